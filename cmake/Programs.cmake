@@ -1,0 +1,1 @@
+# The game, the driver, and the packer with the asset package it makes.

@@ -1,0 +1,12 @@
+# Each test runs in a process of its own, since the game's state lives as long as the process does.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+pkg_check_modules(Loopback REQUIRED IMPORTED_TARGET cpp-httplib)
+
+sources_in(files tests)
+add_executable(tumbrelix-tests ${files})
+target_include_directories(tumbrelix-tests PRIVATE tests tools)
+target_precompile_headers(tumbrelix-tests PRIVATE cmake/Precompiled.h <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(tumbrelix-tests PRIVATE game GTest::gmock GTest::gtest_main PkgConfig::Loopback)
+gtest_discover_tests(tumbrelix-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
