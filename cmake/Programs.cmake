@@ -1,1 +1,16 @@
-# The game, the driver, and the packer with the asset package it makes.
+# The game, the driver and the benchmarks. Each finds the asset package beside itself.
+
+# Builds `name` from the folder's main.cpp and any further sources.
+function(program name folder)
+  file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
+  if(main)
+    add_executable(${name} ${main} ${ARGN})
+    target_link_libraries(${name} PRIVATE game)
+    add_dependencies(${name} assets)
+  endif()
+endfunction()
+
+program(tumbrelix src/desktop)
+
+sources_in(files tools/drive)
+program(tumbrelix-drive tools/drive ${files})

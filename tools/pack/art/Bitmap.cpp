@@ -1,0 +1,67 @@
+#include "Bitmap.h"
+
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+
+namespace pack {
+
+constexpr int kChannels = 4;
+
+Bitmap::Canvas Bitmap::Open() {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(Pixels.data()), CAIRO_FORMAT_ARGB32, Width, Height, Width * kChannels);
+  Canvas canvas(cairo_create(surface), cairo_destroy);
+  cairo_surface_destroy(surface);
+  return canvas;
+}
+
+Area Bitmap::Ink(int margin) const {
+  int left = Width, top = Height, right = 0, bottom = 0;
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      if (Pixels[y * Width + x] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+  }
+  if (right == 0) return {};
+  left = std::max(left - margin, 0);
+  top = std::max(top - margin, 0);
+  return {left, top, std::min(right + margin, Width) - left, std::min(bottom + margin, Height) - top};
+}
+
+Bitmap Bitmap::Cropped(Area area) const {
+  Bitmap cropped(area.width, area.height);
+  for (int y = 0; y < area.height; ++y) {
+    std::copy_n(&Pixels[(area.y + y) * Width + area.x], area.width, &cropped.Pixels[y * area.width]);
+  }
+  return cropped;
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y, int border) {
+  for (int row = -border; row < source.Height + border; ++row) {
+    const uint32_t* from = &source.Pixels[std::clamp(row, 0, source.Height - 1) * source.Width];
+    for (int column = -border; column < source.Width + border; ++column) {
+      Pixels[(y + row) * Width + x + column] = from[std::clamp(column, 0, source.Width - 1)];
+    }
+  }
+}
+
+std::string Bitmap::Png() const {
+  std::vector<uint8_t> rgba;
+  rgba.reserve(Pixels.size() * kChannels);
+  for (uint32_t pixel : Pixels) {
+    for (int shift : {16, 8, 0, 24}) rgba.push_back(uint8_t(pixel >> shift));
+  }
+  std::string png;
+  const auto append = [](void* to, void* bytes, int size) {
+    static_cast<std::string*>(to)->append(static_cast<char*>(bytes), size);
+  };
+  stbi_write_png_to_func(append, &png, Width, Height, kChannels, rgba.data(), Width * kChannels);
+  return png;
+}
+
+}  // namespace pack

@@ -1,0 +1,49 @@
+// tumbrelix-pack: the build runs it to make the package; artists run it for contact sheets.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "Disk.h"
+#include "Packer.h"
+#include "art/ContactSheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path userCache() {
+  constexpr char kName[] = "tumbrelix-pack";
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / kName;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / kName;
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Packs Tumbrelix's assets.");
+  app.require_subcommand(1);
+
+  pack::Folders folders{.cache = userCache()};
+  CLI::App* package = app.add_subcommand("package", "Make the package that the game reads");
+  package->add_option("assets", folders.assets, "The folder of sources")->required();
+  package->add_option("package", folders.package, "The folder to fill")->required();
+  package->add_option("--cache", folders.cache, "Where slow results are remembered");
+
+  fs::path picture;
+  std::vector<fs::path> art;
+  int cell = 200;
+  CLI::App* sheet = app.add_subcommand("sheet", "Check art and draw it, with its names, on one picture");
+  sheet->add_option("picture", picture, "The PNG file to write")->required();
+  sheet->add_option("art", art, "SVG files or folders of them")->required()->check(CLI::ExistingPath);
+  sheet->add_option("--cell", cell, "Pixels for each drawing")->check(CLI::Range(16, 2000));
+
+  CLI11_PARSE(app, argc, argv);
+  try {
+    if (*package) pack::Pack(folders);
+    if (*sheet) pack::WriteFile(picture, pack::ContactSheet(art, cell));
+  } catch (const std::exception& error) {
+    std::cerr << "tumbrelix-pack: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
