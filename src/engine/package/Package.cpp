@@ -1,0 +1,45 @@
+#include "engine/package/Package.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& overlay() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+std::filesystem::path findShipped() {
+  auto home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  for (const char* place : {"package", "../share/tumbrelix/package"}) {
+    if (Files::Exists(home / place)) return (home / place).lexically_normal();
+  }
+  throw std::runtime_error(fmt::format("the asset package is missing from {}", home.string()));
+}
+
+}  // namespace
+
+std::filesystem::path Package::ShippedFolder() {
+  static const auto folder = findShipped();
+  return folder;
+}
+
+bool Package::Has(const std::string& name) { return Files::Exists(Locate(name)); }
+
+std::filesystem::path Package::Locate(const std::string& name) {
+  if (!overlay().empty() && Files::Exists(overlay() / name)) return overlay() / name;
+  return ShippedFolder() / name;
+}
+
+std::string Package::Read(const std::string& name) {
+  auto bytes = Files::Read(Locate(name));
+  if (!bytes) throw std::runtime_error(fmt::format("the asset package has no {}", name));
+  return std::move(*bytes);
+}
+
+void Package::SetOverlay(std::filesystem::path folder) { overlay() = std::move(folder); }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// The files that the packer made: atlases, sounds and tables.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct Package {
+  // The copy that came with the program: beside it, or in ../share/tumbrelix when installed. Throws, with a
+  // line fit for the player, when there is none.
+  static std::filesystem::path ShippedFolder();
+
+  // Names are paths inside the package, such as "tables/Beast".
+  static bool Has(const std::string& name);
+  static std::filesystem::path Locate(const std::string& name);
+  // Throws when the file is missing.
+  static std::string Read(const std::string& name);
+
+  // From now on a file in this folder of downloads takes the place of the shipped one.
+  static void SetOverlay(std::filesystem::path folder);
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// What a renderer draws with. It batches everything into as few draw calls as it can.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Painter {
+ public:
+  // Draws the `part` of a sprite (0..1 across its whole picture) into `box`, placed in the world by `place`.
+  // No sprite means plain colour.
+  void DrawSprite(const Sprite* sprite, const Affine& place, const Box& box, Color color,
+                  const Material& material = {}, const Box& part = {{0, 0}, {1, 1}});
+  // Stretches the middle and keeps the border, at `borderScale` times its drawn size.
+  void DrawSliced(const Sprite* sprite, const Affine& place, const Box& box, Color color,
+                  const Material& material = {}, float borderScale = 1);
+  // The corners, three to a triangle, are 0..1 across both the sprite and `box`: for pies and other fills.
+  void DrawShape(const Sprite* sprite, const Affine& place, const Box& box, std::span<const Vec2> corners,
+                 Color color, const Material& material = {});
+  // A side of 0 is unbounded, and the text is aligned about it.
+  void DrawText(std::string_view text, const TextStyle& style, const Affine& place, const Box& box,
+                Color tint);
+
+  // Nested clips intersect.
+  void PushClip(const Box& world);
+  void PopClip();
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// Whole files, and the persistent folder in which the game keeps its own.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Action.h"
+
+namespace engine {
+
+struct Files {
+  // $XDG_DATA_HOME/tumbrelix.
+  static std::filesystem::path DefaultFolder();
+  // Makes and claims the persistent folder. Throws, with a line fit for the player, when it cannot be made or
+  // written or another process has it.
+  static void Open(const std::filesystem::path& folder);
+  static const std::filesystem::path& Folder();
+
+  static bool Exists(const std::filesystem::path& path);
+  // Nothing when the file is missing or unreadable.
+  static std::optional<std::string> Read(const std::filesystem::path& path);
+  // Writes, syncs, renames. A failure leaves the old file whole, is logged as a warning, raises OnWriteFailed
+  // and returns false. Missing folders are made.
+  static bool Write(const std::filesystem::path& path, std::string_view bytes);
+  static void Delete(const std::filesystem::path& path);
+  // Keeps a copy of a damaged file beside it, under a name that no earlier copy has.
+  static void KeepDamaged(const std::filesystem::path& path);
+
+  // Carries the reason.
+  static Event<std::string>& OnWriteFailed();
+  // Throw-away folders can do without waiting for the disk.
+  static inline bool SyncsToDisk = true;
+};
+
+// A fresh folder that is removed with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace engine
