@@ -1,0 +1,62 @@
+// The game's one window. The 9:16 screen is letterboxed in it and drawn at the window's own resolution.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct Sprite;
+
+struct WindowEvent {
+  // Quit is also what SIGINT and SIGTERM become.
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    FocusLost,
+    Minimised,
+    Restored,
+    Quit
+  };
+
+  Kind kind;
+  // Of the pointer and the wheel, on the logical screen; outside it when over the black bars.
+  Vec2 position{0};
+  // In notches, away from the player.
+  float wheel = 0;
+  // "Escape", "Space", "Return", "O", "1", "F1", "LeftControl", "RightShift"... Holding a key does not repeat
+  // it.
+  std::string key;
+};
+
+class Window {
+ public:
+  // Opens at a size that the desktop can hold. Throws, with a line fit for the player, when there is no
+  // display or no GL.
+  explicit Window(const std::string& title);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  void SetIcon(const Sprite& icon);
+  // What happened since the last call. When nothing has, it waits that long for something.
+  std::vector<WindowEvent> TakeEvents(double waitSeconds = 0);
+  // Draws what the live cameras see and shows it. It does not wait for the display: the loop keeps the pace.
+  void Draw();
+
+ private:
+  Vec2 toScreen(int x, int y) const;
+
+  SDL_Window* window = nullptr;
+  bool isMinimised = false;
+};
+
+}  // namespace engine
