@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/Controller.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -66,6 +67,8 @@ class Animator : public Component {
     double time = 0;
     size_t nextEvent = 0;
     bool entered = false;
+    // Transitions are tested again only after something they look at has changed.
+    bool mayLeave = true;
     // Changes with every state change, by which a step notices that a hook has taken over.
     unsigned epoch = 0;
     float weight = 1;
@@ -73,7 +76,12 @@ class Animator : public Component {
     float fadingTime = 0, fadeLength = 0, faded = 0;
   };
 
-  struct Rest;
+  struct Rest {
+    Vec3 position, scale;
+    float rotation;
+    Color tint;
+    bool visible;
+  };
 
   void rewind();
   void step(int layer, double seconds);
@@ -86,7 +94,7 @@ class Animator : public Component {
   std::vector<float> parameters;
   std::vector<Playhead> playheads;
   std::vector<Ref<Object>> targets;
-  std::shared_ptr<const std::vector<Rest>> rest;
+  std::vector<Rest> rest;
   RosterSlot slot;
 };
 

@@ -1,0 +1,46 @@
+#include "engine/Application.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+namespace {
+
+bool isInBackground = false;
+bool wantsToQuit = false;
+
+}  // namespace
+
+void Application::Step(double realSeconds) {
+  Lifecycle& lifecycle = Lifecycle::Get();
+  Clock::Advance(realSeconds);
+  lifecycle.ChangeScenes();
+  lifecycle.RunStartHooks();
+  lifecycle.RunUpdates();
+  lifecycle.RunDelayedCalls();
+  detail::ResumeRoutines();
+  Animator::StepAll();
+  Collider::ReportContacts();
+  lifecycle.RunStartHooks();
+  lifecycle.RunLateUpdates();
+  detail::ResumeEndOfFrameRoutines();
+  lifecycle.DestroyDoomed();
+}
+
+void Application::SetInBackground(bool inBackground) {
+  if (std::exchange(isInBackground, inBackground) == inBackground) return;
+  for (const auto& component : Object::FindAll<Component>()) {
+    Guarded("the background notice", [&] { component->OnApplicationPause(inBackground); });
+  }
+}
+
+bool Application::IsInBackground() { return isInBackground; }
+
+void Application::Quit() { wantsToQuit = true; }
+
+bool Application::WantsToQuit() { return wantsToQuit; }
+
+}  // namespace engine
