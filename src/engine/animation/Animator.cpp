@@ -21,10 +21,14 @@ Roster<Animator>& live() {
 
 bool holds(const Condition& condition, float value) {
   switch (condition.test) {
-    case Condition::On: return value != 0;
-    case Condition::Off: return value == 0;
-    case Condition::Above: return value > condition.threshold;
-    case Condition::Below: return value < condition.threshold;
+    case Condition::On:
+      return value != 0;
+    case Condition::Off:
+      return value == 0;
+    case Condition::Above:
+      return value > condition.threshold;
+    case Condition::Below:
+      return value < condition.threshold;
   }
   return false;
 }

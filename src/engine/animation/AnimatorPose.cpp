@@ -17,16 +17,36 @@ struct Departure {
   void Add(Channel channel, float value, float weight) {
     float factor = 1 + (value - 1) * weight;
     switch (channel) {
-      case Channel::X: offset.x += value * weight; break;
-      case Channel::Y: offset.y += value * weight; break;
-      case Channel::Rotation: rotation += value * weight; break;
-      case Channel::ScaleX: scale.x *= factor; break;
-      case Channel::ScaleY: scale.y *= factor; break;
-      case Channel::Scale: scale *= factor; break;
-      case Channel::Red: tint.r *= factor; break;
-      case Channel::Green: tint.g *= factor; break;
-      case Channel::Blue: tint.b *= factor; break;
-      case Channel::Alpha: tint.a *= factor; break;
+      case Channel::X:
+        offset.x += value * weight;
+        break;
+      case Channel::Y:
+        offset.y += value * weight;
+        break;
+      case Channel::Rotation:
+        rotation += value * weight;
+        break;
+      case Channel::ScaleX:
+        scale.x *= factor;
+        break;
+      case Channel::ScaleY:
+        scale.y *= factor;
+        break;
+      case Channel::Scale:
+        scale *= factor;
+        break;
+      case Channel::Red:
+        tint.r *= factor;
+        break;
+      case Channel::Green:
+        tint.g *= factor;
+        break;
+      case Channel::Blue:
+        tint.b *= factor;
+        break;
+      case Channel::Alpha:
+        tint.a *= factor;
+        break;
       case Channel::Visible:
         if (weight >= 0.5f) visible = value >= 0.5f;
         break;
@@ -34,7 +54,8 @@ struct Departure {
   }
 };
 
-void sample(const CompiledController::Node& node, float time, float weight, std::vector<Departure>& departures) {
+void sample(const CompiledController::Node& node, float time, float weight,
+            std::vector<Departure>& departures) {
   if (weight <= 0) return;
   const auto& tracks = node.source->clip.tracks;
   for (size_t i = 0; i < tracks.size(); ++i) {
@@ -82,7 +103,8 @@ void Animator::Pose() {
     if (moves(Channel::ScaleX, Channel::ScaleY, Channel::Scale)) {
       object.SetLocalScale(rest[i].scale * Vec3(departure.scale, 1));
     }
-    if (moves(Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha)) object.Tint = rest[i].tint * departure.tint;
+    if (moves(Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha))
+      object.Tint = rest[i].tint * departure.tint;
     if (moves(Channel::Visible)) object.SetActive(departure.visible.value_or(rest[i].visible));
   }
 }

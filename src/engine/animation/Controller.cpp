@@ -13,12 +13,18 @@ float shape(Ease ease, float t) {
   constexpr float kOvershoot = 1.70158f;
 
   switch (ease) {
-    case Ease::Smooth: return t * t * (3 - 2 * t);
-    case Ease::Linear: return t;
-    case Ease::In: return t * t;
-    case Ease::Out: return t * (2 - t);
-    case Ease::Back: return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
-    case Ease::Step: return 0;
+    case Ease::Smooth:
+      return t * t * (3 - 2 * t);
+    case Ease::Linear:
+      return t;
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return t * (2 - t);
+    case Ease::Back:
+      return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
+    case Ease::Step:
+      return 0;
   }
   return t;
 }
@@ -30,10 +36,12 @@ float Evaluate(const std::vector<Key>& keys, float time) {
   if (next == keys.begin()) return keys.at(0).value;
   const Key& last = next[-1];
   if (next == keys.end()) return last.value;
-  return last.value + (next->value - last.value) * shape(next->ease, (time - last.time) / (next->time - last.time));
+  return last.value +
+         (next->value - last.value) * shape(next->ease, (time - last.time) / (next->time - last.time));
 }
 
-CompiledController::CompiledController(std::vector<AnimatorLayer> sourceLayers) : source(std::move(sourceLayers)) {
+CompiledController::CompiledController(std::vector<AnimatorLayer> sourceLayers)
+    : source(std::move(sourceLayers)) {
   for (const AnimatorLayer& layer : source) {
     if (layer.states.empty()) throw std::invalid_argument("An animator layer needs a state");
     Layer& compiled = layers.emplace_back();

@@ -30,11 +30,20 @@ struct Task {
     kind = wait.kind;
     notBeforeFrame = Clock::Frame() + 1;
     switch (kind) {
-      case Wait::Kind::Frames: notBeforeFrame += std::max(static_cast<int>(wait.amount), 1) - 1; break;
-      case Wait::Kind::GameTime: deadline = Clock::Time() + wait.amount - kSlack; break;
-      case Wait::Kind::RealTime: deadline = Clock::RealTime() + wait.amount - kSlack; break;
-      case Wait::Kind::EndOfFrame: break;
-      case Wait::Kind::Condition: condition = std::move(wait.condition); break;
+      case Wait::Kind::Frames:
+        notBeforeFrame += std::max(static_cast<int>(wait.amount), 1) - 1;
+        break;
+      case Wait::Kind::GameTime:
+        deadline = Clock::Time() + wait.amount - kSlack;
+        break;
+      case Wait::Kind::RealTime:
+        deadline = Clock::RealTime() + wait.amount - kSlack;
+        break;
+      case Wait::Kind::EndOfFrame:
+        break;
+      case Wait::Kind::Condition:
+        condition = std::move(wait.condition);
+        break;
     }
     for (Level& level : stack) level.hasWaited = true;
   }
@@ -141,7 +150,8 @@ void RoutineHandle::Stop() const {
   if (auto held = task.lock()) held->Stop();
 }
 
-RoutineHandle detail::Start(Routine routine, const char* owner, const std::function<void(RoutineHandle)>& adopt, Action completed) {
+RoutineHandle detail::Start(Routine routine, const char* owner,
+                            const std::function<void(RoutineHandle)>& adopt, Action completed) {
   auto task = tasks().emplace_back(std::make_shared<Task>());
   task->owner = owner;
   task->completed = std::move(completed);

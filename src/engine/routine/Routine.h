@@ -105,7 +105,8 @@ int RoutineCount();
 namespace detail {
 
 // `adopt` gets the handle before the first step, which may already want to stop it. `owner` is for the log.
-RoutineHandle Start(Routine routine, const char* owner, const std::function<void(RoutineHandle)>& adopt, Action completed = {});
+RoutineHandle Start(Routine routine, const char* owner, const std::function<void(RoutineHandle)>& adopt,
+                    Action completed = {});
 void ResumeRoutines();
 void ResumeEndOfFrameRoutines();
 

@@ -1,5 +1,5 @@
-// Deep copies without reflection: every new handle is allotted first, and then components are copy-constructed
-// while copies of a Ref look up their counterpart.
+// Deep copies without reflection: every new handle is allotted first, and then components are
+// copy-constructed while copies of a Ref look up their counterpart.
 #pragma once
 
 #include "engine/scene/Ref.h"

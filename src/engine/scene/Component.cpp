@@ -58,7 +58,8 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Invoke(std::string name, float delay, Action call, float period) {
-  Lifecycle::Get().delayedCalls.push_back({this, std::move(name), Clock::Time() + delay, period, std::move(call)});
+  Lifecycle::Get().delayedCalls.push_back(
+      {this, std::move(name), Clock::Time() + delay, period, std::move(call)});
 }
 
 bool Component::IsInvoking(std::string_view name) const {

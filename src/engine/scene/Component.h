@@ -81,6 +81,7 @@ class Component : public Entity {
   friend class Object;
   friend struct Cloning;
   friend struct Lifecycle;
+  friend struct Scenes;
 
   // What the engine must know of a component's class.
   struct Traits {

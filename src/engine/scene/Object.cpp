@@ -188,7 +188,9 @@ float Object::Rotation() const { return localRotation + (parent ? parent->Rotati
 
 Vec3 Object::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->World().Undo(position) : position); }
+void Object::SetPosition(Vec3 position) {
+  SetLocalPosition(parent ? parent->World().Undo(position) : position);
+}
 
 void Object::SetRotation(float degrees) { SetLocalRotation(degrees - (parent ? parent->Rotation() : 0)); }
 
@@ -202,7 +204,8 @@ void Object::markStale() {
 
 void Object::computeWorld() const {
   Vec2 right{1, 0};
-  if (localRotation != 0) right = {std::cos(glm::radians(localRotation)), std::sin(glm::radians(localRotation))};
+  if (localRotation != 0)
+    right = {std::cos(glm::radians(localRotation)), std::sin(glm::radians(localRotation))};
   Affine local{right * localScale.x, Vec2(-right.y, right.x) * localScale.y, localPosition, localScale.z};
   world = parent ? parent->World() * local : local;
   worldIsStale = false;

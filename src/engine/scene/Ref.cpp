@@ -43,8 +43,8 @@ Id allotId() {
 }
 
 std::string plainName(const std::type_info& type) {
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                   &std::free);
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
   return name ? name.get() : type.name();
 }
 
@@ -109,7 +109,8 @@ Object* Cloning::construct(const Object& original) {
     if (component->doomedFlag) continue;
     const Component& source = *component;
     auto twin = source.classTraits->copy(source);
-    if (!twin) throw std::logic_error(plainName(typeid(source)) + " cannot be cloned: a member cannot be copied");
+    if (!twin)
+      throw std::logic_error(plainName(typeid(source)) + " cannot be cloned: a member cannot be copied");
     twin->hostObject = copy;
     copy->components.push_back(std::move(twin));
   }

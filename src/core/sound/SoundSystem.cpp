@@ -1,0 +1,5 @@
+#include "core/sound/SoundSystem.h"
+
+void SoundSystem::Creation() {}
+
+void SoundSystem::OnLateUpdate() {}
