@@ -1,7 +1,12 @@
 // Library headers that nearly every file needs, parsed once. Files still include what they use.
 #pragma once
 
+// Debian 12's stable_sort calls a function that its own library marks as deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <array>
 #include <cmath>
 #include <coroutine>

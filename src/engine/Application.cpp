@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -24,6 +25,7 @@ void Application::Step(double realSeconds) {
   detail::ResumeRoutines();
   Animator::StepAll();
   Collider::ReportContacts();
+  ParticleSystem::StepAll();
   lifecycle.RunStartHooks();
   lifecycle.RunLateUpdates();
   detail::ResumeEndOfFrameRoutines();

@@ -59,7 +59,7 @@ class ParticleSystem : public Renderer {
   void drawParticle(Painter& painter, const Sprite* sprite, const Puff& puff, int index) const;
 
   std::vector<Puff> puffs;
-  double now = 0, startTime = 0;
+  double now = 0, startTime = 0, emittedUntil = 0;
   float owed = 0;  // the fraction of a particle that the rates have earned
   Vec2 lastPosition{0};
   bool isEmitting = false;

@@ -37,6 +37,8 @@ class Renderer : public Component {
   virtual bool IsDrawnBy(const Camera& camera) const;
   virtual void Draw(Painter& painter) = 0;
 
+  static Roster<Renderer>& Live();
+
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -49,6 +51,14 @@ class SortingGroup : public Component {
  public:
   SortingLayer Layer = SortingLayer::Default;
   int Order = 0;
+
+  static Roster<SortingGroup>& Live();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  RosterSlot slot;
 };
 
 class SpriteRenderer : public Renderer {

@@ -1,13 +1,37 @@
 // Draws what the live cameras see.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include "engine/base/Math.h"
 
 namespace engine {
 
+struct Picture {
+  // From the top left.
+  Color At(int x, int y) const;
+
+  int Width = 0, Height = 0;
+  std::vector<uint8_t> Rgba;
+};
+
+struct DrawCounts {
+  int drawCalls = 0, quads = 0;
+};
+
 struct Screen {
-  // Draws this frame without a window and writes it as a PNG. Throws when there is no GL or the file fails.
+  // Draws this frame without a window. Throws when there is no GL.
+  static Picture Capture(int width = 540, int height = 960);
+  // The same, written as a PNG. Throws when the file fails.
   static void SaveScreenshot(const std::filesystem::path& file, int width = 540, int height = 960);
+  // Of the frame drawn last.
+  static DrawCounts Counts();
+
+  // For the window: where the screen lies on a surface of that size, and the drawing itself.
+  static Box Letterbox(Vec2 surfaceSize);
+  static void Draw(glm::ivec2 surfaceSize);
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class AtlasPage;
+
 struct Sprite {
   // Throws when there is none of that name.
   static const Sprite* Get(std::string_view name);
@@ -19,6 +21,13 @@ struct Sprite {
   Box Bounds;
   // The nine-slice border (left, bottom, right, top) in the units it was drawn in, which are canvas units.
   glm::vec4 Border{0};
+  // The picture's size in those units.
+  Vec2 DrawnSize{0};
+
+  // For the painter: the share of the picture (0..1) that was not trimmed away, and where that lies on its
+  // page.
+  Box Ink, Uv;
+  AtlasPage* Page = nullptr;
 };
 
 }  // namespace engine

@@ -39,11 +39,8 @@ json describe(const Sprite& sprite, const std::string& pageFile, const Bitmap& p
   const double width = page.Width, height = page.Height;
   const Edges uv = {place.x / width, (place.y + sprite.bitmap.Height) / height,
                     (place.x + sprite.bitmap.Width) / width, place.y / height};
-  return {{"page", pageFile},
-          {"uv", uv},
-          {"bounds", sprite.bounds},
-          {"ink", sprite.ink},
-          {"slice", sprite.slice}};
+  return {{"page", pageFile},      {"uv", uv},           {"bounds", sprite.bounds}, {"ink", sprite.ink},
+          {"slice", sprite.slice}, {"unit", sprite.unit}};
 }
 
 // Makes a folder's pages and its share of the index.

@@ -1,6 +1,6 @@
 // The art step: each folder under assets/art/ becomes atlas pages, and art/index.json says what is where.
 //
-//   "sprites": {name: {"page": file, "uv": edges, "bounds": edges, "ink": edges, "slice": edges}}
+//   "sprites": {name: {"page", "uv": edges, "bounds": edges, "ink": edges, "slice": edges, "unit"}}
 //   "figures": {name: {"bounds": edges, "parts": [{"name", "parent", "position", "order", "hidden",
 //   "sprite"}]}}
 //

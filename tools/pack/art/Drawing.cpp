@@ -83,11 +83,12 @@ Sprite boxedSprite(std::string name, Svg& svg, pugi::xml_node element, Box box) 
         border[1] + border[3] > box.size.y) {
       throw std::runtime_error("data-slice does not fit in the box");
     }
-    slice = {border[0] / frame.unit, border[3] / frame.unit, border[2] / frame.unit, border[1] / frame.unit};
+    slice = {border[0], border[3], border[2], border[1]};
     kept = all;
   }
-  return {std::move(name), bitmap.Cropped(kept), frame.EdgesOf(all, bitmap), frame.EdgesOf(kept, bitmap),
-          slice};
+  return {
+      std::move(name), bitmap.Cropped(kept), frame.EdgesOf(all, bitmap), frame.EdgesOf(kept, bitmap), slice,
+      frame.unit};
 }
 
 // A sprite that is no larger than its ink. Its bitmap is empty when nothing is drawn.

@@ -17,9 +17,10 @@ using Edges = std::array<double, 4>;
 struct Sprite {
   std::string name;
   Bitmap bitmap;
-  Edges bounds{};  // the box it was drawn in
-  Edges ink{};     // what is left of it after trimming: the bitmap
-  Edges slice{};   // widths of a nine-slice's borders
+  Edges bounds{};   // the box it was drawn in
+  Edges ink{};      // what is left of it after trimming: the bitmap
+  Edges slice{};    // widths of a nine-slice's borders, in SVG units
+  double unit = 1;  // SVG units to a world unit
 };
 
 struct Part {

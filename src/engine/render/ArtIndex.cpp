@@ -1,0 +1,86 @@
+#include "engine/render/ArtIndex.h"
+
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/package/Package.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+Box boxOf(const json& edges) {
+  const auto [left, bottom, right, top] = edges.get<std::array<float, 4>>();
+  return {{left, bottom}, {right, top}};
+}
+
+Sprite readSprite(const std::string& name, const json& entry, AtlasPage& page) {
+  const Box bounds = boxOf(entry.at("bounds")), ink = boxOf(entry.at("ink")),
+            border = boxOf(entry.at("slice"));
+  return {.Name = name,
+          .Bounds = bounds,
+          .Border = {border.min, border.max},
+          .DrawnSize = bounds.Size() * entry.at("unit").get<float>(),
+          .Ink = {(ink.min - bounds.min) / bounds.Size(), (ink.max - bounds.min) / bounds.Size()},
+          .Uv = boxOf(entry.at("uv")),
+          .Page = &page};
+}
+
+ArtIndex::Part readPart(const json& entry, const ArtIndex& index) {
+  const std::string sprite = entry.at("sprite");
+  const auto [x, y] = entry.at("position").get<std::array<float, 2>>();
+  return {.name = entry.at("name"),
+          .parent = entry.at("parent"),
+          .position = {x, y},
+          .order = entry.at("order"),
+          .isHidden = entry.at("hidden"),
+          .sprite = sprite.empty() ? nullptr : &index.sprites.at(sprite)};
+}
+
+ArtIndex readIndex() {
+  const json source = json::parse(Package::Read("art/index.json"));
+  ArtIndex index;
+  for (const auto& [name, entry] : source.at("sprites").items()) {
+    const std::string file = entry.at("page");
+    index.sprites.emplace(name, readSprite(name, entry, index.pages.try_emplace(file, file).first->second));
+  }
+  for (const auto& [name, entry] : source.at("figures").items()) {
+    ArtIndex::Cutout& figure = index.figures[name];
+    figure.bounds = boxOf(entry.at("bounds"));
+    for (const json& part : entry.at("parts")) figure.parts.push_back(readPart(part, index));
+  }
+  return index;
+}
+
+}  // namespace
+
+gl::Texture AtlasPage::Texture() {
+  if (!texture) {
+    texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
+    const Picture picture = Decode();
+    texture = gl::MakeTexture({picture.Width, picture.Height}, picture.Rgba.data(), true);
+  }
+  return texture;
+}
+
+Picture AtlasPage::Decode() const {
+  const std::string png = Package::Read(file);
+  Picture picture;
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()),
+                                          &picture.Width, &picture.Height, nullptr, STBI_rgb_alpha);
+  if (!pixels) throw std::runtime_error(fmt::format("the asset package's {} is damaged", file));
+  picture.Rgba.assign(pixels, pixels + size_t(picture.Width) * picture.Height * STBI_rgb_alpha);
+  stbi_image_free(pixels);
+  return picture;
+}
+
+const ArtIndex& ArtIndex::Get() {
+  static const ArtIndex index = readIndex();
+  return index;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The package's list of sprites and figures, read when the first of them is asked for.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/gl/Device.h"
+
+namespace engine {
+
+class AtlasPage {
+ public:
+  explicit AtlasPage(std::string file) : file(std::move(file)) {}
+
+  // Loads the page at the first call.
+  gl::Texture Texture();
+  // Its colours are premultiplied. Throws when the file is missing or damaged.
+  Picture Decode() const;
+
+ private:
+  std::string file;
+  gl::Texture texture = 0;
+};
+
+struct ArtIndex {
+  struct Part {
+    std::string name;
+    int parent;  // an earlier part, or -1
+    Vec2 position;
+    int order;
+    bool isHidden;
+    const Sprite* sprite;
+  };
+
+  struct Cutout {
+    Box bounds;
+    std::vector<Part> parts;
+  };
+
+  static const ArtIndex& Get();
+
+  std::map<std::string, AtlasPage> pages;
+  std::map<std::string, Sprite, std::less<>> sprites;
+  std::map<std::string, Cutout, std::less<>> figures;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/Screen.h"
+
+#include <fmt/format.h>
+#include <stb/stb_image_write.h>
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Painter.h"
+#include "engine/render/gl/Batcher.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+gl::Batcher& batcher() {
+  static gl::Batcher batcher;
+  return batcher;
+}
+
+void drawCamera(const Camera& camera, const Box& screen) {
+  const Box pixels{glm::round(screen.min + camera.Viewport.min * screen.Size()),
+                   glm::round(screen.min + camera.Viewport.max * screen.Size())};
+  // A viewport may reach past the screen, but never onto the black bars.
+  const Box shown{glm::max(pixels.min, screen.min), glm::min(pixels.max, screen.max)};
+  if (shown.Size().x <= 0 || shown.Size().y <= 0) return;
+
+  if (camera.Clears) {
+    batcher().Flush();
+    const Color colour = camera.Background;
+    gl::Clear(gl::PixelRect::Of(shown), {colour.r, colour.g, colour.b, 1});
+  }
+  const Box world = camera.WorldBox();
+  const auto inWorld = [&](Vec2 pixel) {
+    return world.min + (pixel - pixels.min) / pixels.Size() * world.Size();
+  };
+  const Box view{inWorld(shown.min), inWorld(shown.max)};
+  for (Renderer* renderer : DrawOrder(camera)) {
+    Painter painter(batcher(), view, shown);
+    Guarded("drawing", [&] { renderer->Draw(painter); });
+  }
+}
+
+}  // namespace
+
+Color Picture::At(int x, int y) const {
+  const uint8_t* pixel = &Rgba.at((size_t(y) * Width + x) * kChannels);
+  return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+}
+
+Picture Screen::Capture(int width, int height) {
+  gl::BeginOffscreen({width, height});
+  Draw({width, height});
+  return {width, height, gl::ReadPixels()};
+}
+
+void Screen::SaveScreenshot(const std::filesystem::path& file, int width, int height) {
+  if (!stbi_write_png(file.c_str(), width, height, kChannels, Capture(width, height).Rgba.data(), 0)) {
+    throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+  }
+}
+
+DrawCounts Screen::Counts() { return {batcher().DrawCalls(), batcher().Quads()}; }
+
+Box Screen::Letterbox(Vec2 surfaceSize) {
+  const Vec2 room = surfaceSize / kScreenSize;
+  const Vec2 size = glm::max(glm::round(kScreenSize * std::min(room.x, room.y)), 1.0f);
+  const Vec2 corner = glm::floor((surfaceSize - size) / 2.0f);
+  return {corner, corner + size};
+}
+
+void Screen::Draw(glm::ivec2 surfaceSize) {
+  gl::Clear({0, 0, surfaceSize.x, surfaceSize.y}, {0, 0, 0, 1});
+  batcher().Begin(surfaceSize);
+  for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, Letterbox(surfaceSize));
+  batcher().Flush();
+}
+
+}  // namespace engine

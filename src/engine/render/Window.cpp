@@ -1,0 +1,144 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <glm/gtc/type_precision.hpp>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/render/ArtIndex.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Device.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kSmallest{180, 320};
+
+void startVideo() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(fmt::format("there is no display to open a window on: {}", SDL_GetError()));
+  }
+  // Finding no display, SDL falls back on one that nobody can see.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+}
+
+glm::ivec2 openingSize() {
+  constexpr float kShareOfDesktop = 0.9f;  // room for the title bar
+  SDL_Rect desktop{0, 0, 540, 960};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const Vec2 room = glm::min(Vec2(desktop.w, desktop.h) * kShareOfDesktop, kScreenSize);
+  return glm::max(glm::ivec2(Screen::Letterbox(room).Size()), kSmallest);
+}
+
+std::string nameOf(SDL_Keycode key) {
+  if (key == SDLK_LCTRL) return "LeftControl";
+  if (key == SDLK_RCTRL) return "RightControl";
+  if (key == SDLK_AC_BACK) return "Escape";
+  std::string name = SDL_GetKeyName(key);
+  std::erase(name, ' ');
+  return name;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+  startVideo();
+  window = gl::OpenWindow(title.c_str(), openingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
+  SDL_GL_SetSwapInterval(0);
+  SDL_StopTextInput();  // or an input method would swallow keys
+}
+
+// The context and its textures last as long as the process.
+Window::~Window() { SDL_HideWindow(window); }
+
+void Window::SetIcon(const Sprite& icon) {
+  constexpr int kChannels = 4;
+  const Picture page = icon.Page->Decode();
+  const Vec2 pageSize(page.Width, page.Height);
+  const glm::ivec2 corner = glm::round(glm::min(icon.Uv.min, icon.Uv.max) * pageSize);
+  const glm::ivec2 size = glm::round(glm::abs(icon.Uv.Size()) * pageSize);
+
+  // Desktops want a square, in colours that are not premultiplied.
+  const int side = std::max(size.x, size.y);
+  const glm::ivec2 margin = (side - size) / 2;
+  std::vector<glm::u8vec4> square(side * side, glm::u8vec4(0));
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const uint8_t* texel = &page.Rgba.at(((corner.y + y) * page.Width + corner.x + x) * kChannels);
+      const glm::ivec3 colour = glm::ivec3(texel[0], texel[1], texel[2]) * 255 / std::max<int>(texel[3], 1);
+      square[(margin.y + y) * side + margin.x + x] = {colour, texel[3]};
+    }
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(square.data(), side, side, 8 * kChannels,
+                                                            side * kChannels, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
+  using enum WindowEvent::Kind;
+
+  if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, int(waitSeconds * 1000));
+  std::vector<WindowEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        events.push_back({event.button.state == SDL_PRESSED ? PointerDown : PointerUp,
+                          toScreen(event.button.x, event.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        events.push_back({PointerMove, toScreen(event.motion.x, event.motion.y)});
+        break;
+      case SDL_MOUSEWHEEL:
+        events.push_back({Wheel, toScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (event.key.repeat) break;
+        events.push_back(
+            {.kind = event.key.state == SDL_PRESSED ? KeyDown : KeyUp, .key = nameOf(event.key.keysym.sym)});
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({FocusLost});
+        break;
+      case SDL_QUIT:
+        events.push_back({Quit});
+        break;
+    }
+  }
+  // Desktops announce these in many ways; going by the state keeps the two notices paired.
+  if (isMinimised != bool(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
+    isMinimised = !isMinimised;
+    events.push_back({isMinimised ? Minimised : Restored});
+  }
+  return events;
+}
+
+void Window::Draw() {
+  Application::KeepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+  gl::BeginWindow(size);
+  Screen::Draw(size);
+  SDL_GL_SwapWindow(window);
+}
+
+Vec2 Window::toScreen(int x, int y) const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  const Box screen = Screen::Letterbox(size);
+  return (Vec2(x + 0.5f, size.y - y - 0.5f) - screen.min) / screen.Size() * kScreenSize;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The only code that calls OpenGL ES 2: one shader, one blend mode, premultiplied colours.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+struct SDL_Window;
+
+namespace engine::gl {
+
+using Texture = unsigned;
+
+// In pixels of the surface, from its bottom left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  static PixelRect Of(const Box& box) {
+    return {int(box.min.x), int(box.min.y), int(box.Size().x), int(box.Size().y)};
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// The whole material travels with each vertex, so that only the texture and the clip part two batches.
+struct Vertex {
+  glm::vec2 position;  // pixels
+  glm::vec2 uv;
+  glm::vec4 tint;   // premultiplied; with an alpha of 0 the colour is added to what lies beneath
+  glm::vec4 light;  // the colour added to every covered texel, then the chroma
+};
+
+// A run of quads, four vertices each.
+struct DrawCall {
+  Texture texture;
+  PixelRect clip;
+  int firstQuad, quads;
+};
+
+constexpr int kMostQuads = 16384;  // what 16-bit indices reach
+
+// Makes the process's one window, with the context that lives as long as the process. Throws in plain
+// words when it cannot. Needs SDL's video to be running.
+SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags);
+// Opens a context that needs no display, unless there is one already.
+void EnsureContext();
+
+// `rgba` may be null. Mipmaps need sides that are powers of two.
+Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba, bool withMipmaps);
+void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba);
+Texture WhiteTexture();
+
+// Directs drawing to the window, or to a surface in memory.
+void BeginWindow(glm::ivec2 size);
+void BeginOffscreen(glm::ivec2 size);
+void Clear(PixelRect area, glm::vec4 colour);
+void Draw(std::span<const Vertex> vertices, std::span<const DrawCall> calls);
+// RGBA, top row first.
+std::vector<uint8_t> ReadPixels();
+
+}  // namespace engine::gl
