@@ -1,0 +1,121 @@
+// How every part of the game speaks to the player outside its own screens: popups, toasts, floating numbers,
+// window fades, the input blocker and the black-out. It is App::Instance()->UI.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/UIWindowInfo.h"
+#include "engine/Engine.h"
+
+namespace engine {
+class CanvasScaler;
+class Slider;
+struct Sprite;
+class Text;
+}  // namespace engine
+
+class UIBlocker;
+class UIPopMsg;
+class UISplash;
+class UIWindowElement;
+
+enum class ePopMsgMoveType { Up, Down, Stop };
+
+// A running fade. A routine may co_await it.
+class FadeHandle : public engine::RoutineHandle {
+ public:
+  FadeHandle() = default;
+  FadeHandle(engine::RoutineHandle routine, Action cancel)
+      : RoutineHandle(routine), cancel(std::move(cancel)) {}
+
+  // Gives back the window's colours, the back key and the input. The fade's `done` is not called.
+  void Stop() const { engine::Call(cancel); }
+
+ private:
+  Action cancel;
+};
+
+class UIService : public engine::Component {
+ public:
+  std::vector<Ref<engine::CanvasScaler>> UIServiceCanvasScalers;
+  Ref<UISplash> Splash;
+  Ref<UIPopMsg> PopMsg;
+  Ref<UIWindowElement> PopupWindow;
+  Ref<UIBlocker> Blocker;
+  Ref<Object> ScreenMask;
+  // The asset package's progress.
+  Ref<engine::Slider> slider;
+  Ref<engine::Text> loadingText;
+
+  void Initialize();
+
+  // Popups. One is on screen at a time, and the others wait their turn.
+
+  void ShowPopupWindow(UIWindowInfo popupInfo);
+  void ShowGameExitWindow(Action backAction);
+  // Does nothing unless the exit window is the one on screen.
+  void CloseQuitGameWindow();
+  void ShowNetworkFailPopup(Action onRetry, Action onIgnore);
+  // Only its button closes it. With an empty `button` it stays for good.
+  void ShowOneButtonPopup(std::string title, std::string content, std::string button, Action onClose,
+                          bool isShowButtonOnlyForAndroid = false, int width = 150, int height = 100);
+  void ShowCheckDataPopup(Action onRetry);
+  // The store's own prompt asks for ratings, so there is nothing to show.
+  void ShowRatePopup() {}
+
+  // Toasts
+
+  void ShowSplash(const std::string& spText, const engine::Sprite* icon = nullptr);
+  // Korean only.
+  void ShowPushConsentResult(bool forceAgree);
+
+  // Floating numbers. The styled ones are dropped when the screen is crowded.
+
+  void ShowPopMsg(std::string msgText, ePopMsgMoveType moveType, int layer, float fontSize, Color fontColor,
+                  Vec2 popPos, float lifeTime, float moveSpeed);
+  void ShowHealPopMsg(float healAmount, Vec3 hitPos);
+  void ShowDmgPopMsg(float damage, Vec3 hitPos);
+  void ShowSkillDmgPopMsg(float damage, Vec3 hitPos);
+  void ShowCriDmgPopMsg(float damage, Vec3 hitPos);
+
+  // Fades start at once and belong to the service, so the window may hide or be destroyed meanwhile. They
+  // hold the back key and, with `needBlock`, all touches. A new fade of a window stops the one it is in.
+
+  FadeHandle FadeInWindow(Ref<Object> window, float speed, bool needBlock, Action done = {});
+  FadeHandle FadeOutWindow(Ref<Object> window, float speed, bool needBlock, Action done = {});
+
+  // The screen
+
+  // Stops touches and the back key. It is not counted: one dismissal undoes every call.
+  void CallBlocker(bool useIndicator);
+  void DismissBlocker();
+  void MakeBlackOutScreen();
+  void ClearBlackOutScreen();
+  // Gives every canvas but the loading curtain's the device's match value.
+  void SetUIRatio();
+  void SetCameraFarClipCrop();
+  void SetCameraFarClipRestore();
+
+  void OnCreated() override;
+
+ private:
+  struct Fade;
+
+  engine::Routine showLoadingProgress();
+  void showHeadPopup();
+  void answerPopup(Action answer);
+  std::shared_ptr<Fade> beginFade(Ref<Object> window, bool needBlock);
+  FadeHandle runFade(std::shared_ptr<Fade> fade, engine::Routine routine, Action done);
+  void endFade(std::shared_ptr<Fade> fade);
+
+  // Its head is on screen.
+  std::deque<UIWindowInfo> popupWindowQueue;
+  std::vector<std::shared_ptr<Fade>> fades;
+};
+
+struct PopupMaker {
+  static void ShowRetryConnectPopup(Action onRetry, Action onIgnore, bool ignoreCallBlocker = false);
+};
