@@ -1,0 +1,16 @@
+// Hooks for `engine::State::onExit`, by which an actor learns that an animation is over or was cut short.
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Object.h"
+
+inline void AttackFinishAniStateBehaviour(engine::Animator& animator) {
+  animator.Host()->SendUp({"onFinishAttackAnimation"});
+}
+
+inline void SkillFinishAniStateBehaviour(engine::Animator& animator) {
+  animator.Host()->SendUp({"OnFinishSkillAnimation"});
+}
+
+// A lobby beast answers by entering Lobby_Idle.
+inline void BeastAniStateBehaviourWakeUp(engine::Animator& animator) { animator.Host()->Send({"OnFinishWakeUp"}); }

@@ -1,0 +1,95 @@
+#include "content/beasts/BeastRig.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Listener : Component {
+  void OnMessage(const Message& message) override { Heard.emplace_back(message.name); }
+
+  Names Heard;
+};
+
+class BeastRigTest : public EngineTest {
+ protected:
+  void build(int id) {
+    Destroy(root);
+    root = Object::Create("Beast");
+    content::BuildBeastRig(root, id);
+    animator = root->Get<Animator>();
+    listener = root->Add<Listener>();
+  }
+
+  Names heardWithin(double seconds) {
+    RunSeconds(seconds);
+    return std::exchange(listener->Heard, {});
+  }
+
+  Ref<Object> root;
+  Ref<Animator> animator;
+  Ref<Listener> listener;
+};
+
+// No beast state has a time-out: one missing message and the beast stands still for good.
+TEST_F(BeastRigTest, EveryBeastReportsItsContactsAndFinishes) {
+  const std::pair<const char*, Names> actions[] = {
+      {"Wakeup", {"OnFinishWakeUp"}},
+      {"Attack_1", {"Attack1HitEvent", "onFinishAttackAnimation"}},
+      {"Attack_2", {"Attack2HitEvent", "onFinishAttackAnimation"}},
+      {"Skill_A", {"SkillStartEvent1", "OnFinishSkillAnimation"}},
+  };
+  const Names flyingGrades = {"03", "06", "12", "15", "19", "24", "27", "33"};
+
+  for (int species = 1000010; species <= 1000350; species += 10) {
+    for (int id : {species, species + 1}) {
+      SCOPED_TRACE(id);
+      build(id);
+      for (const char* part : {"Body", "Head", "Eyes", "ContactorA", "ContactorB", "FootA", "FootB"}) {
+        EXPECT_TRUE(root->FindDeep(part)) << part;
+      }
+      for (auto renderer : root->GetAllInChildren<SpriteRenderer>()) {
+        EXPECT_LE(renderer->Order, content::kBeastTopOrder);
+      }
+
+      for (const auto& [trigger, expected] : actions) {
+        animator->SetTrigger(trigger);
+        EXPECT_EQ(heardWithin(1.2), expected) << trigger;
+      }
+
+      const bool flies = std::ranges::count(flyingGrades, std::to_string(id).substr(4, 2));
+      const Names stride =
+          flies ? Names{"BeastWingFlap"} : Names{"BeastStepAStart", "BeastStepAEnd", "BeastStepBStart", "BeastStepBEnd"};
+      animator->SetBool("IsMove", true);
+      Names steps = heardWithin(1.2);
+      steps.resize(stride.size());
+      EXPECT_EQ(steps, stride);
+    }
+  }
+}
+
+TEST_F(BeastRigTest, AnAttackWaitsForTheSkillToGoOff) {
+  build(1000210);
+  animator->SetTrigger("Skill_A");
+  RunFrames(3);
+  animator->SetTrigger("Attack_1");
+  EXPECT_EQ(heardWithin(2),
+            (Names{"SkillStartEvent1", "OnFinishSkillAnimation", "Attack1HitEvent", "onFinishAttackAnimation"}));
+}
+
+TEST_F(BeastRigTest, TurnsRoundAndBack) {
+  build(1000010);
+  for (float direction : {-1.f, 1.f}) {
+    animator->SetFloat("HorizonVector", 0.2f * direction);
+    RunFrames(2);
+    animator->Pose();
+    EXPECT_EQ(root->Find("Pivot")->LocalScale().x, direction);
+  }
+}
+
+}  // namespace
