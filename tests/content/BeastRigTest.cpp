@@ -64,7 +64,8 @@ TEST_F(BeastRigTest, EveryBeastReportsItsContactsAndFinishes) {
 
       const bool flies = std::ranges::count(flyingGrades, std::to_string(id).substr(4, 2));
       const Names stride =
-          flies ? Names{"BeastWingFlap"} : Names{"BeastStepAStart", "BeastStepAEnd", "BeastStepBStart", "BeastStepBEnd"};
+          flies ? Names{"BeastWingFlap"}
+                : Names{"BeastStepAStart", "BeastStepAEnd", "BeastStepBStart", "BeastStepBEnd"};
       animator->SetBool("IsMove", true);
       Names steps = heardWithin(1.2);
       steps.resize(stride.size());
@@ -78,8 +79,8 @@ TEST_F(BeastRigTest, AnAttackWaitsForTheSkillToGoOff) {
   animator->SetTrigger("Skill_A");
   RunFrames(3);
   animator->SetTrigger("Attack_1");
-  EXPECT_EQ(heardWithin(2),
-            (Names{"SkillStartEvent1", "OnFinishSkillAnimation", "Attack1HitEvent", "onFinishAttackAnimation"}));
+  EXPECT_EQ(heardWithin(2), (Names{"SkillStartEvent1", "OnFinishSkillAnimation", "Attack1HitEvent",
+                                   "onFinishAttackAnimation"}));
 }
 
 TEST_F(BeastRigTest, TurnsRoundAndBack) {

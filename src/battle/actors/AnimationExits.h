@@ -13,4 +13,6 @@ inline void SkillFinishAniStateBehaviour(engine::Animator& animator) {
 }
 
 // A lobby beast answers by entering Lobby_Idle.
-inline void BeastAniStateBehaviourWakeUp(engine::Animator& animator) { animator.Host()->Send({"OnFinishWakeUp"}); }
+inline void BeastAniStateBehaviourWakeUp(engine::Animator& animator) {
+  animator.Host()->Send({"OnFinishWakeUp"});
+}

@@ -21,7 +21,9 @@ struct Wave {
   float offset = 0;
 };
 
-float RestValue(engine::Channel channel) { return channel == ScaleX || channel == ScaleY || channel == Scale; }
+float RestValue(engine::Channel channel) {
+  return channel == ScaleX || channel == ScaleY || channel == Scale;
+}
 
 void Sway(Clip& clip, const char* part, engine::Channel channel, Wave wave) {
   constexpr int kKeysPerCycle = 16;
@@ -30,7 +32,8 @@ void Sway(Clip& clip, const char* part, engine::Channel channel, Wave wave) {
   const int keys = kKeysPerCycle * wave.cycles;
   for (int i = 0; i <= keys; ++i) {
     float swing = std::sin(2 * engine::kPi * (static_cast<float>(i) / kKeysPerCycle - wave.delay));
-    track.keys.push_back({clip.length * i / keys, RestValue(channel) + wave.offset + wave.reach * swing, Ease::Linear});
+    track.keys.push_back(
+        {clip.length * i / keys, RestValue(channel) + wave.offset + wave.reach * swing, Ease::Linear});
   }
   clip.tracks.push_back(std::move(track));
 }
@@ -45,13 +48,20 @@ struct Gait {
 
 Gait GaitOf(BodyPlan plan) {
   switch (plan) {
-    case BodyPlan::Blob: return {0.9f, 0.17f, 0.16f, -3, 4, 24, 18, 0.24f};
-    case BodyPlan::Crawler: return {0.56f, 0.02f, 0.05f, -1, 2, 13, 8, 0.1f};
-    case BodyPlan::Brute: return {1.0f, 0.045f, 0.07f, -4, 4, 22, 17, 0.24f};
-    case BodyPlan::Quadruped: return {0.72f, 0.04f, 0.05f, 0, 2.5f, 24, 0, 0.16f};
-    case BodyPlan::Serpent: return {1.1f, 0, 0.1f, -3, 3, 9, 12, 0.16f};
-    case BodyPlan::Machine: return {0.9f, 0.04f, 0.025f, -2, 3, 22, 9, 0.24f};
-    default: return {0.72f, 0.055f, 0.07f, -4, 3, 28, 12, 0.18f};
+    case BodyPlan::Blob:
+      return {0.9f, 0.17f, 0.16f, -3, 4, 24, 18, 0.24f};
+    case BodyPlan::Crawler:
+      return {0.56f, 0.02f, 0.05f, -1, 2, 13, 8, 0.1f};
+    case BodyPlan::Brute:
+      return {1.0f, 0.045f, 0.07f, -4, 4, 22, 17, 0.24f};
+    case BodyPlan::Quadruped:
+      return {0.72f, 0.04f, 0.05f, 0, 2.5f, 24, 0, 0.16f};
+    case BodyPlan::Serpent:
+      return {1.1f, 0, 0.1f, -3, 3, 9, 12, 0.16f};
+    case BodyPlan::Machine:
+      return {0.9f, 0.04f, 0.025f, -2, 3, 22, 9, 0.24f};
+    default:
+      return {0.72f, 0.055f, 0.07f, -4, 3, 28, 12, 0.18f};
   }
 }
 
@@ -87,9 +97,12 @@ Clip BeastClips::Walk() const {
   Track lift{"Body", Y, {{0, 0}}}, tall{"Body", ScaleY, {{0, 1}}}, wide{"Body", ScaleX, {{0, 1}}};
   for (float start : {0.f, step}) {
     const float top = start + air / 2, landed = start + air, lowest = (landed + start + step) / 2;
-    lift.keys.insert(lift.keys.end(), {{top, gait.hop * height, Ease::Out}, {landed, 0, Ease::In}, {start + step, 0}});
-    tall.keys.insert(tall.keys.end(), {{top, 1 + gait.squash / 2}, {lowest, 1 - gait.squash}, {start + step, 1}});
-    wide.keys.insert(wide.keys.end(), {{top, 1 - gait.squash / 2}, {lowest, 1 + gait.squash}, {start + step, 1}});
+    lift.keys.insert(lift.keys.end(),
+                     {{top, gait.hop * height, Ease::Out}, {landed, 0, Ease::In}, {start + step, 0}});
+    tall.keys.insert(tall.keys.end(),
+                     {{top, 1 + gait.squash / 2}, {lowest, 1 - gait.squash}, {start + step, 1}});
+    wide.keys.insert(wide.keys.end(),
+                     {{top, 1 - gait.squash / 2}, {lowest, 1 + gait.squash}, {start + step, 1}});
   }
   clip.tracks = {lift, tall, wide};
 
@@ -228,16 +241,18 @@ Clip BeastClips::Strike(Blow blow, Beats beats, float force) const {
 }
 
 Clip BeastClips::WakeUp() const {
-  return {.length = 0.9f,
-          .tracks = {{"Body", ScaleY, {{0, 0.55f}, {0.2f, 0.7f}, {0.38f, 1.2f}, {0.62f, 1}, {0.7f, 0.86f}, {0.9f, 1}}},
-                     {"Body", ScaleX, {{0, 1.3f}, {0.2f, 1.2f}, {0.38f, 0.86f}, {0.62f, 1}, {0.7f, 1.1f}, {0.9f, 1}}},
-                     {"Body", Y, {{0.24f, 0}, {0.44f, 0.2f * height, Ease::Out}, {0.64f, 0, Ease::In}}},
-                     {"Eyes", ScaleY, {{0.2f, 0.1f}, {0.34f, 1.2f}, {0.7f, 1}}},
-                     {"Head", Rotation, {{0.15f, -12}, {0.4f, 9}, {0.8f, 0}}},
-                     {"Jaw", Rotation, {{0.2f, 0}, {0.4f, -20}, {0.8f, 0}}},
-                     {"Mouth", Scale, {{0.2f, 0.7f}, {0.4f, 1.35f}, {0.8f, 1}}},
-                     {"ArmA", Rotation, {{0.2f, 0}, {0.42f, -35}, {0.8f, 0}}},
-                     {"ArmB", Rotation, {{0.2f, 0}, {0.42f, 35}, {0.8f, 0}}}}};
+  return {
+      .length = 0.9f,
+      .tracks = {
+          {"Body", ScaleY, {{0, 0.55f}, {0.2f, 0.7f}, {0.38f, 1.2f}, {0.62f, 1}, {0.7f, 0.86f}, {0.9f, 1}}},
+          {"Body", ScaleX, {{0, 1.3f}, {0.2f, 1.2f}, {0.38f, 0.86f}, {0.62f, 1}, {0.7f, 1.1f}, {0.9f, 1}}},
+          {"Body", Y, {{0.24f, 0}, {0.44f, 0.2f * height, Ease::Out}, {0.64f, 0, Ease::In}}},
+          {"Eyes", ScaleY, {{0.2f, 0.1f}, {0.34f, 1.2f}, {0.7f, 1}}},
+          {"Head", Rotation, {{0.15f, -12}, {0.4f, 9}, {0.8f, 0}}},
+          {"Jaw", Rotation, {{0.2f, 0}, {0.4f, -20}, {0.8f, 0}}},
+          {"Mouth", Scale, {{0.2f, 0.7f}, {0.4f, 1.35f}, {0.8f, 1}}},
+          {"ArmA", Rotation, {{0.2f, 0}, {0.42f, -35}, {0.8f, 0}}},
+          {"ArmB", Rotation, {{0.2f, 0}, {0.42f, 35}, {0.8f, 0}}}}};
 }
 
 Clip BeastClips::Flutter() const {
@@ -257,7 +272,8 @@ Clip BeastClips::Flutter() const {
 
 Clip BeastClips::Spin() {
   constexpr float kTurn = 9;
-  return {.length = kTurn, .loop = true, .tracks = {{"Spin", Rotation, {{0, 0}, {kTurn, -360, Ease::Linear}}}}};
+  return {
+      .length = kTurn, .loop = true, .tracks = {{"Spin", Rotation, {{0, 0}, {kTurn, -360, Ease::Linear}}}}};
 }
 
 Clip BeastClips::Blink() {

@@ -23,41 +23,41 @@ struct Species {
 
 // By grade.
 constexpr auto kSpecies = std::to_array<Species>({
-    {Blob, {Jab, "ArmA"}, {Jab, "ArmB"}, {Jab, "ArmB"}},          // Sproutle
-    {Crawler, {Butt}, {Slam}, {Roar}},                            // Voltsnail
-    {Flyer, {Spit}, {Gust}, {Roar}},                              // Bumblip
-    {Blob, {Spit}, {Fire, "Mouth"}, {Roar}},                      // Puffcap
-    {Crawler, {Chop, "ArmA"}, {Jab, "ArmA"}, {Slam}},             // Clacker
-    {Flyer, {Spit}, {Gust}, {Roar}},                              // Zipwing
-    {Blob, {Butt}, {Slam}, {Spit}},                               // Boomtoad
-    {Machine, {Chop, "ArmB"}, {Spit}, {Chop, "ArmB"}},            // Boltbot
-    {Biped, {Jab, "ArmA"}, {Jab, "ArmB"}, {Roar}},                // Jabbit
-    {Quadruped, {Butt}, {Slam}, {Butt}},                          // Rockhorn
-    {Biped, {Fire, "ArmB"}, {Fire, "ArmB"}, {Fire, "ArmB"}},      // Kaboomguin
-    {Floater, {Spit}, {Jab, "ArmB"}, {Roar}},                     // Jellumen
-    {Brute, {Swing, "ArmA"}, {Swing, "ArmB"}, {Slam}},            // Knucklebur
-    {Blob, {Bite}, {Butt}, {Bite}},                               // Chompot
-    {Floater, {Spit}, {Jab, "ArmB"}, {Spit}},                     // Twistral
-    {Crawler, {Fire, "Crest"}, {Fire, "Crest"}, {Roar}},          // Stingle
-    {Quadruped, {Butt}, {Slam}, {Roar}},                          // Bloomstag
-    {Quadruped, {Butt}, {Slam}, {Roar}},                          // Thunderam
-    {Floater, {Spit}, {Bite}, {Roar}},                            // Rattlefin
-    {Crawler, {Spit}, {Fire, "Eyes"}, {Spit}},                    // Gazerpod
-    {Biped, {Bite}, {Butt}, {Slam}},                              // Macejaw
-    {Brute, {Swing, "ArmB"}, {Slam}, {Swing, "ArmA"}},            // Cragmaw
-    {Biped, {Gust}, {Spit}, {Gust}},                              // Flapula
-    {Flyer, {Spit}, {Gust}, {Roar}},                              // Skyshell
-    {Quadruped, {Bite}, {Slam}, {Roar}},                          // Gildmane
+    {Blob, {Jab, "ArmA"}, {Jab, "ArmB"}, {Jab, "ArmB"}},             // Sproutle
+    {Crawler, {Butt}, {Slam}, {Roar}},                               // Voltsnail
+    {Flyer, {Spit}, {Gust}, {Roar}},                                 // Bumblip
+    {Blob, {Spit}, {Fire, "Mouth"}, {Roar}},                         // Puffcap
+    {Crawler, {Chop, "ArmA"}, {Jab, "ArmA"}, {Slam}},                // Clacker
+    {Flyer, {Spit}, {Gust}, {Roar}},                                 // Zipwing
+    {Blob, {Butt}, {Slam}, {Spit}},                                  // Boomtoad
+    {Machine, {Chop, "ArmB"}, {Spit}, {Chop, "ArmB"}},               // Boltbot
+    {Biped, {Jab, "ArmA"}, {Jab, "ArmB"}, {Roar}},                   // Jabbit
+    {Quadruped, {Butt}, {Slam}, {Butt}},                             // Rockhorn
+    {Biped, {Fire, "ArmB"}, {Fire, "ArmB"}, {Fire, "ArmB"}},         // Kaboomguin
+    {Floater, {Spit}, {Jab, "ArmB"}, {Roar}},                        // Jellumen
+    {Brute, {Swing, "ArmA"}, {Swing, "ArmB"}, {Slam}},               // Knucklebur
+    {Blob, {Bite}, {Butt}, {Bite}},                                  // Chompot
+    {Floater, {Spit}, {Jab, "ArmB"}, {Spit}},                        // Twistral
+    {Crawler, {Fire, "Crest"}, {Fire, "Crest"}, {Roar}},             // Stingle
+    {Quadruped, {Butt}, {Slam}, {Roar}},                             // Bloomstag
+    {Quadruped, {Butt}, {Slam}, {Roar}},                             // Thunderam
+    {Floater, {Spit}, {Bite}, {Roar}},                               // Rattlefin
+    {Crawler, {Spit}, {Fire, "Eyes"}, {Spit}},                       // Gazerpod
+    {Biped, {Bite}, {Butt}, {Slam}},                                 // Macejaw
+    {Brute, {Swing, "ArmB"}, {Slam}, {Swing, "ArmA"}},               // Cragmaw
+    {Biped, {Gust}, {Spit}, {Gust}},                                 // Flapula
+    {Flyer, {Spit}, {Gust}, {Roar}},                                 // Skyshell
+    {Quadruped, {Bite}, {Slam}, {Roar}},                             // Gildmane
     {Quadruped, {Fire, "Crest"}, {Fire, "Crest"}, {Fire, "Crest"}},  // Mammortar
-    {Flyer, {Gust}, {Spit}, {Roar}},                              // Prismoth
-    {Serpent, {Jab, "ArmA"}, {Chop, "ArmB"}, {Roar}},             // Krakenna
-    {Biped, {Fire, "ArmA"}, {Fire, "ArmA"}, {Fire, "ArmA"}},      // Gatlingator
-    {Biped, {Chop, "ArmA"}, {Jab, "ArmA"}, {Chop, "ArmA"}},       // Gravehelm
-    {Brute, {Jab, "ArmB"}, {Swing, "ArmA"}, {Roar}},              // Drillgarde
-    {Brute, {Jab, "ArmB"}, {Swing, "ArmA"}, {Roar}},              // Stormdrum
-    {Flyer, {Gust}, {Spit}, {Gust}},                              // Orrerion
-    {Serpent, {Spit}, {Jab, "HeadC"}, {Roar}},                    // Chronohydra
-    {Machine, {Jab, "ArmA"}, {Spit}, {Slam}},                     // Omegadon
+    {Flyer, {Gust}, {Spit}, {Roar}},                                 // Prismoth
+    {Serpent, {Jab, "ArmA"}, {Chop, "ArmB"}, {Roar}},                // Krakenna
+    {Biped, {Fire, "ArmA"}, {Fire, "ArmA"}, {Fire, "ArmA"}},         // Gatlingator
+    {Biped, {Chop, "ArmA"}, {Jab, "ArmA"}, {Chop, "ArmA"}},          // Gravehelm
+    {Brute, {Jab, "ArmB"}, {Swing, "ArmA"}, {Roar}},                 // Drillgarde
+    {Brute, {Jab, "ArmB"}, {Swing, "ArmA"}, {Roar}},                 // Stormdrum
+    {Flyer, {Gust}, {Spit}, {Gust}},                                 // Orrerion
+    {Serpent, {Spit}, {Jab, "HeadC"}, {Roar}},                       // Chronohydra
+    {Machine, {Jab, "ArmA"}, {Spit}, {Slam}},                        // Omegadon
 });
 
 constexpr int kBaseID = 1000000;
@@ -68,7 +68,9 @@ constexpr BeastClips::Beats kSkillBeats{0.4f, 0.52f, 0.78f, 1.0f};
 constexpr float kSkillForce = 1.3f;
 
 State Resting(std::string name, const BeastClips& clips) {
-  return {.name = std::move(name), .clip = clips.Idle(), .transitions = {{.to = "Beast_Walk", .when = {{"IsMove"}}}}};
+  return {.name = std::move(name),
+          .clip = clips.Idle(),
+          .transitions = {{.to = "Beast_Walk", .when = {{"IsMove"}}}}};
 }
 
 State Once(std::string name, Clip clip, State::Hook onExit) {
@@ -85,7 +87,8 @@ State Attack(std::string name, const BeastClips& clips, Blow blow, std::string h
 }
 
 State Skill(const BeastClips& clips, Blow blow) {
-  State state = Once("Beast_Skill", clips.Strike(blow, kSkillBeats, kSkillForce), SkillFinishAniStateBehaviour);
+  State state =
+      Once("Beast_Skill", clips.Strike(blow, kSkillBeats, kSkillForce), SkillFinishAniStateBehaviour);
   state.clip.events = {{kSkillBeats.contact, "SkillStartEvent1"}};
   // A skill that was cut short would stay switched on without ever going off.
   state.uninterruptible = true;
@@ -112,11 +115,12 @@ AnimatorLayer BodyLayer(const Species& species, const BeastClips& clips) {
 
 AnimatorLayer FacingLayer() {
   return {.name = "Facing",
-          .states = {{.name = "Right",
-                      .transitions = {{.to = "Left", .when = {{"HorizonVector", Condition::Below}}, .blend = 0}}},
-                     {.name = "Left",
-                      .clip = {.tracks = {{"Pivot", Channel::ScaleX, {{0, -1}}}}},
-                      .transitions = {{.to = "Right", .when = {{"HorizonVector", Condition::Above}}, .blend = 0}}}}};
+          .states = {
+              {.name = "Right",
+               .transitions = {{.to = "Left", .when = {{"HorizonVector", Condition::Below}}, .blend = 0}}},
+              {.name = "Left",
+               .clip = {.tracks = {{"Pivot", Channel::ScaleX, {{0, -1}}}}},
+               .transitions = {{.to = "Right", .when = {{"HorizonVector", Condition::Above}}, .blend = 0}}}}};
 }
 
 AnimatorLayer FaceLayer() {
@@ -141,7 +145,8 @@ Controller ControllerOf(size_t index, float height, bool spins) {
 
   const Species& species = kSpecies[index];
   const BeastClips clips(species.plan, height);
-  std::vector layers{BodyLayer(species, clips), FacingLayer(), FaceLayer(), Looping("Flutter", clips.Flutter())};
+  std::vector layers{BodyLayer(species, clips), FacingLayer(), FaceLayer(),
+                     Looping("Flutter", clips.Flutter())};
   if (spins) layers.push_back(Looping("Spin", BeastClips::Spin()));
   return controller = MakeController(std::move(layers));
 }

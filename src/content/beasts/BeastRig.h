@@ -6,15 +6,17 @@
 //       Body           the drawing's parts, nested, in orders 1 to kBeastTopOrder
 //       ContactorA, ContactorB, FootA, FootB    empty and never animated, for BeastAnimationEvent
 //
-// Parameters   "IsMove", "HorizonVector" (below 0 faces left), and the triggers "Attack_1", "Attack_2", "Skill_A",
+// Parameters   "IsMove", "HorizonVector" (below 0 faces left), and the triggers "Attack_1", "Attack_2",
+// "Skill_A",
 //              "Skill_After", "Wakeup", "Blink" and "OpenMouth". The face is layer 2.
-// To Play      "Beast_Idle", "Beast_Walk", and "Idle" for icons. A picked beast only has its animator disabled.
+// To Play      "Beast_Idle", "Beast_Walk", and "Idle" for icons. A picked beast only has its animator
+// disabled.
 //
 // Messages, which arrive at the components of `root`:
-//   walking      "BeastStepAStart", "BeastStepAEnd", "BeastStepBStart", "BeastStepBEnd"; flyers "BeastWingFlap"
-//   attacking    "Attack1HitEvent" or "Attack2HitEvent", and on leaving "onFinishAttackAnimation"
-//   the skill    "SkillStartEvent1", and on leaving "OnFinishSkillAnimation"
-//   waking up    on leaving "OnFinishWakeUp"
+//   walking      "BeastStepAStart", "BeastStepAEnd", "BeastStepBStart", "BeastStepBEnd"; flyers
+//   "BeastWingFlap" attacking    "Attack1HitEvent" or "Attack2HitEvent", and on leaving
+//   "onFinishAttackAnimation" the skill    "SkillStartEvent1", and on leaving "OnFinishSkillAnimation" waking
+//   up    on leaving "OnFinishWakeUp"
 //
 // The game's own components (BeastAnimationEvent, ShadowMarker, BeastLobbyFXControl) are the caller's to add.
 #pragma once
@@ -23,10 +25,12 @@
 
 namespace content {
 
-// Whatever must cover a beast from inside its sorting group (a lock, a shield) needs a higher order than this.
+// Whatever must cover a beast from inside its sorting group (a lock, a shield) needs a higher order than
+// this.
 inline constexpr int kBeastTopOrder = 24;
 
-// `id` is a species or its mutant; any other throws. The icon of the same beast is the sprite "Beast_<id>_Icon".
+// `id` is a species or its mutant; any other throws. The icon of the same beast is the sprite
+// "Beast_<id>_Icon".
 void BuildBeastRig(Ref<engine::Object> root, int id);
 
 }  // namespace content
