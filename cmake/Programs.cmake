@@ -14,3 +14,9 @@ program(tumbrelix src/desktop)
 
 sources_in(files tools/drive)
 program(tumbrelix-drive tools/drive ${files})
+
+find_package(benchmark REQUIRED)
+sources_in(files benchmarks)
+add_executable(tumbrelix-bench ${files})
+target_link_libraries(tumbrelix-bench PRIVATE engine benchmark::benchmark_main)
+add_dependencies(tumbrelix-bench assets)

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
@@ -73,6 +74,7 @@ Box Screen::Letterbox(Vec2 surfaceSize) {
 }
 
 void Screen::Draw(glm::ivec2 surfaceSize) {
+  Animator::PoseAll();
   gl::Clear({0, 0, surfaceSize.x, surfaceSize.y}, {0, 0, 0, 1});
   batcher().Begin(surfaceSize);
   for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, Letterbox(surfaceSize));

@@ -54,8 +54,9 @@ std::string_view cjkRegion(std::string_view language) {
 void chooseFont(PangoLayout* layout, const Face& face) {
   const auto [family, isBold, language] = face;
   PangoFontDescription* font = pango_font_description_new();
-  const std::string families = fmt::format("{}{}Quicksand,Noto Sans,Noto Sans Thai,Noto Sans CJK {}", family,
-                                           family.empty() ? "" : ",", cjkRegion(language));
+  const std::string families =
+      fmt::format("{}{}{},Noto Sans,Noto Sans Thai,Noto Sans CJK {}", family, family.empty() ? "" : ",",
+                  isBold ? "Quicksand" : "Quicksand Medium,Quicksand", cjkRegion(language));
   pango_font_description_set_family(font, families.c_str());
   pango_font_description_set_weight(font, isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
   pango_font_description_set_absolute_size(font, kPangoEm);

@@ -1,0 +1,248 @@
+#include "engine/render/Figure.h"
+#include "engine/render/Painter.h"
+#include "support/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+// Draws whatever a test paints.
+class Easel : public Renderer {
+ public:
+  explicit Easel(std::function<void(Painter&)> paint) : paint(std::move(paint)) {}
+  void Draw(Painter& painter) override { paint(painter); }
+
+ private:
+  std::function<void(Painter&)> paint;
+};
+
+class Drawing : public DrawingTest {
+ protected:
+  static void Paint(std::function<void(Painter&)> paint) {
+    Object::Create("Easel")->Add<Easel>(std::move(paint));
+  }
+
+  static int Count(Color colour, const Picture& shot = Shot()) {
+    int count = 0;
+    for (int i = 0; i < shot.Width * shot.Height; ++i)
+      count += shot.At(i % shot.Width, i / shot.Width) == colour;
+    return count;
+  }
+};
+
+TEST_F(Drawing, LayerBeatsOrderBeatsDepthBeatsAge) {
+  const auto red = Show("Square", kRed), blue = Show("Square", kBlue);
+  EXPECT_EQ(ColourAt({0, 0}), "0000ff");
+  red->Host()->SetPosition({0, 0, -1});
+  EXPECT_EQ(ColourAt({0, 0}), "ff0000");
+  blue->Order = 1;
+  EXPECT_EQ(ColourAt({0, 0}), "0000ff");
+  red->Layer = SortingLayer::Effect;
+  EXPECT_EQ(ColourAt({0, 0}), "ff0000");
+}
+
+TEST_F(Drawing, AGroupTakesOnePlaceForAllBelowIt) {
+  const auto outer = Object::Create("Outer")->Add<SortingGroup>();
+  const auto inner = Object::Create("Inner", outer->Host())->Add<SortingGroup>();
+  Show("Square", kRed, Vec3(0), inner->Host())->Order = 99;
+  Show("Square", kGreen, Vec3(0), outer->Host())->Order = 5;
+  Show("Square", kBlue)->Order = 1;
+  EXPECT_EQ(ColourAt({0, 0}), "0000ff");
+  outer->Order = 2;
+  EXPECT_EQ(ColourAt({0, 0}), "00ff00");
+  inner->SetEnabled(false);
+  EXPECT_EQ(ColourAt({0, 0}), "ff0000");
+}
+
+TEST_F(Drawing, CamerasKeepToTheirPlanesLayersAndViewports) {
+  Show("Square", kRed);
+  camera->Far = 9;
+  EXPECT_EQ(ColourAt({0, 0}), "000000");
+  camera->Far = 50;
+  camera->Near = 11;
+  EXPECT_EQ(ColourAt({0, 0}), "000000");
+  camera->Near = 1;
+
+  const auto band = Object::Create("Band", nullptr, {0, 0, -10})->Add<Camera>();
+  band->Viewport = {{0, 0.75f}, {1, 1}};
+  band->OrthographicSize = 0.5f;  // the square overflows it above and below
+  band->Depth = 1;
+  band->Background = kBlue;
+  band->LayerMask = 1 << 3;
+  camera->LayerMask = 1;
+  Show("Square", kGreen, {1, 0, 0})->Host()->Layer = 3;
+  EXPECT_EQ(ColourAt({0.5f, 0}), "ff0000");
+  EXPECT_EQ(ColourAt({1, 4.1f}), "00ff00");
+  EXPECT_EQ(ColourAt({1, 3.9f}), "000000");
+  EXPECT_EQ(ColourAt({-1, 6}), "0000ff");
+  band->Clears = false;
+  EXPECT_EQ(ColourAt({-1, 6}), "000000");
+
+  EXPECT_EQ(band->WorldToScreen({1, 0, 0}), Vec2(1020, 1680));
+  EXPECT_EQ(band->ScreenToWorld({1020, 1680}), Vec3(1, 0, -10));
+}
+
+TEST_F(Drawing, AWideSurfaceGetsBlackBars) {
+  camera->Background = kBlue;
+  Show("Square", kRed)->Host()->SetLocalScale({100, 1, 1});
+  const Picture shot = Screen::Capture(290, 160);
+  EXPECT_EQ(Count(kRed, shot), 90 * 20);
+  EXPECT_EQ(Count(kBlue, shot), 90 * 140);
+  EXPECT_EQ(shot.At(100, 80), kRed);
+}
+
+TEST_F(Drawing, TheMaterialRecoloursASprite) {
+  camera->Background = Color::Hex(0x000080);
+  const auto rust = Show("Rust");
+  const std::pair<Material, const char*> cases[] = {
+      {{}, "c84000"},
+      {{.Tint = {0.5f, 2, 1}}, "648000"},
+      {{.Tint = kWhite.WithAlpha(0.5f)}, "642040"},
+      {{.AddedLight = Color::Hex(0x101010)}, "d85010"},
+      {{.Chroma = 0}, "616161"},
+      {{.Brightness = 0.25f}, "321000"},
+      {{.Additive = true}, "c84080"},
+  };
+  for (const auto& [material, expected] : cases) {
+    rust->Material = material;
+    EXPECT_EQ(ColourAt({0, 0}), expected);
+  }
+}
+
+TEST_F(Drawing, ATrimmedSpriteKeepsItsPlaceWhenFlippedOrCut) {
+  const auto corner = Show("TopLeft");
+  corner->Material.AddedLight = kBlue;  // lights only what is covered
+  EXPECT_EQ(ColourAt({-1, 1}), "ff00ff");
+  EXPECT_EQ(ColourAt({0.06f, 1}), "000000");
+  corner->FlipX = true;
+  EXPECT_EQ(ColourAt({1, 1}), "ff00ff");
+  corner->SetEnabled(false);
+
+  Paint([&](Painter& painter) {
+    const Vec2 everything[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+    painter.DrawShape(corner->Sprite, {}, {{-2, -2}, {2, 2}}, everything, kWhite);
+  });
+  EXPECT_EQ(Count(kRed), 40 * 40);
+  EXPECT_EQ(Count(kBlack), 180 * 320 - 40 * 40);  // and none of its neighbours in the atlas
+}
+
+TEST_F(Drawing, TilesMeetWithoutASeamAtAnySize) {
+  for (float scale : {0.33f, 1.0f, 3.7f}) {
+    const auto row = Object::Create("Row", nullptr, {0.013f, 0, 0});
+    row->SetLocalScale(scale);
+    for (int i = -8; i <= 8; ++i) Show("Square", kWhite, {2 * i, 0, 0}, row);
+    const Picture shot = Shot();
+    for (int x = 0; x < shot.Width; ++x) ASSERT_EQ(shot.At(x, 160), kWhite) << scale << " at " << x;
+    row->SetActive(false);
+  }
+}
+
+TEST_F(Drawing, ASlicedSpriteKeepsItsBorders) {
+  Paint([](Painter& painter) {
+    painter.DrawSliced(Sprite::Get("Frame"), {}, {{-4, -6}, {4, 6}}, kWhite, {}, 0.25f);
+  });
+  for (Vec2 border : {Vec2(-3.2f, 0), {3.2f, 0}, {0, -5.2f}, {0, 4.2f}})
+    EXPECT_EQ(ColourAt(border), "ff0000");
+  for (Vec2 middle : {Vec2(-2.7f, 0), {2.7f, 0}, {0, -4.6f}, {0, 3.6f}})
+    EXPECT_EQ(ColourAt(middle), "0000ff");
+}
+
+TEST_F(Drawing, AFiguresPartsTurnAboutTheirPivots) {
+  const auto doll = Object::Create("Doll");
+  Figure::Build("Doll", doll);
+  EXPECT_EQ(ColourAt({1.5f, 2}), "00ff00");
+  EXPECT_EQ(ColourAt({0.3f, 2}), "ff0000");
+  doll->Find("Body/Arm")->SetLocalRotation(90);
+  EXPECT_EQ(ColourAt({1.5f, 2}), "000000");
+  EXPECT_EQ(ColourAt({0, 3.5f}), "00ff00");
+}
+
+TEST_F(Drawing, ClipsIntersectAndDoNotOutliveARendererThatThrows) {
+  const Box all = camera->WorldBox();
+  Paint([&](Painter& painter) {
+    painter.PushClip({{-2, -2}, {1, 1}});
+    painter.DrawSprite(nullptr, {}, all, kRed);
+    painter.PushClip({{0, 0}, {4, 4}});
+    painter.DrawSprite(nullptr, {}, all, kGreen);
+    painter.PopClip();
+    painter.DrawSprite(nullptr, {}, {{-9, -9}, {-1, 9}}, kBlue);
+    throw std::runtime_error("expected");
+  });
+  Show("Square", kWhite, {0, 5, 0});
+  const Picture shot = Shot();
+  EXPECT_EQ(Log::TakeErrors(), 1);
+  EXPECT_EQ(Count(kGreen, shot), 20 * 20);
+  EXPECT_EQ(Count(kBlue, shot), 20 * 60);
+  EXPECT_EQ(Count(kRed, shot), 40 * 60 - 20 * 20);
+  EXPECT_EQ(Count(kWhite, shot), 40 * 40);
+}
+
+TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
+  Paint([](Painter& painter) {
+    for (float y : {-6, -3, 0, 3}) {
+      painter.DrawSprite(Sprite::Get("Square"), {}, {{-4, y}, {4, y + 2}}, kRed);
+      painter.DrawSprite(nullptr, {}, {{-2, y}, {2, y + 2}}, kGreen);
+      painter.DrawSprite(Sprite::Get("Square"), {}, {{-1, y}, {1, y + 2}}, kBlue);
+    }
+  });
+  EXPECT_EQ(Count(kBlue), 4 * 40 * 40);
+  EXPECT_EQ(Count(kGreen), 4 * 40 * 40);
+  EXPECT_EQ(Screen::Counts().drawCalls, 3);
+}
+
+TEST_F(Drawing, TextHasItsTagsColoursAndItsOutlineEvenWhenTheGlyphAtlasOverflows) {
+  const auto text = Object::Create("Text")->Add<TextMesh>();
+  text->Text = "I<color=#FF0000>I<color=#00ff0000>I</color>I</color>";
+  text->Style = {.size = 6, .outline = 0.3f, .outlineColor = kBlue};
+  const Picture before = Shot();
+  EXPECT_GT(Count(kBlue, before), 2000);
+  EXPECT_GT(Count(kWhite, before), 500);
+  EXPECT_NEAR(Count(kRed, before), 2 * Count(kWhite, before), 400);
+  EXPECT_EQ(Count(kGreen, before), 0);
+
+  // Hundreds of huge glyphs, drawn after the text but all outside the screen's middle.
+  Paint([](Painter& painter) {
+    painter.PushClip({{-9, 7}, {9, 8}});
+    for (char letter = 'A'; letter <= 'z'; ++letter) {
+      for (float outline : {1.0f, 2.0f, 3.0f})
+        painter.DrawText({&letter, 1}, {.size = 12, .color = kGreen, .outline = outline}, {}, {}, kWhite);
+    }
+  });
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Count(kRed), Count(kRed, before));
+}
+
+TEST(TextLayout, TagsTakeNoRoomUnlessMalformed) {
+  const auto width = [](std::string_view text) { return TextLayout::Measure(text, {}, {0, 0}).size.x; };
+  EXPECT_EQ(width("<color=#12ab34>Gold</color>"), width("Gold"));
+  for (auto text : {"<color=#12>Gold", "<color=#12ab3g>Gold", "Gold</color>", "Gold<color=#", "Gold\xff"}) {
+    EXPECT_GT(width(text), width("Gold")) << text;
+  }
+}
+
+TEST(TextLayout, EveryScriptHasItsGlyphsAndWrapsInsideItsBox) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ko", "괴수를 합쳐서 도시를 부수세요"},  {"ja", "かいじゅうを合体させて街をこわそう"},
+      {"zh-TW", "合併怪獸，摧毀整座城市"},      {"th", "รวมสัตว์ประหลาดแล้วทำลายเมือง"},
+      {"ru", "Объединяй зверей и круши город"}, {"vi", "Hợp nhất quái thú để phá thành phố"},
+  };
+  for (const auto& [language, text] : cases) {
+    TextLayout::SetLanguage(language);
+    const TextMetrics metrics = TextLayout::Measure(text, {.size = 10}, {70, 0});
+    EXPECT_EQ(metrics.missingGlyphs, 0) << language;
+    EXPECT_LE(metrics.size.x, 70.01f) << language;
+    EXPECT_GE(metrics.size.y, 24) << language;
+  }
+  EXPECT_EQ(TextLayout::Measure("\U000E1234", {}, {0, 0}).missingGlyphs, 1);
+}
+
+TEST(TextLayout, BestFitShrinksOnlyAsFarAsItMustAndKeepsWordsWhole) {
+  const TextStyle style{.size = 20, .minSize = 5};
+  for (auto word : {"Mutation", "돌연변이"}) {
+    const Vec2 natural = TextLayout::Measure(word, style, {0, 0}).size;
+    EXPECT_EQ(TextLayout::Measure(word, style, natural).fontSize, 20);
+    EXPECT_NEAR(TextLayout::Measure(word, style, {natural.x / 2, 1000}).fontSize, 10, 0.5) << word;
+    EXPECT_EQ(TextLayout::Measure(word, style, {1, 1}).fontSize, 5);
+  }
+}
+
+}  // namespace
+}  // namespace engine
