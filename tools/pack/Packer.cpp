@@ -8,6 +8,7 @@
 #include "Disk.h"
 #include "Step.h"
 #include "art/Art.h"
+#include "tables/Tables.h"
 
 namespace pack {
 namespace {
@@ -26,6 +27,7 @@ Files copySettings(const Context& context) {
 constexpr Step kSteps[] = {
     {"settings", copySettings},
     {"art", PackArt},
+    {"tables", PackTables},
 };
 
 std::string hashOfCode(const Step& step) {

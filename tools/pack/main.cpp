@@ -6,6 +6,7 @@
 #include "Disk.h"
 #include "Packer.h"
 #include "art/ContactSheet.h"
+#include "tables/Tables.h"
 
 namespace {
 
@@ -38,10 +39,20 @@ int main(int argc, char** argv) {
   sheet->add_option("art", art, "SVG files or folders of them")->required()->check(CLI::ExistingPath);
   sheet->add_option("--cell", cell, "Pixels for each drawing")->check(CLI::Range(16, 2000));
 
+  fs::path plain;
+  CLI::App* tables = app.add_subcommand("tables", "Write the data tables in the clear, to see what the curves give");
+  tables->add_option("assets", folders.assets, "The folder of sources")->required();
+  tables->add_option("folder", plain, "The folder to fill")->required();
+
   CLI11_PARSE(app, argc, argv);
   try {
     if (*package) pack::Pack(folders);
     if (*sheet) pack::WriteFile(picture, pack::ContactSheet(art, cell));
+    if (*tables) {
+      for (const auto& [table, text] : pack::PlainTables(folders.assets)) {
+        pack::WriteFile(plain / (engine::EnumName(table) + ".csv"), text);
+      }
+    }
   } catch (const std::exception& error) {
     std::cerr << "tumbrelix-pack: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -41,4 +41,24 @@ int Utf16Length(std::string_view text) {
   return units;
 }
 
+std::string MendUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t at = 0; at < bytes.size();) {
+    const unsigned char lead = bytes[at];
+    const size_t length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
+    // The second byte's narrower range rules out overlong forms, surrogates and what lies past U+10FFFF.
+    unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    size_t sound = 1;
+    for (; sound < length && at + sound < bytes.size(); ++sound, low = 0x80, high = 0xbf) {
+      const unsigned char next = bytes[at + sound];
+      if (next < low || next > high) break;
+    }
+    text += sound == length ? bytes.substr(at, length) : "\uFFFD";
+    at += sound;
+  }
+  return text;
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 // ASCII letters only.
 std::string ToLower(std::string_view text);
 int Utf16Length(std::string_view text);
+// Puts the replacement character for each sequence that is not UTF-8.
+std::string MendUtf8(std::string_view bytes);
 
 // Nothing unless the whole text, white space aside, is one number that fits.
 template <class Number>

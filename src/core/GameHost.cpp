@@ -1,0 +1,15 @@
+#include "core/GameHost.h"
+
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+
+namespace GameHost {
+
+void Create() { GameDB = new GameData; }
+
+void updateStagePeriodIndex() {
+  const int remainder = static_cast<int>(UserProperty::CurrentStage % STAGE_PERIOD);
+  StagePeriodIndex = remainder == 0 ? STAGE_PERIOD : remainder;
+}
+
+}  // namespace GameHost

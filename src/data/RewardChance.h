@@ -1,0 +1,13 @@
+// The loot chances that a beast's shot carries to the wreck it hits.
+#pragma once
+
+class BeastStatus;
+
+struct RewardChance {
+  float GoldLootChance = 0;
+  float MeatLootChance = 0;
+  float CandyLootChance = 0;
+
+  // TODO(join BeastStatus): define as {status.GoldLootChance(), status.MeatLootChance(), status.CandyLootChance()}.
+  static RewardChance CreateRewardChance(const BeastStatus& status);
+};

@@ -1,0 +1,89 @@
+#include "Tables.h"
+
+#include <nlohmann/json.hpp>
+
+#include "../Disk.h"
+#include "TableSource.h"
+#include "Texts.h"
+#include "data/KeyStore.h"
+#include "data/ParseInfo.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Rijndael.h"
+#include "engine/crypto/Sha1.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Padding;
+
+Source Load(const fs::path& assets, const fs::path& file) {
+  return {file.lexically_relative(assets).generic_string(), ReadFile(file)};
+}
+
+std::string LocalizeTable(const fs::path& assets) {
+  std::map<eLang, std::vector<Source>> sources;
+  for (const fs::path& file : FilesUnder(assets / "texts", ".txt")) {
+    const auto language = engine::ParseEnum<eLang>(file.parent_path().filename().string());
+    if (!language || *language == eLang::Unknown) {
+      throw std::runtime_error(fmt::format("{} is not in a language's folder", file.string()));
+    }
+    sources[*language].push_back(Load(assets, file));
+  }
+  return JoinTexts(sources);
+}
+
+// Saves are enciphered with two of the entries, so the same seed must give the same store for ever.
+std::string KeyStoreText(const std::string& seed) {
+  const size_t length = KeyStore::EntryStart(KeyStore::kEntryCount);
+  std::string text;
+  while (text.size() < length) text += engine::Sha1Hex(seed + text);
+  return text.substr(0, length);
+}
+
+std::string Encipher(std::string_view plain, std::string_view key, std::string_view vector, Padding padding) {
+  return engine::ToBase64(engine::Rijndael(key, vector).Encrypt(plain, padding));
+}
+
+}  // namespace
+
+std::map<eTable, std::string> PlainTables(const fs::path& assets) {
+  const Curves curves = ReadCurves(Load(assets, assets / "tables/curves.txt"));
+  std::map<eTable, std::string> tables{{eTable::Localize, LocalizeTable(assets)}};
+  for (const eTable table : engine::EnumValues<eTable>()) {
+    if (table == eTable::Index || table == eTable::Localize) continue;
+    const fs::path file = assets / "tables" / fmt::format("{}.txt", engine::EnumName(table));
+    tables[table] = ExpandTable(Load(assets, file), curves);
+  }
+  return tables;
+}
+
+Files PackTables(const Context& context) {
+  if (!fs::exists(context.assets / "tables")) return {};
+
+  auto tables = PlainTables(context.assets);
+  std::string index = "Table;Hash\n";
+  for (const auto& [table, text] : tables) {
+    index += fmt::format("{};{}\n", engine::EnumName(table), engine::Sha1Hex(text));
+  }
+  tables[eTable::Index] = index;
+
+  const auto settings = nlohmann::json::parse(ReadFile(context.assets / "settings.json"));
+  const auto setting = [&](const char* name) { return settings.at(name).get<std::string>(); };
+  const std::string store = KeyStoreText(setting("keyStoreSeed"));
+  const auto entry = [&](const std::string& hexIndex) {
+    return store.substr(KeyStore::EntryStart(KeyStore::ParseHex(hexIndex)), KeyStore::kEntryLength);
+  };
+
+  Files files;
+  files[ParseInfo::PathOf(KeyStore::kAssetName)] =
+      Encipher(store, KeyStore::OwnKey(setting("firstOffer")), KeyStore::OwnVector(setting("secondOffer")),
+               Padding::Iso10126);
+  for (const auto& [table, text] : tables) {
+    const auto& [key, vector] = ParseInfo::AddressDic().at(table);
+    files[ParseInfo::PathOf(engine::EnumName(table))] = Encipher(text, entry(key), entry(vector), Padding::Pkcs7);
+  }
+  return files;
+}
+
+}  // namespace pack
