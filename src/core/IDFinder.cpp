@@ -34,11 +34,16 @@ std::vector<int> KeysInBlock(const Dictionary<int, Value>& templates, int64_t fi
 
 eMapType MapTypeOf(int64_t region) {
   switch (region) {
-    case kField: return eMapType::Field;
-    case kEnterCity: return eMapType::EnterCity;
-    case kCity: return eMapType::City;
-    case kLeaveCity: return eMapType::LeaveCity;
-    default: return eMapType::AnyWhere;
+    case kField:
+      return eMapType::Field;
+    case kEnterCity:
+      return eMapType::EnterCity;
+    case kCity:
+      return eMapType::City;
+    case kLeaveCity:
+      return eMapType::LeaveCity;
+    default:
+      return eMapType::AnyWhere;
   }
 }
 
@@ -93,7 +98,9 @@ std::vector<int> IDFinder::FindCurrentStageProbIDs() {
 
 std::vector<int> IDFinder::FindCurrentStageTroopIDsByRole(eTroopRole role) {
   const auto& troops = GameHost::GameDB->TroopDBDic;
-  const auto isHere = [here = MapTypeOf(RegionID())](eMapType type) { return type == here || type == eMapType::AnyWhere; };
+  const auto isHere = [here = MapTypeOf(RegionID())](eMapType type) {
+    return type == here || type == eMapType::AnyWhere;
+  };
 
   std::vector<int> ids = KeysInBlock(troops, kTroopBase + getReprecentThemeID(ThemeID()), kThemeBlock);
   std::erase_if(ids, [&](int id) {

@@ -38,31 +38,41 @@ engine::Rijndael Encrypt::cipherFor(std::string_view kIndex, std::string_view vI
   return {GetKey(kIndex), GetInitialVector(vIndex)};
 }
 
-std::string Encrypt::EncryptAESPKCS7Padding(std::string_view input, std::string_view kIndex, std::string_view vIndex) {
+std::string Encrypt::EncryptAESPKCS7Padding(std::string_view input, std::string_view kIndex,
+                                            std::string_view vIndex) {
   return engine::ToBase64(cipherFor(kIndex, vIndex).Encrypt(input, Padding::Pkcs7));
 }
 
-std::string Encrypt::DecryptAESPKCS7Padding(std::string_view input, std::string_view kIndex, std::string_view vIndex, bool isDirect) {
-  return engine::MendUtf8(cipherFor(kIndex, vIndex, isDirect).Decrypt(engine::FromBase64(input), Padding::Pkcs7));
+std::string Encrypt::DecryptAESPKCS7Padding(std::string_view input, std::string_view kIndex,
+                                            std::string_view vIndex, bool isDirect) {
+  return engine::MendUtf8(
+      cipherFor(kIndex, vIndex, isDirect).Decrypt(engine::FromBase64(input), Padding::Pkcs7));
 }
 
-Encrypt::Encoded Encrypt::EncodeEncryptPKCS7Padding(std::string_view plainText, std::string_view kIndex, std::string_view vIndex) {
-  return {{ENCODEKEY::Content, EncryptAESPKCS7Padding(plainText, kIndex, vIndex)}, {ENCODEKEY::Hash, GetSHA1Hash(plainText)}};
+Encrypt::Encoded Encrypt::EncodeEncryptPKCS7Padding(std::string_view plainText, std::string_view kIndex,
+                                                    std::string_view vIndex) {
+  return {{ENCODEKEY::Content, EncryptAESPKCS7Padding(plainText, kIndex, vIndex)},
+          {ENCODEKEY::Hash, GetSHA1Hash(plainText)}};
 }
 
 std::string Encrypt::EncryptAES(std::string_view input, std::string_view kIndex, std::string_view vIndex) {
   return engine::ToBase64(cipherFor(kIndex, vIndex).Encrypt(input, paddingMode));
 }
 
-std::string Encrypt::DecryptAES(std::string_view input, std::string_view kIndex, std::string_view vIndex, bool isDirect) {
-  return engine::MendUtf8(cipherFor(kIndex, vIndex, isDirect).Decrypt(engine::FromBase64(input), paddingMode));
+std::string Encrypt::DecryptAES(std::string_view input, std::string_view kIndex, std::string_view vIndex,
+                                bool isDirect) {
+  return engine::MendUtf8(
+      cipherFor(kIndex, vIndex, isDirect).Decrypt(engine::FromBase64(input), paddingMode));
 }
 
-Encrypt::Encoded Encrypt::EncodeEncrypt(std::string_view plainText, std::string_view kIndex, std::string_view vIndex) {
-  return {{ENCODEKEY::Content, EncryptAES(plainText, kIndex, vIndex)}, {ENCODEKEY::Hash, GetSHA1Hash(plainText)}};
+Encrypt::Encoded Encrypt::EncodeEncrypt(std::string_view plainText, std::string_view kIndex,
+                                        std::string_view vIndex) {
+  return {{ENCODEKEY::Content, EncryptAES(plainText, kIndex, vIndex)},
+          {ENCODEKEY::Hash, GetSHA1Hash(plainText)}};
 }
 
-void Encrypt::DecodeEncrypt(const Encoded& encryptedDic, std::string_view kIndex, std::string_view vIndex, const OnDecoded& onFinish) {
+void Encrypt::DecodeEncrypt(const Encoded& encryptedDic, std::string_view kIndex, std::string_view vIndex,
+                            const OnDecoded& onFinish) {
   DECRYPTRESULT result;
   std::string text;
   try {

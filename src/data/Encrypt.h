@@ -30,15 +30,20 @@ class Encrypt {
   static std::string GetInitialVector(std::string_view index);
 
   // With `isDirect` the two texts are the key and the vector themselves.
-  static std::string EncryptAESPKCS7Padding(std::string_view input, std::string_view kIndex, std::string_view vIndex);
-  static std::string DecryptAESPKCS7Padding(std::string_view input, std::string_view kIndex, std::string_view vIndex, bool isDirect = false);
-  static Encoded EncodeEncryptPKCS7Padding(std::string_view plainText, std::string_view kIndex, std::string_view vIndex);
+  static std::string EncryptAESPKCS7Padding(std::string_view input, std::string_view kIndex,
+                                            std::string_view vIndex);
+  static std::string DecryptAESPKCS7Padding(std::string_view input, std::string_view kIndex,
+                                            std::string_view vIndex, bool isDirect = false);
+  static Encoded EncodeEncryptPKCS7Padding(std::string_view plainText, std::string_view kIndex,
+                                           std::string_view vIndex);
 
   // The same with ISO 10126 padding.
   static std::string EncryptAES(std::string_view input, std::string_view kIndex, std::string_view vIndex);
-  static std::string DecryptAES(std::string_view input, std::string_view kIndex, std::string_view vIndex, bool isDirect = false);
+  static std::string DecryptAES(std::string_view input, std::string_view kIndex, std::string_view vIndex,
+                                bool isDirect = false);
   static Encoded EncodeEncrypt(std::string_view plainText, std::string_view kIndex, std::string_view vIndex);
-  static void DecodeEncrypt(const Encoded& encryptedDic, std::string_view kIndex, std::string_view vIndex, const OnDecoded& onFinish);
+  static void DecodeEncrypt(const Encoded& encryptedDic, std::string_view kIndex, std::string_view vIndex,
+                            const OnDecoded& onFinish);
 
   static std::string GetSHA1Hash(std::string_view input);
   // Ignores the hash's letter case.

@@ -59,102 +59,88 @@ GameData::GameData() {
   for (const int id : BossKeyIDList) BossReward.Add(id, kBossRewardStep * (BossReward.Count() + 1));
 
   InventPickBasePercentDic = {
-{eInvent::AddAtk, 100},
-{eInvent::AddStageRecovery, 100},
-{eInvent::WreckHitGoldChance, 100},
-{eInvent::WreckHitGoldRatio, 50},
-{eInvent::WreckHitMeatChance, 30},
-{eInvent::OfflineGold, 100},
-{eInvent::WreckBreakGoldChance, 100},
-{eInvent::WreckBreakGoldRatio, 100},
-{eInvent::WreckBreakCandyChance, 75},
-{eInvent::WreckBreakMeatChance, 75},
-{eInvent::AddUpgradeChance, 10},
-{eInvent::AddSupplyBoxChance, 50},
-{eInvent::ReduceUnionCost, 50},
-{eInvent::ReduceSupportSkillCooltimeA, 100},
-{eInvent::ReduceSupportSkillCooltimeB, 100},
-{eInvent::ReduceSupportSkillCooltimeC, 100},
-{eInvent::ReduceCookTIme, 50},
-{eInvent::AddMutantChance, 20},
-{eInvent::AddCriRatio, 100},
-{eInvent::ReduceBeastLevelUpCost, 10},
-};
+      {eInvent::AddAtk, 100},
+      {eInvent::AddStageRecovery, 100},
+      {eInvent::WreckHitGoldChance, 100},
+      {eInvent::WreckHitGoldRatio, 50},
+      {eInvent::WreckHitMeatChance, 30},
+      {eInvent::OfflineGold, 100},
+      {eInvent::WreckBreakGoldChance, 100},
+      {eInvent::WreckBreakGoldRatio, 100},
+      {eInvent::WreckBreakCandyChance, 75},
+      {eInvent::WreckBreakMeatChance, 75},
+      {eInvent::AddUpgradeChance, 10},
+      {eInvent::AddSupplyBoxChance, 50},
+      {eInvent::ReduceUnionCost, 50},
+      {eInvent::ReduceSupportSkillCooltimeA, 100},
+      {eInvent::ReduceSupportSkillCooltimeB, 100},
+      {eInvent::ReduceSupportSkillCooltimeC, 100},
+      {eInvent::ReduceCookTIme, 50},
+      {eInvent::AddMutantChance, 20},
+      {eInvent::AddCriRatio, 100},
+      {eInvent::ReduceBeastLevelUpCost, 10},
+  };
   SupplyBoxItemChanceDic = {
-{eSupplyBoxType::Gold, 20},
-{eSupplyBoxType::SuperGold, 3},
-{eSupplyBoxType::Meat, 25},
-{eSupplyBoxType::Candy, 10},
-{eSupplyBoxType::BeastHeal, 25},
-{eSupplyBoxType::BeastSuperHeal, 15},
-{eSupplyBoxType::SpeedUp, 25},
-{eSupplyBoxType::Meteo, 25},
-{eSupplyBoxType::Ads, 25},
-};
+      {eSupplyBoxType::Gold, 20},    {eSupplyBoxType::SuperGold, 3},  {eSupplyBoxType::Meat, 25},
+      {eSupplyBoxType::Candy, 10},   {eSupplyBoxType::BeastHeal, 25}, {eSupplyBoxType::BeastSuperHeal, 15},
+      {eSupplyBoxType::SpeedUp, 25}, {eSupplyBoxType::Meteo, 25},     {eSupplyBoxType::Ads, 25},
+  };
   MeatRewardQuest = {eQuest::NewBeast, eQuest::NewMutant};
 
   QuestActiveDic = {
-{eQuest::SumBeastLevel, 0},
-{eQuest::BeastSpace, 0},
-{eQuest::CreateBeast, 3},
-{eQuest::NewBeast, 3},
-{eQuest::Stage, 5},
-{eQuest::UnionBeast, 8},
-{eQuest::AccountLevel, 10},
-{eQuest::UseSupport, 15},
-{eQuest::EquipFind, 20},
-{eQuest::EquipCook, 20},
-{eQuest::InventProgress, 30},
-{eQuest::NewMutant, 35},
-};
+      {eQuest::SumBeastLevel, 0}, {eQuest::BeastSpace, 0},      {eQuest::CreateBeast, 3},
+      {eQuest::NewBeast, 3},      {eQuest::Stage, 5},           {eQuest::UnionBeast, 8},
+      {eQuest::AccountLevel, 10}, {eQuest::UseSupport, 15},     {eQuest::EquipFind, 20},
+      {eQuest::EquipCook, 20},    {eQuest::InventProgress, 30}, {eQuest::NewMutant, 35},
+  };
   CreateFuncActiveDic = {
-{eLobbyStatus::Space, 0},
-{eLobbyStatus::CreatorMaxCount, 4},
-{eLobbyStatus::CreatorTime, 7},
-{eLobbyStatus::AutoUnion, 12},
-{eLobbyStatus::AutoCreate, 14},
-{eLobbyStatus::CreatorUpgrade, 30},
-{eLobbyStatus::UnionUpgradeChance, 50},
-{eLobbyStatus::OverClock, 2000},
-};
+      {eLobbyStatus::Space, 0},
+      {eLobbyStatus::CreatorMaxCount, 4},
+      {eLobbyStatus::CreatorTime, 7},
+      {eLobbyStatus::AutoUnion, 12},
+      {eLobbyStatus::AutoCreate, 14},
+      {eLobbyStatus::CreatorUpgrade, 30},
+      {eLobbyStatus::UnionUpgradeChance, 50},
+      {eLobbyStatus::OverClock, 2000},
+  };
   BattleFuncActiveDic = {
-{eBattleItem::GoldPower, 0},
-{eBattleItem::GoldSupportPowerA, 6},
-{eBattleItem::CandyPower, 8},
-{eBattleItem::GoldCriChance, 10},
-{eBattleItem::CandyCriChance, 10},
-{eBattleItem::GoldCriRatio, 15},
-{eBattleItem::CandyCriRatio, 15},
-{eBattleItem::GoldSupportPowerB, 20},
-{eBattleItem::CandyRecoveryLobby, 25},
-{eBattleItem::GoldSupportPowerC, 35},
-{eBattleItem::CandyRecoveryBattle, 40},
-{eBattleItem::GoldLootRatio, 60},
-{eBattleItem::CandyLootRatio, 60},
-};
+      {eBattleItem::GoldPower, 0},
+      {eBattleItem::GoldSupportPowerA, 6},
+      {eBattleItem::CandyPower, 8},
+      {eBattleItem::GoldCriChance, 10},
+      {eBattleItem::CandyCriChance, 10},
+      {eBattleItem::GoldCriRatio, 15},
+      {eBattleItem::CandyCriRatio, 15},
+      {eBattleItem::GoldSupportPowerB, 20},
+      {eBattleItem::CandyRecoveryLobby, 25},
+      {eBattleItem::GoldSupportPowerC, 35},
+      {eBattleItem::CandyRecoveryBattle, 40},
+      {eBattleItem::GoldLootRatio, 60},
+      {eBattleItem::CandyLootRatio, 60},
+  };
 
-  SetSlotUnlockStageDic = {{101, 0}, {102, 0}, {103, 60}, {104, 80}, {105, 100}, {106, 120}, {107, 150}, {108, 200}, {109, 300}, {110, 400}};
+  SetSlotUnlockStageDic = {{101, 0},   {102, 0},   {103, 60},  {104, 80},  {105, 100},
+                           {106, 120}, {107, 150}, {108, 200}, {109, 300}, {110, 400}};
   LaneSlotUnlockStageDic = {{0, 0}, {1, 2}, {2, 5}, {3, 10}, {4, 20}};
 
   LootChanceEquipSituationDic = {
-      {1, 0.0009f},  // a hit on a wreck
-      {2, 0.05f},    // a merge
-      {3, 0.001f},
-      {4, 0.0005f},  // an upgrade, or half of the beast level-ups
-      {5, 0.005f},   // the other half
+      {1, 0.0009f},                // a hit on a wreck
+      {2, 0.05f},                  // a merge
+      {3, 0.001f},  {4, 0.0005f},  // an upgrade, or half of the beast level-ups
+      {5, 0.005f},                 // the other half
   };
 
   CoolTimeDic = {
-{eCoolTime::ADSpeedBuff, TimeSpan::FromMinutes(20)},
-{eCoolTime::ADGoldBuff, TimeSpan::FromMinutes(20)},
-{eCoolTime::ADCandy, TimeSpan::FromMinutes(10)},
-{eCoolTime::ADRecovery, TimeSpan::FromMinutes(20)},
-{eCoolTime::BattleAssistA, TimeSpan::FromMinutes(3)},
-{eCoolTime::BattleAssistB, TimeSpan::FromMinutes(5)},
-{eCoolTime::BattleAssistC, TimeSpan::FromMinutes(7)},
-{eCoolTime::BattleAssistD, TimeSpan::FromSeconds(11)},
-{eCoolTime::EquipCook, TimeSpan::FromMinutes(60)},
-};
+      {eCoolTime::ADSpeedBuff, TimeSpan::FromMinutes(20)},
+      {eCoolTime::ADGoldBuff, TimeSpan::FromMinutes(20)},
+      {eCoolTime::ADCandy, TimeSpan::FromMinutes(10)},
+      {eCoolTime::ADRecovery, TimeSpan::FromMinutes(20)},
+      {eCoolTime::BattleAssistA, TimeSpan::FromMinutes(3)},
+      {eCoolTime::BattleAssistB, TimeSpan::FromMinutes(5)},
+      {eCoolTime::BattleAssistC, TimeSpan::FromMinutes(7)},
+      {eCoolTime::BattleAssistD, TimeSpan::FromSeconds(11)},
+      {eCoolTime::EquipCook, TimeSpan::FromMinutes(60)},
+  };
 
   for (const SpeciesSkills& species : kSkills) {
     SkillDic.Add(species.id, species.normal);

@@ -204,7 +204,8 @@ class GameData {
   // The gold that one hit knocks out of a wreck, which is the poorer for it.
   int64_t GetBeastHitLootGold(Ref<Beast> beast, Ref<Wreck> wreck, float damage, bool& isBuffed) const;
   // The same for a beast whose skill adds `skillBonus`, if anything, to its gold ratio.
-  int64_t GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck, float damage, bool& isBuffed) const;
+  int64_t GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck, float damage,
+                              bool& isBuffed) const;
 
   float GetMutantChance(int id) const;
   // Draws the beast that the creator summons next.

@@ -21,12 +21,18 @@ int64_t WholeGold(double gold) { return engine::Saturate<int64_t>(RoundHalfEven(
 
 Ref<Object> GameData::FindWreckTemplateByID(int id) const {
   switch (id / 100000) {
-    case 21: return WreckDic.At(id);
-    case 22: return BollardDic.At(id);
-    case 23: return TroopDBDic.At(id).Template;
-    case 24: return ProbDic.At(id);
-    case 41: return BossDic.At(id);
-    default: return nullptr;
+    case 21:
+      return WreckDic.At(id);
+    case 22:
+      return BollardDic.At(id);
+    case 23:
+      return TroopDBDic.At(id).Template;
+    case 24:
+      return ProbDic.At(id);
+    case 41:
+      return BossDic.At(id);
+    default:
+      return nullptr;
   }
 }
 
@@ -37,11 +43,17 @@ eMapType GameData::GetMapTypeById(int mapID) {
   return static_cast<eMapType>(digits[4] - '1');
 }
 
-float GameData::GetSupportDropFirePower() const { return BattleStatusDic.At(eBattleStatus::AddSupportPowerA); }
+float GameData::GetSupportDropFirePower() const {
+  return BattleStatusDic.At(eBattleStatus::AddSupportPowerA);
+}
 
-float GameData::GetSupportHealPower() const { return BattleStatusDic.At(eBattleStatus::AddSupportPowerB) * 30; }
+float GameData::GetSupportHealPower() const {
+  return BattleStatusDic.At(eBattleStatus::AddSupportPowerB) * 30;
+}
 
-float GameData::GetSupportAttackerPower() const { return BattleStatusDic.At(eBattleStatus::AddSupportPowerC); }
+float GameData::GetSupportAttackerPower() const {
+  return BattleStatusDic.At(eBattleStatus::AddSupportPowerC);
+}
 
 TimeSpan GameData::GetBattleSupportFireCoolTime(eCoolTime type) const {
   float reduction = 0;
@@ -51,8 +63,8 @@ TimeSpan GameData::GetBattleSupportFireCoolTime(eCoolTime type) const {
   return toMilliseconds(CoolTimeDic.At(type).TotalSeconds() * (1 - reduction));
 }
 
-// TODO(join BattleWreckGenerator): define GetSupplyBoxMeteoDamageAmount(affectCount) as 0 without a live wreck, else
-// FindMostLeftSideLiveWreck()->Stat.MaxHP * SupplyBoxMeteorPower / affectCount.
+// TODO(join BattleWreckGenerator): define GetSupplyBoxMeteoDamageAmount(affectCount) as 0 without a live
+// wreck, else FindMostLeftSideLiveWreck()->Stat.MaxHP * SupplyBoxMeteorPower / affectCount.
 
 int GameData::GetSupplyBoxADCandy() const {
   constexpr int kMostCandy = 200;
@@ -87,7 +99,8 @@ WreckStatus GameData::GetRelevantBossStatus(int id, int64_t stage) const {
 }
 
 float GameData::GetRelevantTroopTotalDPS(int64_t stage) {
-  constexpr std::pair<int, float> kFierceness[] = {{1800, 0.45f}, {1200, 0.42f}, {600, 0.395f}, {300, 0.35f}, {200, 0.2f}, {100, 0.15f}};
+  constexpr std::pair<int, float> kFierceness[] = {{1800, 0.45f}, {1200, 0.42f}, {600, 0.395f},
+                                                   {300, 0.35f},  {200, 0.2f},   {100, 0.15f}};
   const float s = static_cast<float>(stage);
   const float base = s / ((s * -0.001f + 4.3f) * s) * s;
   for (const auto& [fromStage, fierceness] : kFierceness) {
@@ -96,7 +109,9 @@ float GameData::GetRelevantTroopTotalDPS(int64_t stage) {
   return base;
 }
 
-float GameData::GetEachTroopDPS(float troopCount, int64_t stage) { return GetRelevantTroopTotalDPS(stage) / troopCount; }
+float GameData::GetEachTroopDPS(float troopCount, int64_t stage) {
+  return GetRelevantTroopTotalDPS(stage) / troopCount;
+}
 
 float GameData::GetDamageByDPS(float targetDPS, float shotCount, float attackDelay) {
   constexpr float kShotGap = 0.1f;
@@ -105,7 +120,8 @@ float GameData::GetDamageByDPS(float targetDPS, float shotCount, float attackDel
 
 int GameData::GetRelevantTroopCount(int64_t stage, eSpawnArea area) {
   const int64_t place = stage % 10 == 0 ? 10 : stage % 10;
-  const float share = area == eSpawnArea::FrontTroop ? 1 - BattleTroopBehindWreckRatio : BattleTroopBehindWreckRatio;
+  const float share =
+      area == eSpawnArea::FrontTroop ? 1 - BattleTroopBehindWreckRatio : BattleTroopBehindWreckRatio;
   return engine::RoundToInt(static_cast<float>(3 * place) * share);
 }
 

@@ -23,7 +23,8 @@ float GameData::GetBeastRawPower(int id) const {
 }
 
 float GameData::GetBeastPower(int id) const {
-  return Boosted(GetBeastRawPower(id), BattleStatusDic.At(eBattleStatus::Power), GetBeastEquipValue(id, eStat::Power));
+  return Boosted(GetBeastRawPower(id), BattleStatusDic.At(eBattleStatus::Power),
+                 GetBeastEquipValue(id, eStat::Power));
 }
 
 float GameData::GetBeastRawMaxStamina(int id) const {
@@ -44,22 +45,28 @@ float GameData::GetBeastMoveSpeed(int id) const {
 float GameData::GetBeastRawGoldLootChance(int id) const { return BeastDic.At(id).LootChance; }
 
 float GameData::GetBeastGoldLootChance(int id) const {
-  return std::min(1.f, Boosted(GetBeastRawGoldLootChance(id), BattleStatusDic.At(eBattleStatus::GoldLootChance), GetBeastEquipValue(id, eStat::LootChance)));
+  return std::min(1.f,
+                  Boosted(GetBeastRawGoldLootChance(id), BattleStatusDic.At(eBattleStatus::GoldLootChance),
+                          GetBeastEquipValue(id, eStat::LootChance)));
 }
 
 float GameData::GetBeastRawGoldLootRatio(int /*id*/) const { return 1; }
 
 float GameData::GetBeastGoldLootRatio(int id) const {
-  const float ratio = BattleStatusDic.At(eBattleStatus::GoldLootRatio) + GetBeastRawGoldLootRatio(id) + GetBeastEquipValue(id, eStat::LootRatio);
+  const float ratio = BattleStatusDic.At(eBattleStatus::GoldLootRatio) + GetBeastRawGoldLootRatio(id) +
+                      GetBeastEquipValue(id, eStat::LootRatio);
   return IsActiveADGoldBuff() ? ratio * ADGoldBuff : ratio;
 }
 
-float GameData::GetBeastMeatLootChance(int /*id*/) const { return BattleStatusDic.At(eBattleStatus::MeatLootChance); }
+float GameData::GetBeastMeatLootChance(int /*id*/) const {
+  return BattleStatusDic.At(eBattleStatus::MeatLootChance);
+}
 
 float GameData::GetBeastCandyLootChance(int /*id*/) const { return 0; }
 
 float GameData::GetBeastCriChance(int id) const {
-  return Boosted(BeastDic.At(id).CriChance, BattleStatusDic.At(eBattleStatus::CriChance), GetBeastEquipValue(id, eStat::CriChance));
+  return Boosted(BeastDic.At(id).CriChance, BattleStatusDic.At(eBattleStatus::CriChance),
+                 GetBeastEquipValue(id, eStat::CriChance));
 }
 
 float GameData::GetBeastCriRatio(int id) const {
@@ -98,20 +105,23 @@ float GameData::GetBeastEquipValue(int id, eStat stat) const {
 
 double GameData::GetBeastLevelUpCost(int id) const {
   const int level = UserProperty::BeastLevel.At(id);
-  const double base = RoundHalfEven((level + 1) * 0.5 * level * static_cast<double>(BeastDic.At(id).LvUpGoldSeedCost));
+  const double base =
+      RoundHalfEven((level + 1) * 0.5 * level * static_cast<double>(BeastDic.At(id).LvUpGoldSeedCost));
   const float shareToPay = 1 - LobbyStatusDic.At(eLobbyStatus::ReduceBeastLevelUpCost);
   return RoundHalfEven(base * std::max(1.0, level / 10.0) * shareToPay);
 }
 
 int GameData::GetBeastUnionCost(int id) const {
-  return Saturate<int>(static_cast<float>(BeastDic.At(id).UnionCost) * LobbyStatusDic.At(eLobbyStatus::DiscountComposite));
+  return Saturate<int>(static_cast<float>(BeastDic.At(id).UnionCost) *
+                       LobbyStatusDic.At(eLobbyStatus::DiscountComposite));
 }
 
-// TODO(join Beast): define GetBeastHitLootGold(beast, wreck, damage, isBuffed) by the overload below. skillBonus is
-// the beast's own skill Constant while that skill is AttackGoldUp and IsSkillOn, or (whatever its type) while
-// GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole; otherwise nothing.
+// TODO(join Beast): define GetBeastHitLootGold(beast, wreck, damage, isBuffed) by the overload below.
+// skillBonus is the beast's own skill Constant while that skill is AttackGoldUp and IsSkillOn, or (whatever
+// its type) while GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole; otherwise nothing.
 
-int64_t GameData::GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck, float damage, bool& isBuffed) const {
+int64_t GameData::GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck,
+                                      float damage, bool& isBuffed) const {
   isBuffed = false;
   if (wreck.RemainGold == 0) return 0;
   isBuffed = IsActiveADGoldBuff() || skillBonus.has_value();
@@ -142,7 +152,8 @@ int GameData::NewbieID() const {
   constexpr int kIDsPerGrade = 10;
   int id = defaultNewBeastID;
   const int level = UserProperty::LobbyFuncLevel.At(eLobbyStatus::CreatorUpgrade);
-  if (level > 0 && UserProperty::ActiveCreatorUpgrade) id += kIDsPerGrade * CreatorUpgradeDic.At(level).BeastID;
+  if (level > 0 && UserProperty::ActiveCreatorUpgrade)
+    id += kIDsPerGrade * CreatorUpgradeDic.At(level).BeastID;
 
   // Drawn first, since asking for the chance reseeds the generator.
   const float draw = Random::Value();

@@ -23,14 +23,22 @@ std::optional<GameData::UpgradeLevel> GameData::findLevel(eLobbyStatus type, int
     return UpgradeLevel{static_cast<double>(row->*value), static_cast<double>(row->*cost)};
   };
   switch (type) {
-    case eLobbyStatus::Space: return read(LobbySpaceDic, &LobbySpaceDB::MaxCount, &LobbySpaceDB::Cost);
-    case eLobbyStatus::CreatorTime: return read(CreatorDic, &CreatorTableDB::ReduceTime, &CreatorTableDB::ReduceTimeCost);
-    case eLobbyStatus::CreatorMaxCount: return read(CreatorDic, &CreatorTableDB::StackCount, &CreatorTableDB::StackCountCost);
-    case eLobbyStatus::AutoCreate: return read(CreatorAutoDic, &CreatorAutoDB::AutoCreateTime, &CreatorAutoDB::Cost);
-    case eLobbyStatus::AutoUnion: return read(CreatorAutoDic, &CreatorAutoDB::AutoUnionTime, &CreatorAutoDB::Cost);
-    case eLobbyStatus::UnionUpgradeChance: return read(UpgradeChanceDic, &UpgradeChanceDB::UpgradeChance, &UpgradeChanceDB::Cost);
-    case eLobbyStatus::CreatorUpgrade: return read(CreatorUpgradeDic, &CreatorUpgradeDB::Chance, &CreatorUpgradeDB::Cost);
-    default: return std::nullopt;
+    case eLobbyStatus::Space:
+      return read(LobbySpaceDic, &LobbySpaceDB::MaxCount, &LobbySpaceDB::Cost);
+    case eLobbyStatus::CreatorTime:
+      return read(CreatorDic, &CreatorTableDB::ReduceTime, &CreatorTableDB::ReduceTimeCost);
+    case eLobbyStatus::CreatorMaxCount:
+      return read(CreatorDic, &CreatorTableDB::StackCount, &CreatorTableDB::StackCountCost);
+    case eLobbyStatus::AutoCreate:
+      return read(CreatorAutoDic, &CreatorAutoDB::AutoCreateTime, &CreatorAutoDB::Cost);
+    case eLobbyStatus::AutoUnion:
+      return read(CreatorAutoDic, &CreatorAutoDB::AutoUnionTime, &CreatorAutoDB::Cost);
+    case eLobbyStatus::UnionUpgradeChance:
+      return read(UpgradeChanceDic, &UpgradeChanceDB::UpgradeChance, &UpgradeChanceDB::Cost);
+    case eLobbyStatus::CreatorUpgrade:
+      return read(CreatorUpgradeDic, &CreatorUpgradeDB::Chance, &CreatorUpgradeDB::Cost);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -41,19 +49,32 @@ std::optional<GameData::UpgradeLevel> GameData::findLevel(eBattleItem type, int 
     return UpgradeLevel{row->*value, row->Cost};
   };
   switch (type) {
-    case eBattleItem::GoldPower: return read(BattleFactorDic, &BattleFactorDB::AddPower);
-    case eBattleItem::GoldCriChance: return read(CriChanceGoldDic, &CriChanceDB::AddChance);
-    case eBattleItem::GoldCriRatio: return read(BattleFactorDic, &BattleFactorDB::AddCriticalRatio);
-    case eBattleItem::GoldLootRatio: return read(BattleFactorDic, &BattleFactorDB::AddGoldLootRatio);
-    case eBattleItem::GoldSupportPowerA: return read(BattleFactorDic, &BattleFactorDB::AddSupportPowerA);
-    case eBattleItem::GoldSupportPowerB: return read(BattleFactorDic, &BattleFactorDB::AddSupportPowerB);
-    case eBattleItem::GoldSupportPowerC: return read(BattleFactorDic, &BattleFactorDB::AddSupportPowerC);
-    case eBattleItem::CandyRecoveryBattle: return read(BattleFactorGemDic, &BattleFactorDB::AddBattleRecovery);
-    case eBattleItem::CandyRecoveryLobby: return read(BattleFactorGemDic, &BattleFactorDB::AddLobbyRecovery);
-    case eBattleItem::CandyPower: return read(BattleFactorGemDic, &BattleFactorDB::AddPower);
-    case eBattleItem::CandyCriChance: return read(CriChanceGemDic, &CriChanceDB::AddChance);
-    case eBattleItem::CandyCriRatio: return read(BattleFactorGemDic, &BattleFactorDB::AddCriticalRatio);
-    case eBattleItem::CandyLootRatio: return read(BattleFactorGemDic, &BattleFactorDB::AddGoldLootRatio);
+    case eBattleItem::GoldPower:
+      return read(BattleFactorDic, &BattleFactorDB::AddPower);
+    case eBattleItem::GoldCriChance:
+      return read(CriChanceGoldDic, &CriChanceDB::AddChance);
+    case eBattleItem::GoldCriRatio:
+      return read(BattleFactorDic, &BattleFactorDB::AddCriticalRatio);
+    case eBattleItem::GoldLootRatio:
+      return read(BattleFactorDic, &BattleFactorDB::AddGoldLootRatio);
+    case eBattleItem::GoldSupportPowerA:
+      return read(BattleFactorDic, &BattleFactorDB::AddSupportPowerA);
+    case eBattleItem::GoldSupportPowerB:
+      return read(BattleFactorDic, &BattleFactorDB::AddSupportPowerB);
+    case eBattleItem::GoldSupportPowerC:
+      return read(BattleFactorDic, &BattleFactorDB::AddSupportPowerC);
+    case eBattleItem::CandyRecoveryBattle:
+      return read(BattleFactorGemDic, &BattleFactorDB::AddBattleRecovery);
+    case eBattleItem::CandyRecoveryLobby:
+      return read(BattleFactorGemDic, &BattleFactorDB::AddLobbyRecovery);
+    case eBattleItem::CandyPower:
+      return read(BattleFactorGemDic, &BattleFactorDB::AddPower);
+    case eBattleItem::CandyCriChance:
+      return read(CriChanceGemDic, &CriChanceDB::AddChance);
+    case eBattleItem::CandyCriRatio:
+      return read(BattleFactorGemDic, &BattleFactorDB::AddCriticalRatio);
+    case eBattleItem::CandyLootRatio:
+      return read(BattleFactorGemDic, &BattleFactorDB::AddGoldLootRatio);
   }
   return std::nullopt;
 }
@@ -95,7 +116,8 @@ bool GameData::IsInventMaxLevel(eInvent type) const {
 }
 
 bool GameData::IsAllInventFinished() const {
-  return std::ranges::all_of(engine::EnumValues<eInvent>(), [&](eInvent type) { return IsInventMaxLevel(type); });
+  return std::ranges::all_of(engine::EnumValues<eInvent>(),
+                             [&](eInvent type) { return IsInventMaxLevel(type); });
 }
 
 float GameData::GetInventProgress() const {
@@ -131,7 +153,8 @@ TimeSpan GameData::CookTime(float baseMinutes) const {
 int GameData::GetCandyForCookTime(TimeSpan remaining) {
   constexpr double kCandyPerMinute = 10;
   constexpr double kMostCandy = 300;
-  return engine::Saturate<int>(std::min(RoundHalfEven(remaining.TotalMinutes()) * kCandyPerMinute, kMostCandy));
+  return engine::Saturate<int>(
+      std::min(RoundHalfEven(remaining.TotalMinutes()) * kCandyPerMinute, kMostCandy));
 }
 
 float GameData::GetChanceSumEquipItem(const std::vector<int>& ids) const {

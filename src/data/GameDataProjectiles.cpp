@@ -83,7 +83,8 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttrByBeastID(int id) con
   return GetProjectileAttr(GetProjectileTypeByBeastID(id));
 }
 
-std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type, [[maybe_unused]] Ref<Beast> owner) const {
+std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type,
+                                                            [[maybe_unused]] Ref<Beast> owner) const {
   auto attr = std::make_shared<ProjectileAttr>();
   // TODO(join Beast): if (owner) attr->Owner = owner->Host();
 
@@ -100,7 +101,8 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
 
   // The other kinds get their amount from whoever fires them.
   if (IsSkill(type)) {
-    // TODO(join Beast): attr->AffectAmount = GetBeastSkillDamageAmount(type, owner, std::max(1, shot->count));
+    // TODO(join Beast): attr->AffectAmount = GetBeastSkillDamageAmount(type, owner, std::max(1,
+    // shot->count));
   } else if (type == SupportFire_DropFire) {
     attr->AffectAmount = GetSupportDropFirePower();
   } else if (type == SupportFire_Healer) {
@@ -119,6 +121,7 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
 BeastSkillAttr GameData::GetSkillAttrByBeastID(int id) const {
   const SkillDB& skill = SkillDic.At(id);
   BeastSkillAttr attr{.SkillType = skill.Type, .ActChance = skill.Chance, .Constant = skill.Value};
-  // TODO(join BeastSkillAttr): attr.SetRemainAttr(id); it and SkillHitSoundName are declared but need FXElements and BeastSound.
+  // TODO(join BeastSkillAttr): attr.SetRemainAttr(id); it and SkillHitSoundName are declared but need
+  // FXElements and BeastSound.
   return attr;
 }

@@ -8,12 +8,14 @@ namespace {
 
 // Shows or hides an icon to match its buff, and hands `isOn` on.
 bool MatchIcon([[maybe_unused]] eSpeedUpAcquirePath path, bool isOn) {
-  // TODO(join UISpeedUpBuffIconHandler): when the path's flag differs from isOn, ActiveBuffIcon(path) or InActiveBuffIcon(path);
+  // TODO(join UISpeedUpBuffIconHandler): when the path's flag differs from isOn, ActiveBuffIcon(path) or
+  // InActiveBuffIcon(path);
   return isOn;
 }
 
 bool MatchIcon([[maybe_unused]] eBuffIconType icon, bool isOn) {
-  // TODO(join UIBuffIconsHandler): when the icon's flag differs from isOn, ActiveBuffIcon(icon) or InActiveBuffIcon(icon);
+  // TODO(join UIBuffIconsHandler): when the icon's flag differs from isOn, ActiveBuffIcon(icon) or
+  // InActiveBuffIcon(icon);
   return isOn;
 }
 
@@ -41,10 +43,12 @@ void GameData::reloadBattleStatus() {
   set(eBattleStatus::CriChance, bought(GoldCriChance) + bought(CandyCriChance));
   set(eBattleStatus::CriRatio, bought(GoldCriRatio) + bought(CandyCriRatio) + invented(eInvent::AddCriRatio));
   set(eBattleStatus::GoldLootChance, invented(eInvent::WreckHitGoldChance));
-  set(eBattleStatus::GoldLootRatio, bought(GoldLootRatio) + bought(CandyLootRatio) + invented(eInvent::WreckHitGoldRatio));
+  set(eBattleStatus::GoldLootRatio,
+      bought(GoldLootRatio) + bought(CandyLootRatio) + invented(eInvent::WreckHitGoldRatio));
   set(eBattleStatus::MeatLootChance, invented(eInvent::WreckHitMeatChance));
   set(eBattleStatus::Recovery, bought(CandyRecoveryBattle) + invented(eInvent::AddStageRecovery));
-  set(eBattleStatus::BonusBoxPercent, invented(eInvent::AddSupplyBoxChance) * supplyBoxShowChance + supplyBoxShowChance);
+  set(eBattleStatus::BonusBoxPercent,
+      invented(eInvent::AddSupplyBoxChance) * supplyBoxShowChance + supplyBoxShowChance);
   set(eBattleStatus::WreckDropGoldChance, invented(eInvent::WreckBreakGoldChance));
   set(eBattleStatus::WreckDropGoldRatio, invented(eInvent::WreckBreakGoldRatio));
   set(eBattleStatus::WreckDropCandyChance, invented(eInvent::WreckBreakCandyChance));
@@ -63,7 +67,9 @@ void GameData::reloadLobbyStatus() {
     return static_cast<float>(GetLobbyStatusRawValue(type, UserProperty::LobbyFuncLevel.At(type)));
   };
   // Two tables hold percentages, which count only once a level is bought.
-  const auto share = [&](eLobbyStatus type) { return UserProperty::LobbyFuncLevel.At(type) > 0 ? bought(type) * 0.01f : 0; };
+  const auto share = [&](eLobbyStatus type) {
+    return UserProperty::LobbyFuncLevel.At(type) > 0 ? bought(type) * 0.01f : 0;
+  };
   const auto set = [&](eLobbyStatus status, float value) { LobbyStatusDic.At(status) = value; };
 
   set(Space, bought(Space));
@@ -74,17 +80,23 @@ void GameData::reloadLobbyStatus() {
   set(UnionUpgradeChance, share(UnionUpgradeChance) + GetInventionValue(eInvent::AddUpgradeChance));
   set(MutantChance, BasisMutantChance + GetInventionValue(eInvent::AddMutantChance) * BasisMutantChance);
   set(DiscountComposite, 1 - GetInventionValue(eInvent::ReduceUnionCost));
-  set(Recovery, BattleFactorGemDic.At(UserProperty::BattleFuncLevel.At(eBattleItem::CandyRecoveryLobby)).AddLobbyRecovery);
+  set(Recovery, BattleFactorGemDic.At(UserProperty::BattleFuncLevel.At(eBattleItem::CandyRecoveryLobby))
+                    .AddLobbyRecovery);
   set(ReduceBeastLevelUpCost, GetInventionValue(eInvent::ReduceBeastLevelUpCost));
 }
 
 int GameData::LobbySpace() const { return engine::RoundToInt(LobbyStatusDic.At(eLobbyStatus::Space)); }
 
-// TODO(join LobbyRuler): define HasEmptyRoomLobby() as std::ssize(GameHost::LobbyRuler->Babies) < LobbySpace().
+// TODO(join LobbyRuler): define HasEmptyRoomLobby() as std::ssize(GameHost::LobbyRuler->Babies) <
+// LobbySpace().
 
-int GameData::CreatorMaxStack() const { return engine::RoundToInt(LobbyStatusDic.At(eLobbyStatus::CreatorMaxCount)); }
+int GameData::CreatorMaxStack() const {
+  return engine::RoundToInt(LobbyStatusDic.At(eLobbyStatus::CreatorMaxCount));
+}
 
-float GameData::CreatorTime() const { return BaseNewbieProductTime * LobbyStatusDic.At(eLobbyStatus::CreatorTime); }
+float GameData::CreatorTime() const {
+  return BaseNewbieProductTime * LobbyStatusDic.At(eLobbyStatus::CreatorTime);
+}
 
 float GameData::UpgradeChance() const { return LobbyStatusDic.At(eLobbyStatus::UnionUpgradeChance); }
 
@@ -119,7 +131,8 @@ bool GameData::IsActiveADSpeedUp() const {
 }
 
 bool GameData::IsActiveStageBuffSpeedUp() const {
-  return MatchIcon(eSpeedUpAcquirePath::StageBuff, UserProperty::MaxClearStage >= gameSpeedBuffRatioStageStandard);
+  return MatchIcon(eSpeedUpAcquirePath::StageBuff,
+                   UserProperty::MaxClearStage >= gameSpeedBuffRatioStageStandard);
 }
 
 bool GameData::IsActiveADGoldBuff() const {

@@ -96,7 +96,8 @@ bool GameData::ParseTables(const TableAssets& assets) {
 
 void GameData::SetWreckTable(const Rows& rows) {
   for (const TableRow& row : rows) {
-    BuildingDic.Add(row.Int(0), {.HPSeed = row.Float(1), .GoldSeed = row.Lenient(2), .LibKillRate = row.Float(3)});
+    BuildingDic.Add(row.Int(0),
+                    {.HPSeed = row.Float(1), .GoldSeed = row.Lenient(2), .LibKillRate = row.Float(3)});
   }
 }
 
@@ -124,7 +125,8 @@ void GameData::SetBeastTable(const Rows& rows) {
     };
     beast.SetRole(row.Text(1));
     BeastSetReward.Add(id, row.Int(16));
-    // TODO(join BeastElements): beast.BattleTemplate = App's BeastElements->GetBattleTemplate(id), when App has one (tests load the tables without it);
+    // TODO(join BeastElements): beast.BattleTemplate = App's BeastElements->GetBattleTemplate(id), when App
+    // has one (tests load the tables without it);
 
     defaultNewBeastID = std::min(defaultNewBeastID, id);
     if (id > MaxBeastID) {
@@ -144,12 +146,26 @@ void GameData::SetMutantTable(const Rows& rows) {
 void GameData::SetEquipItemTable(const Rows& rows) {
   for (const TableRow& row : rows) {
     EquipItemDB item{
-        .LootableStage = row.Int(2), .DropChance = row.Float(3),
-        .Power = row.Float(4), .PowerPerLv = row.Float(5), .Def = row.Float(6), .DefPerLv = row.Float(7),
-        .MoveSpeed = row.Float(8), .MoveSpeedPerLv = row.Float(9), .Recovery = row.Float(10), .RecoveryPerLv = row.Float(11),
-        .LootChance = row.Float(12), .LootChancePerLv = row.Float(13), .LootRatio = row.Float(14), .LootRatioPerLv = row.Float(15),
-        .CriChance = row.Float(16), .CriChancePerLv = row.Float(17), .CriRatio = row.Float(18), .CriRatioPerLv = row.Float(19),
-        .SellMeatBasis = row.Int(20), .SellMeatPerLv = row.Int(21),
+        .LootableStage = row.Int(2),
+        .DropChance = row.Float(3),
+        .Power = row.Float(4),
+        .PowerPerLv = row.Float(5),
+        .Def = row.Float(6),
+        .DefPerLv = row.Float(7),
+        .MoveSpeed = row.Float(8),
+        .MoveSpeedPerLv = row.Float(9),
+        .Recovery = row.Float(10),
+        .RecoveryPerLv = row.Float(11),
+        .LootChance = row.Float(12),
+        .LootChancePerLv = row.Float(13),
+        .LootRatio = row.Float(14),
+        .LootRatioPerLv = row.Float(15),
+        .CriChance = row.Float(16),
+        .CriChancePerLv = row.Float(17),
+        .CriRatio = row.Float(18),
+        .CriRatioPerLv = row.Float(19),
+        .SellMeatBasis = row.Int(20),
+        .SellMeatPerLv = row.Int(21),
     };
     item.SetRole(row.Text(1));
     EquipItemDic.Add(row.Int(0), item);
@@ -158,7 +174,13 @@ void GameData::SetEquipItemTable(const Rows& rows) {
 
 void GameData::SetBattleFactorTable(const Rows& rows) {
   for (const TableRow& row : rows) {
-    BattleFactorDic.Add(row.Int(0), {.AddPower = row.Float(1), .AddCriticalRatio = row.Float(2), .AddGoldLootRatio = row.Float(3), .AddSupportPowerA = row.Float(4), .AddSupportPowerB = row.Float(5), .AddSupportPowerC = row.Float(6), .Cost = RoundHalfEven(row.Lenient(7))});
+    BattleFactorDic.Add(row.Int(0), {.AddPower = row.Float(1),
+                                     .AddCriticalRatio = row.Float(2),
+                                     .AddGoldLootRatio = row.Float(3),
+                                     .AddSupportPowerA = row.Float(4),
+                                     .AddSupportPowerB = row.Float(5),
+                                     .AddSupportPowerC = row.Float(6),
+                                     .Cost = RoundHalfEven(row.Lenient(7))});
   }
 }
 
@@ -170,7 +192,12 @@ void GameData::SetCriChanceGoldTable(const Rows& rows) {
 
 void GameData::SetBattleFactorGemTable(const Rows& rows) {
   for (const TableRow& row : rows) {
-    BattleFactorGemDic.Add(row.Int(0), {.AddPower = row.Float(1), .AddCriticalRatio = row.Float(2), .AddGoldLootRatio = row.Float(3), .AddLobbyRecovery = row.Float(5), .AddBattleRecovery = row.Float(4), .Cost = static_cast<double>(row.Int(6))});
+    BattleFactorGemDic.Add(row.Int(0), {.AddPower = row.Float(1),
+                                        .AddCriticalRatio = row.Float(2),
+                                        .AddGoldLootRatio = row.Float(3),
+                                        .AddLobbyRecovery = row.Float(5),
+                                        .AddBattleRecovery = row.Float(4),
+                                        .Cost = static_cast<double>(row.Int(6))});
   }
 }
 
@@ -182,18 +209,23 @@ void GameData::SetCriChanceGemTable(const Rows& rows) {
 
 void GameData::SetCreatorTable(const Rows& rows) {
   for (const TableRow& row : rows) {
-    CreatorDic.Add(row.Int(0), {.StackCount = row.Int(1), .StackCountCost = row.Int(2), .ReduceTime = row.Float(3), .ReduceTimeCost = row.Int(4)});
+    CreatorDic.Add(row.Int(0), {.StackCount = row.Int(1),
+                                .StackCountCost = row.Int(2),
+                                .ReduceTime = row.Float(3),
+                                .ReduceTimeCost = row.Int(4)});
   }
 }
 
 void GameData::SetCreatorAutoTable(const Rows& rows) {
   for (const TableRow& row : rows) {
-    CreatorAutoDic.Add(row.Int(0), {.AutoUnionTime = row.Float(1), .AutoCreateTime = row.Float(2), .Cost = row.Int(3)});
+    CreatorAutoDic.Add(row.Int(0),
+                       {.AutoUnionTime = row.Float(1), .AutoCreateTime = row.Float(2), .Cost = row.Int(3)});
   }
 }
 
 void GameData::SetLobbySpaceTable(const Rows& rows) {
-  for (const TableRow& row : rows) LobbySpaceDic.Add(row.Int(0), {.MaxCount = row.Int(1), .Cost = row.Int(2)});
+  for (const TableRow& row : rows)
+    LobbySpaceDic.Add(row.Int(0), {.MaxCount = row.Int(1), .Cost = row.Int(2)});
 }
 
 void GameData::SetCreatorUpgradeTable(const Rows& rows) {
@@ -230,8 +262,13 @@ void GameData::SetShopTable(const Rows& rows) {
   for (const TableRow& row : rows) {
     const bool hasFraction = row.Text(8).find('.') != std::string_view::npos;
     const ShopDB goods{
-        .Type = static_cast<eShopGoods>(row.Int(1)), .GoodsStringID = row.Int(2), .CandyCount = row.Int(3),
-        .GoldCount = RoundHalfEven(row.Lenient(4)), .MeatCount = row.Int(5), .Time = row.Int(6), .BonusCount = row.Int(7),
+        .Type = static_cast<eShopGoods>(row.Int(1)),
+        .GoodsStringID = row.Int(2),
+        .CandyCount = row.Int(3),
+        .GoldCount = RoundHalfEven(row.Lenient(4)),
+        .MeatCount = row.Int(5),
+        .Time = row.Int(6),
+        .BonusCount = row.Int(7),
         .Price = hasFraction ? engine::RoundToInt(static_cast<float>(row.Lenient(8))) : row.Int(8),
     };
     ShopDic.Add(std::string(row.Text(0)), goods);

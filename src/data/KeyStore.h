@@ -37,7 +37,8 @@ class KeyStore {
 
   static std::string shifted(std::string_view offer, int shift) {
     std::string text;
-    for (size_t at = 0; at < offer.size(); at += 2) text += static_cast<char>(ParseHex(offer.substr(at, 2)) + shift);
+    for (size_t at = 0; at < offer.size(); at += 2)
+      text += static_cast<char>(ParseHex(offer.substr(at, 2)) + shift);
     return text;
   }
 };

@@ -31,8 +31,10 @@ int EquipItemDB::GetStatNameID() const {
 
 float EquipItemDB::GetStatValue(int level, eStat& stat) const {
   const std::pair<float, float> inStatOrder[] = {
-      {Power, PowerPerLv}, {Def, DefPerLv}, {MoveSpeed, MoveSpeedPerLv}, {Recovery, RecoveryPerLv},
-      {LootChance, LootChancePerLv}, {LootRatio, LootRatioPerLv}, {CriChance, CriChancePerLv}, {CriRatio, CriRatioPerLv},
+      {Power, PowerPerLv},           {Def, DefPerLv},
+      {MoveSpeed, MoveSpeedPerLv},   {Recovery, RecoveryPerLv},
+      {LootChance, LootChancePerLv}, {LootRatio, LootRatioPerLv},
+      {CriChance, CriChancePerLv},   {CriRatio, CriRatioPerLv},
   };
   for (int index = 0; const auto& [base, perLevel] : inStatOrder) {
     stat = static_cast<eStat>(index++);
@@ -43,4 +45,9 @@ float EquipItemDB::GetStatValue(int level, eStat& stat) const {
 }
 
 TroopDB::TroopDB(const TroopPredefinedData& data, Ref<Object> troopTemplate)
-    : Template(troopTemplate), CoverageRegion(data.CoverageRegion), Size(data.Size), Role(data.Role), FireType(data.FireType), OneTimeShootCount(data.OntTimeShootCount) {}
+    : Template(troopTemplate),
+      CoverageRegion(data.CoverageRegion),
+      Size(data.Size),
+      Role(data.Role),
+      FireType(data.FireType),
+      OneTimeShootCount(data.OntTimeShootCount) {}

@@ -8,6 +8,7 @@ struct RewardChance {
   float MeatLootChance = 0;
   float CandyLootChance = 0;
 
-  // TODO(join BeastStatus): define as {status.GoldLootChance(), status.MeatLootChance(), status.CandyLootChance()}.
+  // TODO(join BeastStatus): define as {status.GoldLootChance(), status.MeatLootChance(),
+  // status.CandyLootChance()}.
   static RewardChance CreateRewardChance(const BeastStatus& status);
 };

@@ -44,7 +44,8 @@ std::optional<Real> ParseLenient(std::string_view cell) {
 std::vector<TableRow> TableRow::SplitTable(std::string_view text) {
   std::vector<TableRow> rows;
   for (bool isHeader = true; !text.empty(); isHeader = false) {
-    const size_t length = std::ranges::find_if(text, [](char c) { return c == '\r' || c == '\n'; }) - text.begin();
+    const size_t length =
+        std::ranges::find_if(text, [](char c) { return c == '\r' || c == '\n'; }) - text.begin();
     if (!isHeader) rows.emplace_back(text.substr(0, length));
     text.remove_prefix(length);
     if (text.starts_with('\r')) text.remove_prefix(1);
@@ -83,7 +84,8 @@ double TableRow::Lenient(int column) const {
 int64_t TableRow::LenientLong(int column) const {
   // A long double holds every 64-bit integer exactly.
   const auto value = ParseLenient<long double>(Text(column));
-  if (value && *value == std::trunc(*value) && *value >= -0x1p63L && *value < 0x1p63L) return static_cast<int64_t>(*value);
+  if (value && *value == std::trunc(*value) && *value >= -0x1p63L && *value < 0x1p63L)
+    return static_cast<int64_t>(*value);
   fail(column, "a whole number");
 }
 

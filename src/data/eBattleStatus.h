@@ -3,4 +3,7 @@
 
 #include "engine/base/Enum.h"
 
-ENUM(eBattleStatus, Power, CriChance, CriRatio, GoldLootChance, GoldLootRatio, MeatLootChance, Recovery, BonusBoxPercent, WreckDropGoldChance, WreckDropGoldRatio, WreckDropCandyChance, WreckDropMeatChance, ReduceSupportCoolA, ReduceSupportCoolB, ReduceSupportCoolC, AddSupportPowerA, AddSupportPowerB, AddSupportPowerC);
+ENUM(eBattleStatus, Power, CriChance, CriRatio, GoldLootChance, GoldLootRatio, MeatLootChance, Recovery,
+     BonusBoxPercent, WreckDropGoldChance, WreckDropGoldRatio, WreckDropCandyChance, WreckDropMeatChance,
+     ReduceSupportCoolA, ReduceSupportCoolB, ReduceSupportCoolC, AddSupportPowerA, AddSupportPowerB,
+     AddSupportPowerC);

@@ -3,4 +3,6 @@
 
 #include "engine/base/Enum.h"
 
-ENUM(eTable, Index, Wreck, Beast, Mutant, EquipItem, BattleFactor, CriChanceGold, BattleFactorGem, CriChanceGem, CreatorFactor, CreatorAuto, LobbySpace, CreatorUpgrade, UpgradeChance, AccountLevel, MeatGold, MeatEgg, Shop, Quest, Invention, Localize);
+ENUM(eTable, Index, Wreck, Beast, Mutant, EquipItem, BattleFactor, CriChanceGold, BattleFactorGem,
+     CriChanceGem, CreatorFactor, CreatorAuto, LobbySpace, CreatorUpgrade, UpgradeChance, AccountLevel,
+     MeatGold, MeatEgg, Shop, Quest, Invention, Localize);

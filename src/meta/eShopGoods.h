@@ -3,4 +3,5 @@
 
 #include "engine/base/Enum.h"
 
-ENUM(eShopGoods, IAP, SpeedBuff, MeatGold, MeatEgg, IAP_Package, IAP_Growth, IAP_Lobby_First, IAP_Lobby_Growth);
+ENUM(eShopGoods, IAP, SpeedBuff, MeatGold, MeatEgg, IAP_Package, IAP_Growth, IAP_Lobby_First,
+     IAP_Lobby_Growth);

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   sheet->add_option("--cell", cell, "Pixels for each drawing")->check(CLI::Range(16, 2000));
 
   fs::path plain;
-  CLI::App* tables = app.add_subcommand("tables", "Write the data tables in the clear, to see what the curves give");
+  CLI::App* tables =
+      app.add_subcommand("tables", "Write the data tables in the clear, to see what the curves give");
   tables->add_option("assets", folders.assets, "The folder of sources")->required();
   tables->add_option("folder", plain, "The folder to fill")->required();
 

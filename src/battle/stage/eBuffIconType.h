@@ -3,4 +3,5 @@
 
 #include "engine/base/Enum.h"
 
-ENUM(eBuffIconType, SupplyBoxSpeedUp, SupportFire_Healer, SupportFire_Attacker, Ads_RewardGoldBuff, AT_Field, MaxValue);
+ENUM(eBuffIconType, SupplyBoxSpeedUp, SupportFire_Healer, SupportFire_Attacker, Ads_RewardGoldBuff, AT_Field,
+     MaxValue);

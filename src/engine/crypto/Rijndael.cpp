@@ -42,7 +42,8 @@ constexpr Block kShiftSource = [] {
   constexpr int kRowShift[] = {0, 1, 3, 4};
   Block source{};
   for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < 4; ++row) source[4 * column + row] = 4 * ((column + kRowShift[row]) % kColumns) + row;
+    for (int row = 0; row < 4; ++row)
+      source[4 * column + row] = 4 * ((column + kRowShift[row]) % kColumns) + row;
   }
   return source;
 }();

@@ -46,7 +46,12 @@ std::string MendUtf8(std::string_view bytes) {
   text.reserve(bytes.size());
   for (size_t at = 0; at < bytes.size();) {
     const unsigned char lead = bytes[at];
-    const size_t length = lead < 0x80 ? 1 : lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
+    const size_t length = lead < 0x80   ? 1
+                          : lead < 0xc2 ? 0
+                          : lead < 0xe0 ? 2
+                          : lead < 0xf0 ? 3
+                          : lead < 0xf5 ? 4
+                                        : 0;
     // The second byte's narrower range rules out overlong forms, surrogates and what lies past U+10FFFF.
     unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
     unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;

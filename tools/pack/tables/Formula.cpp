@@ -124,7 +124,8 @@ std::optional<double> BuiltIn(std::string_view name, const std::vector<double>& 
   if (name == "if" && v.size() == 3) return v[0] != 0 ? v[1] : v[2];
   if (name == "through" && v.size() >= 5 && v.size() % 2 == 1) return Through(v);
   if (name == "pick" && !v.empty()) {
-    if (!(v[0] >= 0 && v[0] + 1 < v.size())) throw std::runtime_error(fmt::format("pick has no choice {}", v[0]));
+    if (!(v[0] >= 0 && v[0] + 1 < v.size()))
+      throw std::runtime_error(fmt::format("pick has no choice {}", v[0]));
     return v[static_cast<size_t>(v[0]) + 1];
   }
   return std::nullopt;

@@ -81,7 +81,8 @@ Files PackTables(const Context& context) {
                Padding::Iso10126);
   for (const auto& [table, text] : tables) {
     const auto& [key, vector] = ParseInfo::AddressDic().at(table);
-    files[ParseInfo::PathOf(engine::EnumName(table))] = Encipher(text, entry(key), entry(vector), Padding::Pkcs7);
+    files[ParseInfo::PathOf(engine::EnumName(table))] =
+        Encipher(text, entry(key), entry(vector), Padding::Pkcs7);
   }
   return files;
 }

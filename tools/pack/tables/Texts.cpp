@@ -33,7 +33,8 @@ void ReadWords(const Source& source, Words& words) {
     const std::string_view rest = engine::Trim(afterId);
     if (error != std::errc{} || !rest.starts_with('=')) line.Fail("expected \"id = text\"");
 
-    const auto [word, isNew] = words.emplace(id, Word{line, CellOf(line, std::string(engine::Trim(rest.substr(1))))});
+    const auto [word, isNew] =
+        words.emplace(id, Word{line, CellOf(line, std::string(engine::Trim(rest.substr(1))))});
     if (!isNew) line.Fail(fmt::format("{} is already given at {}", id, word->second.line.place));
   }
 }
