@@ -53,7 +53,7 @@ Gait GaitOf(BodyPlan plan) {
     case BodyPlan::Crawler:
       return {0.56f, 0.02f, 0.05f, -1, 2, 13, 8, 0.1f};
     case BodyPlan::Brute:
-      return {1.0f, 0.045f, 0.07f, -4, 4, 22, 17, 0.24f};
+      return {1.0f, 0.045f, 0.07f, -4, 4, 17, 15, 0.24f};
     case BodyPlan::Quadruped:
       return {0.72f, 0.04f, 0.05f, 0, 2.5f, 24, 0, 0.16f};
     case BodyPlan::Serpent:
@@ -61,7 +61,7 @@ Gait GaitOf(BodyPlan plan) {
     case BodyPlan::Machine:
       return {0.9f, 0.04f, 0.025f, -2, 3, 22, 9, 0.24f};
     default:
-      return {0.72f, 0.055f, 0.07f, -4, 3, 28, 12, 0.18f};
+      return {0.72f, 0.055f, 0.07f, -4, 3, 22, 12, 0.18f};
   }
 }
 
@@ -148,6 +148,8 @@ Clip BeastClips::Charge() const {
 }
 
 Clip BeastClips::Strike(Blow blow, Beats beats, float force) const {
+  const bool isLong = plan == BodyPlan::Quadruped || plan == BodyPlan::Crawler;
+
   Clip clip{.length = beats.end};
   // Every blow has two poses, wound up and struck, given here as departures from rest.
   auto move = [&](const char* part, engine::Channel channel, float wound, float struck) {
@@ -162,13 +164,13 @@ Clip BeastClips::Strike(Blow blow, Beats beats, float force) const {
                             {beats.end, rest}}});
   };
   auto stretch = [&](float wound, float struck) {
-    const float give = plan == BodyPlan::Machine ? 0.4f : plan == BodyPlan::Blob ? 1.4f : 1;
+    const float give = plan == BodyPlan::Machine ? 0.4f : plan == BodyPlan::Blob ? 1.2f : 0.75f;
     move("Body", ScaleY, wound * give, struck * give);
     move("Body", ScaleX, -wound * give, -struck * give);
   };
   auto lunge = [&](float reach, float lean) {
     // A long body would dig its nose into the road.
-    if (plan == BodyPlan::Quadruped || plan == BodyPlan::Crawler) lean *= 0.4f;
+    if (isLong) lean *= 0.4f;
     move("Body", X, -0.4f * reach, reach);
     move("Body", Rotation, 0.8f * lean, -lean);
   };
@@ -179,19 +181,19 @@ Clip BeastClips::Strike(Blow blow, Beats beats, float force) const {
 
   switch (blow.kind) {
     case Blow::Jab:
-      lunge(0.14f, 8), stretch(-0.07f, 0.02f), gape(0, 0.6f);
-      move(blow.part, X, -0.08f, 0.16f);
+      lunge(0.2f, 8), stretch(-0.07f, 0.02f), gape(0, 0.6f);
+      move(blow.part, X, -0.06f, 0.07f);
       move(blow.part, Rotation, -12, 14);
       move(blow.part, Scale, -0.05f, 0.22f);
       break;
     case Blow::Swing:
       lunge(0.16f, 7), stretch(-0.08f, 0.04f), gape(0, 0.7f);
-      move(blow.part, Rotation, -35, 82);
-      move(blow.part, X, -0.02f, 0.14f);
+      move(blow.part, Rotation, -32, 66);
+      move(blow.part, X, -0.02f, 0.06f);
       break;
     case Blow::Chop:
       lunge(0.14f, 9), stretch(0.06f, -0.08f), gape(0, 0.7f);
-      move(blow.part, Rotation, 32, -42);
+      move(blow.part, Rotation, 28, -32);
       break;
     case Blow::Butt:
       lunge(0.26f, 10), stretch(0.04f, -0.09f);
@@ -229,13 +231,14 @@ Clip BeastClips::Strike(Blow blow, Beats beats, float force) const {
       move("Body", Y, 0, 0.08f);
       move("Body", Rotation, -2, 7);
       move("Head", Rotation, -8, 10);
-      move("ArmA", Rotation, 8, -30);
-      move("ArmB", Rotation, -8, 30);
+      // A claw or tentacle that lies ahead rises; an arm that hangs is flung back.
+      move("ArmA", Rotation, 0, isLong || plan == BodyPlan::Serpent ? 18 : -24);
+      move("ArmB", Rotation, -8, 18);
       move("Crest", Scale, -0.08f, 0.2f);
       move("Spin", Scale, -0.1f, 0.2f);
       break;
   }
-  move("Tail", Rotation, 10, -14);
+  move("Tail", Rotation, 8, -7);
   move("Eyes", ScaleY, -0.3f, 0.08f);
   return clip;
 }
@@ -277,7 +280,7 @@ Clip BeastClips::Spin() {
 }
 
 Clip BeastClips::Blink() {
-  return {.length = 0.2f, .tracks = {{"Eyes", ScaleY, {{0, 1}, {0.07f, 0.1f}, {0.11f, 0.1f}, {0.2f, 1}}}}};
+  return {.length = 0.2f, .tracks = {{"Eyes", ScaleY, {{0, 1}, {0.07f, 0.2f}, {0.11f, 0.2f}, {0.2f, 1}}}}};
 }
 
 Clip BeastClips::OpenMouth() {

@@ -5,6 +5,7 @@
 
 #include "battle/actors/AnimationExits.h"
 #include "content/beasts/BeastClips.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Renderer.h"
@@ -44,7 +45,7 @@ constexpr auto kSpecies = std::to_array<Species>({
     {Floater, {Spit}, {Bite}, {Roar}},                               // Rattlefin
     {Crawler, {Spit}, {Fire, "Eyes"}, {Spit}},                       // Gazerpod
     {Biped, {Bite}, {Butt}, {Slam}},                                 // Macejaw
-    {Brute, {Swing, "ArmB"}, {Slam}, {Swing, "ArmA"}},               // Cragmaw
+    {Brute, {Swing, "ArmB"}, {Slam}, {Swing, "ArmB"}},               // Cragmaw
     {Biped, {Gust}, {Spit}, {Gust}},                                 // Flapula
     {Flyer, {Spit}, {Gust}, {Roar}},                                 // Skyshell
     {Quadruped, {Bite}, {Slam}, {Roar}},                             // Gildmane
@@ -61,6 +62,7 @@ constexpr auto kSpecies = std::to_array<Species>({
 });
 
 constexpr int kBaseID = 1000000;
+constexpr int kFirstTitan = 31, kLastTitan = 33;
 
 // The same for every species, so that its looks never change how fast a beast fights.
 constexpr BeastClips::Beats kAttackBeats{0.2f, 0.3f, 0.38f, 0.6f};
@@ -151,6 +153,23 @@ Controller ControllerOf(size_t index, float height, bool spins) {
   return controller = MakeController(std::move(layers));
 }
 
+// The sparks that rise round the three titans.
+void AddAura(Ref<Object> root, const Box& figure) {
+  const float height = figure.Size().y;
+  const Emitter sparks{.sprite = "BeastSpark",
+                       .loops = true,
+                       .rate = 7,
+                       .offset = figure.Center(),
+                       .area = figure.Size() * 0.8f,
+                       .lifetime = {0.7f, 1.2f},
+                       .direction = 90,
+                       .speed = {0.1f * height, 0.25f * height},
+                       .size = {0.08f * height, 0.14f * height},
+                       .sizeOverLife = {0, 1, 0},
+                       .color = {Color::Hex(0xffe14d), kWhite}};
+  Object::Create("Aura", root)->Add<ParticleSystem>(sparks)->Order = kBeastTopOrder;
+}
+
 }  // namespace
 
 void BuildBeastRig(Ref<Object> root, int id) {
@@ -174,6 +193,7 @@ void BuildBeastRig(Ref<Object> root, int id) {
 
   root->Add<SortingGroup>();
   const int grade = (id - kBaseID) / 10;
+  if (grade >= kFirstTitan && grade <= kLastTitan) AddAura(root, bounds);
   root->Add<Animator>(ControllerOf(grade - 1, bounds.max.y, static_cast<bool>(pivot->FindDeep("Spin"))));
 }
 
