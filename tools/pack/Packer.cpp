@@ -9,6 +9,7 @@
 #include "Step.h"
 #include "art/Art.h"
 #include "tables/Tables.h"
+#include "sounds/Sounds.h"
 
 namespace pack {
 namespace {
@@ -28,6 +29,7 @@ constexpr Step kSteps[] = {
     {"settings", copySettings},
     {"art", PackArt},
     {"tables", PackTables},
+    {"sounds", PackSounds},
 };
 
 std::string hashOfCode(const Step& step) {

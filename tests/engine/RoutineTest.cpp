@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+struct Actor : Component {
+  std::vector<int64_t> Frames;
+
+  void note() { Frames.push_back(Clock::Frame()); }
+  Routine instant() { co_return; }
+  Routine twoFrames() { co_await engine::Frames(2); }
+
+  Routine everyKindOfWait() {
+    note();
+    co_await Seconds(0);
+    note();
+    co_await instant();
+    note();
+    co_await twoFrames();
+    note();
+    co_await WaitUntil([] { return true; });
+    co_await EndOfFrame();
+    note();
+    co_await RealSeconds(0.1f);
+    note();
+    co_await Seconds(0.1f);
+    note();
+  }
+
+  Routine endsItself(Action end, std::shared_ptr<int> progress) {
+    co_await NextFrame();
+    end();
+    *progress = 1;
+    co_await NextFrame();
+    *progress = 2;
+  }
+
+  Routine fails() {
+    co_await NextFrame();
+    throw std::runtime_error("expected");
+  }
+};
+
+using RoutineTest = EngineTest;
+
+TEST_F(RoutineTest, EachWaitCostsItsFrames) {
+  Clock::TimeScale = 2;
+  auto actor = Object::Create("actor")->Add<Actor>();
+  actor->StartRoutine(actor->everyKindOfWait());
+  RunFrames(20);
+  EXPECT_THAT(actor->Frames, ElementsAre(0, 1, 2, 4, 4, 10, 13));
+  EXPECT_EQ(RoutineCount(), 0);
+}
+
+TEST_F(RoutineTest, ARoutineMayHideDestroyOrStopItsOwnHost) {
+  using End = void (*)(Ref<Actor>);
+  for (End end : std::initializer_list<End>{[](Ref<Actor> a) { a->Host()->SetActive(false); },
+                                            [](Ref<Actor> a) { Destroy(a->Host()); },
+                                            [](Ref<Actor> a) { a->StopAllRoutines(); }}) {
+    auto actor = Object::Create("actor")->Add<Actor>();
+    auto progress = std::make_shared<int>();
+    actor->StartRoutine(actor->endsItself([=] { end(actor); }, progress));
+    RunFrames(4);
+    EXPECT_EQ(*progress, 1);
+    EXPECT_EQ(progress.use_count(), 1) << "the routine's frame is freed";
+  }
+}
+
+TEST_F(RoutineTest, OnlyARoutineThatReachesItsEndCompletes) {
+  auto actor = Object::Create("actor")->Add<Actor>();
+  std::vector<std::string> completed;
+  StartGlobalRoutine(actor->fails(), [&] { completed.push_back("failed"); });
+  StartGlobalRoutine(actor->twoFrames(), [&] { completed.push_back("stopped"); }).Stop();
+  StartGlobalRoutine(actor->twoFrames(), [&] { completed.push_back("ended"); });
+  RunFrames(3);
+  EXPECT_THAT(completed, ElementsAre("ended"));
+  EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
+TEST_F(RoutineTest, DelayedCallsSurviveHidingButNotCancellingOrDestruction) {
+  auto actor = Object::Create("actor")->Add<Actor>();
+  std::vector<std::string> calls;
+  for (auto [name, delay] : {std::pair{"kept", 0.1f}, {"cancelled", 0.1f}, {"too late", 1.f}}) {
+    actor->Invoke(name, delay, [&calls, name] { calls.push_back(name); });
+  }
+  actor->CancelInvoke("cancelled");
+  actor->Host()->SetActive(false);
+  Destroy(actor, 0.5f);
+  RunSeconds(2);
+  EXPECT_THAT(calls, ElementsAre("kept"));
+}
+
+}  // namespace

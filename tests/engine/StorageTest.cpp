@@ -1,0 +1,56 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Settings.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class StorageTest : public EngineTest {
+ protected:
+  static void save(const std::string& value) {
+    Store::Set("key", value);
+    Store::Flush();
+  }
+
+  std::filesystem::path file = folder.Path() / "store.json";
+};
+
+TEST_F(StorageTest, ADamagedStoreIsKeptAndTheGenerationBeforeItIsUsed) {
+  save("older");
+  save("newer");
+  for (int copy = 1; const std::string& damage : {std::string(), std::string("{\"key\":"), std::string("{\"key\":1}"),
+                                                   std::string(100000, '[')}) {
+    Files::Write(file, damage);
+    Store::Load();
+    EXPECT_EQ(Store::Get("key"), "older");
+    EXPECT_FALSE(Store::WasLost());
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-" + std::to_string(copy++)), damage);
+    save("newer");
+  }
+}
+
+TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+  save("old");
+  int reports = 0;
+  Files::OnWriteFailed().Add([&](const std::string&) { ++reports; });
+  std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+  Store::Set("key", "new");
+  EXPECT_FALSE(Store::Flush());
+  EXPECT_EQ(reports, 1);
+  Store::Load();
+  EXPECT_EQ(Store::Get("key"), "old");
+}
+
+TEST_F(StorageTest, SettingsOverrideSingleMembersAndRefuseMistakes) {
+  Settings::Override({{"developer", true}});
+  EXPECT_TRUE(Settings::Flag("developer"));
+  EXPECT_EQ(Settings::Number("channel"), 1);
+  for (const char* text : {"{", "[]", R"({"chanel": 15})", R"({"channel": "15"})"}) {
+    Files::Write(file, text);
+    EXPECT_THROW(Settings::OverrideFromFile(file), std::runtime_error) << text;
+  }
+}
+
+}  // namespace
