@@ -17,7 +17,9 @@ struct Listener : Component {
 class AnimatorTest : public EngineTest {
  protected:
   AnimatorTest() {
-    State idle{.name = "Idle", .clip = {.length = 1, .loop = true}, .transitions = {{"Hit", {{"Attack"}}, false, 0}}};
+    State idle{.name = "Idle",
+               .clip = {.length = 1, .loop = true},
+               .transitions = {{"Hit", {{"Attack"}}, false, 0}}};
     State hit{.name = "Hit",
               .clip = {.length = 0.5f,
                        .tracks = {{"Arm", Channel::X, {{0, 0}, {0.5f, 10, Ease::Linear}}}},

@@ -20,8 +20,8 @@ class StorageTest : public EngineTest {
 TEST_F(StorageTest, ADamagedStoreIsKeptAndTheGenerationBeforeItIsUsed) {
   save("older");
   save("newer");
-  for (int copy = 1; const std::string& damage : {std::string(), std::string("{\"key\":"), std::string("{\"key\":1}"),
-                                                   std::string(100000, '[')}) {
+  for (int copy = 1; const std::string& damage : {std::string(), std::string("{\"key\":"),
+                                                  std::string("{\"key\":1}"), std::string(100000, '[')}) {
     Files::Write(file, damage);
     Store::Load();
     EXPECT_EQ(Store::Get("key"), "older");

@@ -8,8 +8,8 @@
 #include "Disk.h"
 #include "Step.h"
 #include "art/Art.h"
-#include "tables/Tables.h"
 #include "sounds/Sounds.h"
+#include "tables/Tables.h"
 
 namespace pack {
 namespace {

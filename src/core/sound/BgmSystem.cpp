@@ -17,7 +17,8 @@ Ref<BgmSystem> BgmSystem::Attach(Ref<Object> host) {
   return system;
 }
 
-engine::RoutineHandle BgmSystem::Crossfading(const engine::AudioClip* clip, float duration, bool ignoreEqualBgm) {
+engine::RoutineHandle BgmSystem::Crossfading(const engine::AudioClip* clip, float duration,
+                                             bool ignoreEqualBgm) {
   if (ignoreEqualBgm && main->Clip && main->Clip == clip) return {};
   swap();
   return begin(crossfading(clip, duration));

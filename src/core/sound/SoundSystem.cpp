@@ -30,7 +30,8 @@ void SoundSystem::OnLateUpdate() {
 
 Effect::Effect(SoundSystem& system) {
   for (int number = 0; auto& info : fxInfoArray) {
-    info.LinkedAudioSource = Object::Create("Fx" + std::to_string(number++), system.Host())->Add<engine::AudioSource>();
+    info.LinkedAudioSource =
+        Object::Create("Fx" + std::to_string(number++), system.Host())->Add<engine::AudioSource>();
     info.LinkedAudioSource->SetVolume(Volumn());
   }
 }
@@ -101,8 +102,9 @@ Effect::ProcessingSfxInfo* Effect::findSource(int priority) {
   for (auto& info : fxInfoArray) {
     if (!info.LinkedAudioSource->Clip) return &info;
   }
-  auto& weakest = *std::ranges::min_element(
-      fxInfoArray, {}, [](const ProcessingSfxInfo& info) { return std::pair(info.Priority, -info.ElapsedTime); });
+  auto& weakest = *std::ranges::min_element(fxInfoArray, {}, [](const ProcessingSfxInfo& info) {
+    return std::pair(info.Priority, -info.ElapsedTime);
+  });
   return priority < weakest.Priority ? nullptr : &weakest;
 }
 

@@ -73,8 +73,10 @@ void renderEffect(const Block& recipe, Files& files) {
       names.emplace_back(name, semitones);
       continue;
     }
-    for (char digit = name.at(open + 1); digit <= name.at(open + 3); ++digit, semitones += options.at("step")) {
-      names.emplace_back(fmt::format("{}{}{}", name.substr(0, open), digit, name.substr(open + 5)), semitones);
+    for (char digit = name.at(open + 1); digit <= name.at(open + 3);
+         ++digit, semitones += options.at("step")) {
+      names.emplace_back(fmt::format("{}{}{}", name.substr(0, open), digit, name.substr(open + 5)),
+                         semitones);
     }
   }
 
@@ -83,7 +85,8 @@ void renderEffect(const Block& recipe, Files& files) {
     for (const Line& line : recipe.body) renderVoice(line, std::exp2(semitones / 12), samples);
     if (options.at("echo") > 0) AddEcho(samples, kEchoDelay, options.at("echo"));
     SetLoudness(samples, kLoudness * options.at("level"));
-    if (!files.emplace(fileOf(name), EncodeWav(samples)).second) throw std::runtime_error("it is there twice");
+    if (!files.emplace(fileOf(name), EncodeWav(samples)).second)
+      throw std::runtime_error("it is there twice");
   }
 }
 
@@ -145,18 +148,22 @@ class Song {
     std::map<std::string_view, Line> parts;
     size_t length = 0;
     for (size_t i = 1; i < line.size(); ++i) {
-      if (!patterns.contains(line[i])) throw std::runtime_error(fmt::format("there is no pattern {}", line[i]));
+      if (!patterns.contains(line[i]))
+        throw std::runtime_error(fmt::format("there is no pattern {}", line[i]));
       for (const Line& row : patterns.at(line[i])) {
         Line& part = parts[row[0]];
-        std::copy_if(row.begin() + 1, row.end(), std::back_inserter(part), [](auto word) { return word != "|"; });
+        std::copy_if(row.begin() + 1, row.end(), std::back_inserter(part),
+                     [](auto word) { return word != "|"; });
         length = std::max(length, part.size());
       }
     }
     for (const auto& [instrument, part] : parts) {
       if (!instruments.contains(instrument) || part.empty() || length % part.size() != 0) {
-        throw std::runtime_error(fmt::format("{} is no instrument, or its steps do not fill the bars", instrument));
+        throw std::runtime_error(
+            fmt::format("{} is no instrument, or its steps do not fill the bars", instrument));
       }
-      for (size_t start = 0; start < length; start += part.size()) playPart(instruments.at(instrument), part, steps + start);
+      for (size_t start = 0; start < length; start += part.size())
+        playPart(instruments.at(instrument), part, steps + start);
     }
     steps += length;
   }
@@ -195,7 +202,8 @@ Files PackSounds(const Context& context) {
   std::vector<Job> jobs;
   for (auto [folder, render] : {std::pair{"effects", &renderEffects}, {"music", &renderMusic}}) {
     for (const fs::path& source : FilesUnder(context.assets / "sounds" / folder, ".txt")) {
-      jobs.push_back({source.lexically_relative(context.assets).string(), {source}, [=] { return render(source); }});
+      jobs.push_back(
+          {source.lexically_relative(context.assets).string(), {source}, [=] { return render(source); }});
     }
   }
   Files files = context.Make(jobs);

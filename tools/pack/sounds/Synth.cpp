@@ -47,12 +47,18 @@ float oscillate(Wave wave, double phase, float step, float time) {
     return static_cast<float>(std::sin(2 * kPi * phase * harmonic + bend));
   };
   switch (wave) {
-    case Wave::Triangle: return sine(1) - sine(3) / 9 + sine(5) / 25;
-    case Wave::Square: return 0.6f * (softSaw(phase, step) - softSaw(phase + 0.5, step));
-    case Wave::Saw: return 0.8f * softSaw(phase, step);
-    case Wave::Bell: return sine(1, 1.2f * std::exp(-9 * time) * sine(3.5));
-    case Wave::Pluck: return sine(1) + 0.5f * std::exp(-22 * time) * sine(4) + 0.2f * std::exp(-8 * time) * sine(2);
-    default: return sine(1);
+    case Wave::Triangle:
+      return sine(1) - sine(3) / 9 + sine(5) / 25;
+    case Wave::Square:
+      return 0.6f * (softSaw(phase, step) - softSaw(phase + 0.5, step));
+    case Wave::Saw:
+      return 0.8f * softSaw(phase, step);
+    case Wave::Bell:
+      return sine(1, 1.2f * std::exp(-9 * time) * sine(3.5));
+    case Wave::Pluck:
+      return sine(1) + 0.5f * std::exp(-22 * time) * sine(4) + 0.2f * std::exp(-8 * time) * sine(2);
+    default:
+      return sine(1);
   }
 }
 
@@ -71,8 +77,8 @@ void renderOnce(const Voice& voice, float at, Samples& out) {
   for (size_t i = 0; i < count; ++i) {
     float time = static_cast<float>(i) / kSampleRate;
     float wobble = std::sin(2 * kPi * voice.rate * time);
-    float pitch =
-        voice.from * std::pow(voice.to / voice.from, time / voice.length) * std::exp2(voice.vibrato * wobble / 12);
+    float pitch = voice.from * std::pow(voice.to / voice.from, time / voice.length) *
+                  std::exp2(voice.vibrato * wobble / 12);
     float step = pitch / kSampleRate;
     phase += step;
 
@@ -85,7 +91,8 @@ void renderOnce(const Voice& voice, float at, Samples& out) {
       filter.Feed(oscillate(voice.wave, phase, step, time), voice.cut, 1.4f);
       value = filter.low;
     }
-    out[first + i] += value * voice.gain * envelope(voice, time) * (1 - voice.tremolo * (0.5f + 0.5f * wobble));
+    out[first + i] +=
+        value * voice.gain * envelope(voice, time) * (1 - voice.tremolo * (0.5f + 0.5f * wobble));
   }
 }
 
@@ -105,9 +112,10 @@ void Voice::SetWave(std::string_view name) {
 
 void Voice::SetOption(std::string_view assignment) {
   static const std::map<std::string_view, float Voice::*> kOptions{
-      {"at", &Voice::at},     {"gain", &Voice::gain},       {"attack", &Voice::attack},   {"hold", &Voice::hold},
-      {"rate", &Voice::rate}, {"vibrato", &Voice::vibrato}, {"tremolo", &Voice::tremolo}, {"cut", &Voice::cut},
-      {"gap", &Voice::gap},   {"ring", &Voice::ring},       {"to", &Voice::to}};
+      {"at", &Voice::at},           {"gain", &Voice::gain}, {"attack", &Voice::attack},
+      {"hold", &Voice::hold},       {"rate", &Voice::rate}, {"vibrato", &Voice::vibrato},
+      {"tremolo", &Voice::tremolo}, {"cut", &Voice::cut},   {"gap", &Voice::gap},
+      {"ring", &Voice::ring},       {"to", &Voice::to}};
   auto sides = engine::Split(assignment, '=');
   if (sides.size() == 2 && sides[0] == "repeat") {
     repeat = static_cast<int>(ParseAmount(sides[1]));
@@ -170,12 +178,14 @@ std::string EncodeWav(const Samples& samples) {
   appendLittleEndian(bytes, size + 36, 4);
   bytes += "WAVEfmt ";
   // The format's length; plain samples; one channel; the rate; bytes a second; bytes and bits a sample.
-  for (auto [value, width] : {std::pair{16, 4}, {1, 2}, {1, 2}, {kSampleRate, 4}, {kSampleRate * 2, 4}, {2, 2}, {16, 2}}) {
+  for (auto [value, width] :
+       {std::pair{16, 4}, {1, 2}, {1, 2}, {kSampleRate, 4}, {kSampleRate * 2, 4}, {2, 2}, {16, 2}}) {
     appendLittleEndian(bytes, value, width);
   }
   bytes += "data";
   appendLittleEndian(bytes, size, 4);
-  for (float sample : samples) appendLittleEndian(bytes, static_cast<uint32_t>(std::lround(sample * 32767)), 2);
+  for (float sample : samples)
+    appendLittleEndian(bytes, static_cast<uint32_t>(std::lround(sample * 32767)), 2);
   return bytes;
 }
 
