@@ -5,7 +5,7 @@ sources_in(files tools/pack)
 add_library(pack STATIC ${files})
 target_compile_options(pack PRIVATE -O2)
 target_compile_definitions(pack PRIVATE PACKER_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tools/pack")
-target_link_libraries(pack PUBLIC engine PkgConfig::Art PRIVATE PkgConfig::Hashes PkgConfig::Stb)
+target_link_libraries(pack PUBLIC engine PkgConfig::Art PRIVATE PkgConfig::Hashes PkgConfig::Pictures)
 
 add_executable(tumbrelix-pack tools/pack/main.cpp)
 target_link_libraries(tumbrelix-pack PRIVATE pack)

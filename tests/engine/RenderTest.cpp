@@ -176,6 +176,15 @@ TEST_F(Drawing, ClipsIntersectAndDoNotOutliveARendererThatThrows) {
   EXPECT_EQ(Count(kWhite, shot), 40 * 40);
 }
 
+TEST_F(Drawing, ADamagedPageIsReportedOnce) {
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  Show("Square");
+  Shot();
+  Shot();
+  EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
 TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
   Paint([](Painter& painter) {
     for (float y : {-6, -3, 0, 3}) {

@@ -148,12 +148,13 @@ TEST_F(Packer, TheManifestFollowsThePackage) {
   Draw("a/Kept", "", "");
   const fs::path dropped = Draw("b/Dropped", "", "");
   const auto before = pack();
-  EXPECT_EQ(before.at("files").at("art/b/0.png").at("sha1"), Hash(ReadFile(folders.package / "art/b/0.png")));
+  EXPECT_EQ(before.at("files").at("art/b/0.page").at("sha1"),
+            Hash(ReadFile(folders.package / "art/b/0.page")));
 
   fs::remove(dropped);
   WriteFile(folders.package / "notes.txt", "not the packer's");
   EXPECT_NE(pack().at("version"), before.at("version"));
-  EXPECT_FALSE(fs::exists(folders.package / "art/b/0.png"));
+  EXPECT_FALSE(fs::exists(folders.package / "art/b/0.page"));
   EXPECT_TRUE(fs::exists(folders.package / "notes.txt"));
 }
 

@@ -32,10 +32,11 @@ constexpr Step kSteps[] = {
     {"sounds", PackSounds},
 };
 
-std::string hashOfCode(const Step& step) {
+// Without the step's code at hand there is no telling whether what is remembered still holds.
+Context contextFor(const Step& step, const Folders& folders) {
   std::string code;
   for (const fs::path& file : FilesUnder(fs::path(PACKER_SOURCE_DIR) / step.name)) code += ReadFile(file);
-  return Hash(code);
+  return {folders.assets, code.empty() ? fs::path() : folders.cache, Hash(code)};
 }
 
 std::string manifestOf(const Files& files) {
@@ -71,7 +72,7 @@ void Pack(const Folders& folders) {
     throw std::runtime_error(fmt::format("{} is not a folder", folders.assets.string()));
   }
   Files files;
-  for (const Step& step : kSteps) files.merge(step.run({folders.assets, folders.cache, hashOfCode(step)}));
+  for (const Step& step : kSteps) files.merge(step.run(contextFor(step, folders)));
   files.emplace(kManifest, manifestOf(files));
 
   removeOutdated(folders.package, files);

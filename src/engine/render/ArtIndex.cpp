@@ -1,8 +1,9 @@
 #include "engine/render/ArtIndex.h"
 
 #include <fmt/format.h>
-#include <stb/stb_image.h>
+#include <zstd.h>
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -68,14 +69,21 @@ gl::Texture AtlasPage::Texture() {
 }
 
 Picture AtlasPage::Decode() const {
-  const std::string png = Package::Read(file);
-  Picture picture;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()),
-                                          &picture.Width, &picture.Height, nullptr, STBI_rgb_alpha);
-  if (!pixels) throw std::runtime_error(fmt::format("the asset package's {} is damaged", file));
-  picture.Rgba.assign(pixels, pixels + size_t(picture.Width) * picture.Height * STBI_rgb_alpha);
-  stbi_image_free(pixels);
-  return picture;
+  constexpr uint32_t kLargestSide = 4096, kChannels = 4;
+
+  // Its width and height, then RGBA bytes under Zstandard.
+  const std::string bytes = Package::Read(file);
+  uint32_t size[2] = {};
+  if (bytes.size() > sizeof size) std::memcpy(size, bytes.data(), sizeof size);
+  const auto [width, height] = size;
+  if (std::min(width, height) > 0 && std::max(width, height) <= kLargestSide) {
+    std::vector<uint8_t> rgba(width * height * kChannels);
+    const std::string_view packed = std::string_view(bytes).substr(sizeof size);
+    if (ZSTD_decompress(rgba.data(), rgba.size(), packed.data(), packed.size()) == rgba.size()) {
+      return {int(width), int(height), std::move(rgba)};
+    }
+  }
+  throw std::runtime_error(fmt::format("the asset package's {} is damaged", file));
 }
 
 const ArtIndex& ArtIndex::Get() {

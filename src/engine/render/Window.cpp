@@ -18,15 +18,14 @@ namespace {
 constexpr glm::ivec2 kSmallest{180, 320};
 
 void startVideo() {
+  // Left to itself, SDL would fall back on a display that nobody can see.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(fmt::format("there is no display to open a window on: {}", SDL_GetError()));
-  }
-  // Finding no display, SDL falls back on one that nobody can see.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    throw std::runtime_error("there is no display to open a window on");
+    throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
   }
 }
 

@@ -55,14 +55,14 @@ Files packFolder(const std::string& folder, const std::vector<fs::path>& sources
   }
 
   const Atlas atlas = Arrange(sprites);
-  const auto pageFile = [&](size_t page) { return fmt::format("{}/{}.png", folder, page); };
+  const auto pageFile = [&](size_t page) { return fmt::format("{}/{}.page", folder, page); };
   for (size_t i = 0; i < sprites.size(); ++i) {
     const Atlas::Place place = atlas.places[i];
     addOnce(index["sprites"], sprites[i].name,
             describe(sprites[i], pageFile(place.page), atlas.pages[place.page], place));
   }
   Files files = {{folder + "/index.json", index.dump()}};
-  for (size_t page = 0; page < atlas.pages.size(); ++page) files[pageFile(page)] = atlas.pages[page].Png();
+  for (size_t page = 0; page < atlas.pages.size(); ++page) files[pageFile(page)] = atlas.pages[page].Page();
   return files;
 }
 

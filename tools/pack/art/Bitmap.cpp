@@ -1,12 +1,26 @@
 #include "Bitmap.h"
 
 #include <stb/stb_image_write.h>
+#include <zstd.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pack {
+namespace {
 
 constexpr int kChannels = 4;
+
+std::vector<uint8_t> rgbaOf(const std::vector<uint32_t>& pixels) {
+  std::vector<uint8_t> rgba(pixels.size() * kChannels);
+  uint8_t* byte = rgba.data();
+  for (uint32_t pixel : pixels) {
+    for (int shift : {16, 8, 0, 24}) *byte++ = uint8_t(pixel >> shift);
+  }
+  return rgba;
+}
+
+}  // namespace
 
 Bitmap::Canvas Bitmap::Open() {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -50,17 +64,22 @@ void Bitmap::Paste(const Bitmap& source, int x, int y, int border) {
   }
 }
 
+std::string Bitmap::Page() const {
+  constexpr int kEffort = 6;
+  const std::vector<uint8_t> rgba = rgbaOf(Pixels);
+  std::string packed(ZSTD_compressBound(rgba.size()), '\0');
+  const size_t length = ZSTD_compress(packed.data(), packed.size(), rgba.data(), rgba.size(), kEffort);
+  if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+  const int32_t size[] = {Width, Height};
+  return std::string(reinterpret_cast<const char*>(size), sizeof size).append(packed, 0, length);
+}
+
 std::string Bitmap::Png() const {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(Pixels.size() * kChannels);
-  for (uint32_t pixel : Pixels) {
-    for (int shift : {16, 8, 0, 24}) rgba.push_back(uint8_t(pixel >> shift));
-  }
   std::string png;
   const auto append = [](void* to, void* bytes, int size) {
     static_cast<std::string*>(to)->append(static_cast<char*>(bytes), size);
   };
-  stbi_write_png_to_func(append, &png, Width, Height, kChannels, rgba.data(), Width * kChannels);
+  stbi_write_png_to_func(append, &png, Width, Height, kChannels, rgbaOf(Pixels).data(), Width * kChannels);
   return png;
 }
 

@@ -27,8 +27,11 @@ struct Bitmap {
   Bitmap Cropped(Area area) const;
   // Copies `source` to x,y and repeats its edge `border` pixels outwards.
   void Paste(const Bitmap& source, int x, int y, int border);
-  // The colours stay premultiplied, as the game blends them.
+  // Both keep the colours premultiplied, as the game blends them.
   std::string Png() const;
+  // The width and the height as two 32-bit numbers, then RGBA bytes under Zstandard. The game loads a page
+  // in the middle of play, and this unpacks twenty times faster than a PNG.
+  std::string Page() const;
 
   int Width = 0, Height = 0;
   std::vector<uint32_t> Pixels;

@@ -9,6 +9,10 @@
 
 #include "engine/render/type/Markup.h"
 
+// For the leak checker: the font library links its caches by offsets, which it cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace engine::type {
 namespace {
 
