@@ -1,0 +1,34 @@
+// The bar that shows a pawn's hit points or stamina.
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+class GaugeBar : public engine::Component {
+ public:
+  // Half the bar's thickness, before any scale.
+  static constexpr float kHalfHeight = 0.0563625f;
+
+  // The bar's object stands at its left end, so that its x is minus half the full width.
+  Ref<engine::MeshRenderer> GaugeMesh;
+  Ref<engine::MeshRenderer> BackMesh;
+
+  float Value() const { return ratio; }
+  // Anything above 1 counts as 1.
+  void SetValue(float value);
+
+  Color GaugeColor() const { return GaugeMesh->Material.Tint; }
+  void SetGaugeColor(Color color) { GaugeMesh->Material.Tint = color; }
+  Color BackColor() const { return BackMesh->Material.Tint; }
+  void SetBackColor(Color color) { BackMesh->Material.Tint = color; }
+
+  void SetActiveAlpha() { setAlpha(1); }
+  void SetDeactiveAlpha() { setAlpha(0.2f); }
+
+  void OnCreated() override;
+
+ private:
+  void setAlpha(float alpha);
+
+  float ratio = 1;
+  float maxWidth = 0;
+};
