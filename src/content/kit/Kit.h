@@ -10,7 +10,7 @@
 // Placing. A screen is 360 x 640 units, with y up. Every set of options begins with the same three:
 //   at      where the piece's CENTRE lies, from the anchor
 //   size    a side of 0 or less stretches with the parent, and is that much shorter: {-20, 40}
-//   anchor  the point of the parent that `at` counts from: kCenter unless given
+//   anchor  the point of the parent that `at` counts from: kCenter unless given, and along a stretching side
 // Inside a Row, Column, Grid or list only the size counts. Options must be written in their declared order.
 //
 // Texts. `word` is a string id: the label gets a UIStringController (see WordOf) and follows the language.
@@ -65,6 +65,8 @@ inline constexpr Color kYellow = Color::Hex(0xffe14d);
 enum Tone { kGreen, kOrange, kPink, kRed, kBlue, kPurple, kGrey, kTintable };
 // The colour of that tone's face: for gauges, and for tinting a kTintable button.
 Color ColorOf(Tone tone);
+// The name of "Kit_Button", "Kit_RoundButton" or "Kit_Plate" in that tone.
+std::string ToneSprite(std::string_view shape, Tone tone);
 
 // White nine-slices and discs, to be given a colour. The framed ones have the dark outline.
 inline constexpr std::string_view kRounded = "Kit_Rounded", kFramed = "Kit_Framed";
@@ -110,6 +112,10 @@ Ref<engine::Canvas> SortApart(Node piece, int order, engine::SortingLayer layer 
 struct Place {
   Vec2 at{0}, size = kFill, anchor = kCenter;
 };
+template <class Options>
+Place PlaceOf(const Options& options) {
+  return {options.at, options.size, options.anchor};
+}
 // An empty rectangle.
 Ref<Object> Group(Node parent, std::string name, const Place& place = {});
 // Fills its parent, with units `scale` times the parent's: 0.5 gives the kit its usual look on a canvas of

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct ColliderTouch {
-  // The nearest collider under that point which listens to touches, through the deepest camera that sees one.
+  // The nearest collider under that point, through the deepest camera that sees one.
   static Ref<Collider> Pick(Vec2 screen);
 
   static void Dispatch();

@@ -36,6 +36,8 @@ struct Input {
   static bool KeyPressed(KeyCode key);
   static bool KeyHeld(KeyCode key);
   static bool KeyReleased(KeyCode key);
+  // By the enumerator's name, or by a bare digit.
+  static std::optional<KeyCode> KeyNamed(std::string_view name);
 
   // What a window or a script feeds in. It takes effect in the next frame; a press and its release never
   // share a frame, so the quickest tap is still seen.

@@ -85,7 +85,7 @@ class Slider : public Control {
   bool isReversed() const { return Grows == Direction::Left || Grows == Direction::Down; }
   void show();
 
-  float value = 0;
+  float value = 0, shownShare = -1;
 };
 
 }  // namespace engine

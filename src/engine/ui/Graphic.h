@@ -15,6 +15,7 @@ struct Brush {
   float chroma = 1;
 };
 
+// An object has at most one.
 class Graphic : public Widget {
  public:
   engine::Color Color;

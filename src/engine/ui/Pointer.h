@@ -21,8 +21,8 @@ struct PointerData {
   // The finger in the world of the camera that shows the pressed graphic.
   Vec2 world{0}, pressWorld{0};
   float wheel = 0;
-  // The graphic's object under the finger now.
-  Ref<Object> over;
+  // The objects of the graphics under the finger, now and at the press.
+  Ref<Object> over, pressedOver;
 };
 
 // For components.

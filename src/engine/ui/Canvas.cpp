@@ -1,0 +1,207 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+namespace {
+
+constexpr Box kEverywhere{Vec2(-1e30f), Vec2(1e30f)};
+
+Roster<Canvas>& liveCanvases() {
+  static auto* roster = new Roster<Canvas>;
+  return *roster;
+}
+
+// Overlays have a camera after all, so that drawing and picking know only one way. Its world is the screen.
+Ref<Camera> overlayCamera() {
+  static Ref<Camera> camera;
+  if (!camera) {
+    camera = Object::Create("OverlayCamera", nullptr, {kScreenSize / 2.f, -500})->Add<Camera>();
+    camera->OrthographicSize = kScreenSize.y / 2;
+    camera->Depth = 1000;
+    camera->LayerMask = 1u << kOverlayLayer;
+    camera->Clears = false;
+  }
+  return camera;
+}
+
+// What an object inherits on the way down a canvas.
+struct Inherited {
+  // The squash of pressed buttons, in the world.
+  Affine warp;
+  Color tint;
+  float chroma = 1;
+  Box clip = kEverywhere;
+};
+
+void applyLook(const Control& control, const Object& object, Inherited& look) {
+  if (control.GreysOut && !control.Interactable) look.chroma = 0;
+  if (float scale = control.DrawnScale(); scale != 1) {
+    Vec2 center = object.World().Apply(control.Rect()->LocalBox().Center());
+    look.warp = look.warp * Affine{{scale, 0}, {0, scale}, {center * (1 - scale), 0}};
+  }
+}
+
+template <class Visit>
+void walk(const Object& object, Inherited look, const Canvas& owner, const Visit& visit) {
+  Graphic* graphic = nullptr;
+  for (const auto& component : object.RawComponents()) {
+    if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas != &owner) return;
+    if (!component->IsLive()) continue;
+    if (auto* found = dynamic_cast<Graphic*>(component.get())) {
+      graphic = found;
+    } else if (auto* control = dynamic_cast<Control*>(component.get())) {
+      applyLook(*control, object, look);
+    } else if (auto* mask = dynamic_cast<RectMask*>(component.get())) {
+      Box box = mask->Rect()->WorldBox();
+      look.clip = {glm::max(look.clip.min, box.min), glm::min(look.clip.max, box.max)};
+    }
+  }
+  if (glm::any(glm::greaterThan(look.clip.min, look.clip.max))) return;
+  look.tint = look.tint * object.Tint;
+  if (graphic && (look.clip == kEverywhere || look.clip.Overlaps(graphic->Rect()->WorldBox()))) {
+    visit(*graphic, look);
+  }
+  for (const Object* child : object.RawChildren()) {
+    if (child->ActiveSelf()) walk(*child, look, owner, visit);
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas(Mode mode) : mode(mode) { Layer = SortingLayer::UI; }
+
+void Canvas::SetWorldCamera(Ref<Camera> newCamera) {
+  camera = newCamera;
+  Fit();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+  planeDistance = distance;
+  Fit();
+}
+
+Ref<Canvas> Canvas::Root() const {
+  auto parent = Host()->Parent();
+  auto outer = parent ? parent->GetInParents<Canvas>() : nullptr;
+  return outer ? outer->Root() : Ref(const_cast<Canvas*>(this));
+}
+
+bool Canvas::isNested() const { return &*Root() != this; }
+
+Ref<Camera> Canvas::Viewer() const {
+  Ref<Camera> viewer;
+  for (const auto& each : Camera::All()) {
+    if (IsDrawnBy(*each)) viewer = each;
+  }
+  return viewer;
+}
+
+bool Canvas::IsDrawnBy(const Camera& viewer) const {
+  const Canvas& root = *Root();
+  if (root.mode == Mode::World) return viewer.Sees(*Host());
+  if (root.mode == Mode::Overlay || !root.camera) return &viewer == &*overlayCamera();
+  return &viewer == &*root.camera && root.planeDistance >= viewer.Near && root.planeDistance <= viewer.Far;
+}
+
+void Canvas::ForEachGraphic(const std::function<void(Graphic&, const Box&)>& visit) const {
+  walk(*Host(), {}, *this, [&](Graphic& graphic, const Inherited& look) { visit(graphic, look.clip); });
+}
+
+std::vector<Ref<Canvas>> Canvas::AllShown() {
+  std::vector<Ref<Canvas>> shown;
+  liveCanvases().ForEach([&](Canvas& canvas) {
+    if (canvas.Viewer()) shown.push_back(&canvas);
+  });
+  std::ranges::stable_sort(shown, {}, [](const Ref<Canvas>& canvas) {
+    return std::tuple(canvas->Viewer()->Depth, canvas->Layer, canvas->Order, -canvas->Host()->Position().z);
+  });
+  return shown;
+}
+
+void Canvas::Fit() {
+  if (mode == Mode::World || isNested()) return;
+  bool followsCamera = mode == Mode::Camera && camera;
+  if (!followsCamera && IsLive()) overlayCamera();
+
+  Vec2 pixels = followsCamera ? camera->ScreenBox().Size() : kScreenSize;
+  if (pixels.x <= 0 || pixels.y <= 0) return;
+  auto scaler = Host()->Get<CanvasScaler>();
+  Vec2 size = scaler ? pixels / scaler->ScaleFor(pixels) : pixels;
+  rect->SetSize(size);
+
+  Object& host = *Host();
+  Vec3 position = followsCamera ? camera->Host()->Position() + Vec3(0, 0, planeDistance) : Vec3(pixels / 2.f, 0);
+  Vec3 scale((followsCamera ? 2 * camera->OrthographicSize : pixels.y) / size.y);
+  if (Object* parent = host.RawParent()) {
+    position = parent->World().Undo(position);
+    scale /= parent->WorldScale();
+  }
+  // Setting either makes the whole tree work out its placement again.
+  if (host.LocalPosition() != position) host.SetLocalPosition(position);
+  if (host.LocalScale() != scale) host.SetLocalScale(scale);
+}
+
+void Canvas::FitAll() {
+  liveCanvases().ForEach([](Canvas& canvas) { canvas.Fit(); });
+}
+
+void Canvas::Draw(Painter& painter) {
+  Layout::Flush();
+  Box clip = kEverywhere;
+  auto changeClip = [&](const Box& next) {
+    if (next == clip) return;
+    if (clip != kEverywhere) painter.PopClip();
+    if (next != kEverywhere) painter.PushClip(next);
+    clip = next;
+  };
+
+  Object* parent = Host()->RawParent();
+  Inherited above{.tint = parent ? parent->WorldTint() : kWhite};
+  walk(*Host(), above, *this, [&](Graphic& graphic, const Inherited& look) {
+    if (graphic.Color.a * look.tint.a <= 0) return;
+    changeClip(look.clip);
+    graphic.Draw(painter, {look.warp * graphic.Host()->World(), look.tint, look.chroma});
+  });
+  changeClip(kEverywhere);
+}
+
+void Canvas::OnAttached() {
+  rect = Host()->GetOrAdd<RectTransform>();
+  Fit();
+}
+
+void Canvas::OnEnabled() {
+  Renderer::OnEnabled();
+  liveCanvases().Add(this, canvasSlot);
+  Fit();
+}
+
+void Canvas::OnDisabled() {
+  Renderer::OnDisabled();
+  liveCanvases().Remove(canvasSlot);
+}
+
+void CanvasScaler::SetMatch(float widthOrHeight) {
+  match = widthOrHeight;
+  refit();
+}
+
+float CanvasScaler::ScaleFor(Vec2 pixels) const {
+  Vec2 ratio = pixels / referenceSize;
+  return ratio.x * std::pow(ratio.y / ratio.x, match);
+}
+
+void CanvasScaler::OnAttached() { refit(); }
+
+void CanvasScaler::refit() {
+  if (auto canvas = Host()->Get<Canvas>()) canvas->Fit();
+}
+
+}  // namespace engine
