@@ -1,19 +1,20 @@
 # The game, the driver and the benchmarks. Each finds the asset package beside itself.
 
-# Builds `name` from the folder's main.cpp and any further sources.
-function(program name folder)
-  file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
-  if(main)
-    add_executable(${name} ${main} ${ARGN})
-    target_link_libraries(${name} PRIVATE game)
-    add_dependencies(${name} assets)
-  endif()
+# Builds `name` from the folder's main.cpp and a library.
+function(program name folder library)
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${library})
+  add_dependencies(${name} assets)
 endfunction()
 
-program(tumbrelix src/desktop)
+program(tumbrelix src/desktop game)
 
 sources_in(files tools/drive)
-program(tumbrelix-drive tools/drive ${files})
+add_library(drive STATIC ${files})
+target_include_directories(drive PUBLIC tools)
+target_precompile_headers(drive PRIVATE cmake/Precompiled.h)
+target_link_libraries(drive PUBLIC game)
+program(tumbrelix-drive tools/drive drive)
 
 find_package(benchmark REQUIRED)
 sources_in(files benchmarks)

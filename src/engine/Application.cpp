@@ -3,9 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,8 @@ void Application::Step(double realSeconds) {
   Lifecycle& lifecycle = Lifecycle::Get();
   Clock::Advance(realSeconds);
   lifecycle.ChangeScenes();
+  Input::BeginFrame();
+  PointerRouter::Dispatch();
   lifecycle.RunStartHooks();
   lifecycle.RunUpdates();
   lifecycle.RunDelayedCalls();
@@ -30,6 +34,8 @@ void Application::Step(double realSeconds) {
   lifecycle.RunLateUpdates();
   detail::ResumeEndOfFrameRoutines();
   lifecycle.DestroyDoomed();
+  Canvas::FitAll();
+  Layout::Flush();
 }
 
 void Application::SetInBackground(bool inBackground) {

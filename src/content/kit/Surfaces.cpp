@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "core/ui/UIStringController.h"
 #include "engine/animation/Animator.h"
 
 namespace kit {
@@ -66,7 +67,7 @@ Ref<engine::Text> Label(Node parent, std::string name, const LabelOptions& optio
     label->Rect()->SetOffsets(bottom, top);
     label->Host()->Add<engine::SizeFitter>(false, true);
   }
-  // TODO(join UIStringController): if (options.word != kNoWord) add one with StringID = options.word; define WordOf.
+  if (options.word != kNoWord) label->Host()->Add<UIStringController>(options.word);
   return label;
 }
 
@@ -111,5 +112,7 @@ Ref<engine::Button> CloseOf(Node panel) { return part<engine::Button>(panel, "Cl
 Ref<engine::Text> CaptionOf(Node piece) { return part<engine::Text>(piece, "Caption"); }
 Ref<engine::Text> PriceOf(Node button) { return part<engine::Text>(button, "Price"); }
 Ref<engine::Image> IconOf(Node piece) { return part<engine::Image>(piece, "Icon"); }
+
+Ref<UIStringController> WordOf(Ref<engine::Text> label) { return label->Host()->GetOrAdd<UIStringController>(); }
 
 }  // namespace kit

@@ -127,8 +127,9 @@ void Painter::DrawSliced(const Sprite* sprite, const Affine& place, const Box& b
   if (brush.IsClear() || isEmpty(box) || !brush.Reaches(box)) return;
 
   const Vec2 low(sprite->Border.x, sprite->Border.y), high(sprite->Border.z, sprite->Border.w);
-  // Borders that would overlap share the room there is.
-  const Vec2 scale = glm::min(Vec2(borderScale), box.Size() / glm::max(low + high, 1e-6f));
+  // Borders that would overlap shrink, alike on both axes so that round corners stay round.
+  const Vec2 room = box.Size() / glm::max(low + high, 1e-6f);
+  const float scale = std::min({borderScale, room.x, room.y});
   const Vec2 lines[] = {box.min, box.min + low * scale, box.max - high * scale, box.max};
   const Vec2 cuts[] = {Vec2(0), low / sprite->DrawnSize, 1.0f - high / sprite->DrawnSize, Vec2(1)};
   for (int y = 0; y < 3; ++y) {

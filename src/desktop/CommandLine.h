@@ -1,0 +1,34 @@
+// The options that the game and the driver share.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iostream>
+
+#include "desktop/Launch.h"
+
+namespace desktop {
+
+inline void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
+  parser.add_option("--data-dir", options.dataDir, "The folder for saves")->type_name("DIR");
+  parser.add_option("--settings", options.settings, "JSON that overrides single settings")->type_name("FILE");
+  parser.add_option("--seed", options.seed, "Makes the random draws repeatable")->type_name("N");
+  parser.add_option("--scene", options.scene, "Starts in another scene, such as Showcase")->type_name("NAME");
+  parser.add_flag("--verbose", options.verbose, "Prints the whole log");
+}
+
+// Runs a program so that bad input ends it with one line.
+inline int RunProgram(CLI::App& parser, const std::function<int()>& program) {
+  try {
+    return program();
+  } catch (const CLI::Success& request) {
+    return parser.exit(request);
+  } catch (const CLI::ParseError& error) {
+    std::cerr << parser.get_name() << ": " << error.what() << " (try --help)\n";
+  } catch (const std::exception& error) {
+    std::cerr << parser.get_name() << ": " << error.what() << '\n';
+  }
+  return 2;
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+#include "desktop/Launch.h"
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "content/kit/Showcase.h"
+#include "engine/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/package/Package.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/Store.h"
+
+namespace desktop {
+namespace {
+
+void storeSave(const std::filesystem::path& file) {
+  auto text = engine::Files::Read(file);
+  if (!text) throw std::runtime_error("Cannot read the save " + file.string());
+  if (!Json::accept(*text)) throw std::runtime_error("The save " + file.string() + " is not JSON");
+  engine::Store::Set("pellowick_Tumbrelix", *text);
+}
+
+}  // namespace
+
+void Prepare(const LaunchOptions& options) {
+  if (options.verbose) engine::Log::Threshold = engine::Log::Level::Debug;
+  engine::Package::ShippedFolder();
+  if (!options.settings.empty()) engine::Settings::OverrideFromFile(options.settings);
+  engine::Files::Open(options.dataDir.empty() ? engine::Files::DefaultFolder() : options.dataDir);
+  engine::Store::Load();
+  if (!options.save.empty()) storeSave(options.save);
+  engine::Random::Seed(options.seed ? *options.seed : std::random_device()());
+}
+
+void Start(const LaunchOptions& options) {
+  // TODO(join Content): content::RegisterAll();
+  engine::Scenes::Register("Showcase", kit::BuildShowcase);
+  engine::Scenes::LoadNow(options.scene);
+}
+
+void Stop() {
+  engine::Application::SetInBackground(true);
+  engine::Store::Flush();
+}
+
+}  // namespace desktop

@@ -1,0 +1,21 @@
+#include "desktop/CommandLine.h"
+#include "desktop/WindowLoop.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+
+int main(int argc, char** argv) {
+  CLI::App parser("Tumbrelix: summon beasts, merge them, and send five to smash a city.", "tumbrelix");
+  desktop::LaunchOptions options;
+  desktop::AddLaunchOptions(parser, options);
+
+  return desktop::RunProgram(parser, [&] {
+    parser.parse(argc, argv);
+    desktop::Prepare(options);
+    engine::Window window("Tumbrelix");
+    window.SetIcon(*engine::Sprite::Get("WindowIcon"));
+    desktop::Start(options);
+    desktop::RunWindowLoop(window);
+    desktop::Stop();
+    return 0;
+  });
+}
