@@ -20,7 +20,8 @@ struct LaunchOptions {
   bool verbose = false;
 };
 
-// Checks the package and the settings, and opens the folder and the store. Throws with a line fit for the player.
+// Checks the package and the settings, and opens the folder and the store. Throws with a line fit for the
+// player.
 void Prepare(const LaunchOptions& options);
 // Loads the first scene.
 void Start(const LaunchOptions& options);

@@ -50,7 +50,8 @@ void RunWindowLoop(engine::Window& window) {
   constexpr double kBackgroundNap = 0.25;
   auto lastFrame = Timer::now(), due = lastFrame;
   while (!Application::WantsToQuit()) {
-    for (const auto& event : window.TakeEvents(Application::IsInBackground() ? kBackgroundNap : 0)) handle(event);
+    for (const auto& event : window.TakeEvents(Application::IsInBackground() ? kBackgroundNap : 0))
+      handle(event);
     auto now = Timer::now();
     Seconds step = now - std::exchange(lastFrame, now);
     if (Application::IsInBackground()) continue;

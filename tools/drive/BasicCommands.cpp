@@ -96,7 +96,8 @@ void look(Driver&, const Arguments&, Json& answer) {
   answer["texts"] = Json::array();
   answer["targets"] = Json::array();
   for (const Sighting& seen : VisibleTexts()) {
-    answer["texts"].push_back({{"path", PathOf(*seen.object)}, {"text", seen.text}, {"rect", RectangleOf(seen.box)}});
+    answer["texts"].push_back(
+        {{"path", PathOf(*seen.object)}, {"text", seen.text}, {"rect", RectangleOf(seen.box)}});
   }
   for (const Sighting& seen : Touchables()) {
     answer["targets"].push_back({{"path", PathOf(*seen.object)}, {"rect", RectangleOf(seen.box)}});

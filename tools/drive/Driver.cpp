@@ -85,7 +85,8 @@ void Driver::Wait(double realSeconds) {
 
 void Driver::WaitUntil(const std::function<bool()>& done, double realSeconds, std::string_view what) {
   for (double end = Clock::RealTime() + realSeconds; !done(); Frames()) {
-    if (Clock::RealTime() >= end) throw std::runtime_error(fmt::format("Waited {} s for {}", realSeconds, what));
+    if (Clock::RealTime() >= end)
+      throw std::runtime_error(fmt::format("Waited {} s for {}", realSeconds, what));
   }
 }
 

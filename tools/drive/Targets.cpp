@@ -130,7 +130,8 @@ std::vector<Sighting> VisibleTexts() {
 std::vector<Sighting> Touchables() {
   std::vector<Sighting> touchables;
   auto note = [&](Ref<Object> object) {
-    if (auto box = screenBoxOf(*object); box && reachablePoint(object, *box)) touchables.push_back({object, *box});
+    if (auto box = screenBoxOf(*object); box && reachablePoint(object, *box))
+      touchables.push_back({object, *box});
   };
   for (const auto& rect : Object::FindAll<RectTransform>()) {
     if (hearsTouches(rect->Host())) note(rect->Host());
@@ -153,8 +154,8 @@ std::string PathOf(const Object& object) {
 
 Json RectangleOf(const Box& box) {
   Vec2 scale = kScriptScreen / kScreenSize, size = box.Size() * scale;
-  return {RoundToInt(box.min.x * scale.x), RoundToInt(kScriptScreen.y - box.max.y * scale.y), RoundToInt(size.x),
-          RoundToInt(size.y)};
+  return {RoundToInt(box.min.x * scale.x), RoundToInt(kScriptScreen.y - box.max.y * scale.y),
+          RoundToInt(size.x), RoundToInt(size.y)};
 }
 
 Ref<Object> FindObject(const std::string& target) {

@@ -1,7 +1,7 @@
 // What is on the screen, and how scripts name it.
 //
-// A target is "x,y" on a 540 x 960 screen from the top left, or the path of an active object, or any tail of a
-// path that fits only one. Among active siblings of one name the second is "Name#2", and so on.
+// A target is "x,y" on a 540 x 960 screen from the top left, or the path of an active object, or any tail of
+// a path that fits only one. Among active siblings of one name the second is "Name#2", and so on.
 #pragma once
 
 #include <optional>

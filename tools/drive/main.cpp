@@ -15,12 +15,14 @@ std::string commandHelp() {
     help += fmt::format("  {:<29}{}\n", fmt::format("{} {}", command.name, command.parameters), command.help);
   }
   return help +
-         "\nA target T is x,y on a 540 x 960 screen from the top left, or an object's path, or its unique tail.\n"
+         "\nA target T is x,y on a 540 x 960 screen from the top left, or an object's path, or its unique "
+         "tail.\n"
          "A script's first line may give options, with files beside the script: # --load saves/rich.json";
 }
 
 // Reads the options on a script's first line, if it has any.
-void takeScriptOptions(const std::filesystem::path& script, CLI::App& parser, desktop::LaunchOptions& options) {
+void takeScriptOptions(const std::filesystem::path& script, CLI::App& parser,
+                       desktop::LaunchOptions& options) {
   std::string line;
   std::getline(std::ifstream(script), line);
   if (!line.starts_with("# --")) return;
@@ -48,7 +50,8 @@ bool play(drive::Driver& driver, std::istream& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App parser("Plays Tumbrelix without a window, and answers each command with a line of JSON.", "tumbrelix-drive");
+  CLI::App parser("Plays Tumbrelix without a window, and answers each command with a line of JSON.",
+                  "tumbrelix-drive");
   drive::Options options;
   std::filesystem::path script;
   desktop::AddLaunchOptions(parser, options.launch);
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
     options.now = *now;
   };
   parser.add_option_function<std::string>("--now", setNow, "When the game starts, in UTC")->type_name("TIME");
-  parser.add_option("--load", options.launch.save, "Puts a plain save into the store first")->type_name("SAVE.json");
+  parser.add_option("--load", options.launch.save, "Puts a plain save into the store first")
+      ->type_name("SAVE.json");
   parser.add_option("script", script, "The commands; standard input without it")->check(CLI::ExistingFile);
   parser.footer(commandHelp());
 

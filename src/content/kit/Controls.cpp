@@ -23,7 +23,8 @@ Ref<engine::Button> face(Node parent, std::string name, const Place& place, std:
 
 // One line on a button: a text, with the icon, if any, at its left. The text is centred in what is left, so
 // nothing needs measuring when it changes.
-void iconLine(Node button, std::string name, std::string_view icon, float y, float height, LabelOptions label) {
+void iconLine(Node button, std::string name, std::string_view icon, float y, float height,
+              LabelOptions label) {
   constexpr float kMargin = 6, kLargestIcon = 26;
   float iconSize = icon.empty() ? 0 : std::min(height, kLargestIcon);
   if (!icon.empty()) Picture(button, "Icon", {{kMargin + iconSize / 2, y}, Vec2(iconSize), kLeft, icon});
@@ -51,7 +52,8 @@ Ref<engine::Button> Pressable(Ref<engine::Image> image) {
 }
 
 Ref<engine::Button> TouchArea(Node parent, std::string name, const Place& place) {
-  return Pressable(Picture(parent, std::move(name), {place.at, place.size, place.anchor, "", engine::kClear}));
+  return Pressable(
+      Picture(parent, std::move(name), {place.at, place.size, place.anchor, "", engine::kClear}));
 }
 
 Ref<engine::Button> Button(Node parent, std::string name, const ButtonOptions& options) {
@@ -115,8 +117,9 @@ Ref<engine::Button> Tab(Node parent, std::string name, const TabOptions& options
 
 Ref<engine::Slider> Gauge(Node parent, std::string name, const GaugeOptions& options) {
   float height = heightOr(options.size, 12);
-  auto back = Picture(parent, std::move(name),
-                      {options.at, options.size, options.anchor, options.round ? "Kit_RingTrack" : kPill, kPlum});
+  auto back =
+      Picture(parent, std::move(name),
+              {options.at, options.size, options.anchor, options.round ? "Kit_RingTrack" : kPill, kPlum});
   float rim = options.round ? 0 : std::min(height / 6, 2.5f);
   auto gauge = track(back->Host(), Group(back, "Area", {.size = Vec2(-2 * rim)}), options.color, options.max);
   gauge->Interactable = false;
@@ -126,19 +129,22 @@ Ref<engine::Slider> Gauge(Node parent, std::string name, const GaugeOptions& opt
   }
   gauge->SetValue(options.value);
   if (!options.text.empty()) {
-    Label(back, "Caption", {.size = {-6, std::max(height, 16.f)}, .text = options.text, .style = kSmallCaption});
+    Label(back, "Caption",
+          {.size = {-6, std::max(height, 16.f)}, .text = options.text, .style = kSmallCaption});
   }
   return gauge;
 }
 
 Ref<engine::Slider> Slider(Node parent, std::string name, const SliderOptions& options) {
   constexpr float kKnob = 24, kGroove = 12;
-  auto area = Picture(parent, std::move(name), {options.at, options.size, options.anchor, "", engine::kClear});
+  auto area =
+      Picture(parent, std::move(name), {options.at, options.size, options.anchor, "", engine::kClear});
   area->Touchable = true;
   auto groove = Picture(area, "Groove", {.size = {-kKnob / 2, kGroove}, .sprite = kPill, .color = kPlum});
   auto slider = track(area->Host(), Group(groove, "Area", {.size = {-4, -4}}), options.color, options.max);
   auto path = Group(area, "Path", {.size = {-kKnob, 0}});
-  slider->Handle = Picture(path, "Knob", {.size = Vec2(kKnob), .sprite = ToneSprite("Kit_RoundButton", kOrange)})->Rect();
+  slider->Handle =
+      Picture(path, "Knob", {.size = Vec2(kKnob), .sprite = ToneSprite("Kit_RoundButton", kOrange)})->Rect();
   slider->WholeNumbers = options.wholeNumbers;
   slider->SetValue(options.value);
   return slider;
@@ -146,7 +152,8 @@ Ref<engine::Slider> Slider(Node parent, std::string name, const SliderOptions& o
 
 Ref<engine::Toggle> Toggle(Node parent, std::string name, const ToggleOptions& options) {
   constexpr float kBox = 26, kGap = 8;
-  auto area = Picture(parent, std::move(name), {options.at, options.size, options.anchor, "", engine::kClear});
+  auto area =
+      Picture(parent, std::move(name), {options.at, options.size, options.anchor, "", engine::kClear});
   area->Touchable = true;
   auto toggle = area->Host()->Add<engine::Toggle>();
   toggle->GreysOut = true;
@@ -156,7 +163,11 @@ Ref<engine::Toggle> Toggle(Node parent, std::string name, const ToggleOptions& o
   toggle->SetOn(options.on);
   if (hasCaption(options)) {
     Label(area, "Caption",
-          {.at = {(kBox + kGap) / 2, 0}, .size = {-kBox - kGap, 0}, .word = options.word, .text = options.text, .align = kStart});
+          {.at = {(kBox + kGap) / 2, 0},
+           .size = {-kBox - kGap, 0},
+           .word = options.word,
+           .text = options.text,
+           .align = kStart});
   }
   return toggle;
 }

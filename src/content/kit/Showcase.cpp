@@ -39,11 +39,20 @@ void addList(Node panel) {
   auto list = ScrollList(panel, "List", {.at = {0, -6}, .size = {-16, -36}});
   for (int i = 1; i <= kRows; ++i) {
     auto row = Well(list->Content, "Row", {.size = {0, 58}});
-    Picture(Tile(row, "Portrait", {{30, 0}, {46, 46}, kLeft, kSky}), "Icon", {.size = {-8, -8}, .sprite = "Icon_Beast"});
-    Label(row, "Name", {{130, 11}, {136, 20}, kLeft, kNoWord, fmt::format("Sprout Lv. {}", i), kBody, kStart});
-    Gauge(row, "Gauge", {.at = {127, -11}, .size = {130, 13}, .anchor = kLeft, .value = (i - 1) * 4.f, .max = 30});
+    Picture(Tile(row, "Portrait", {{30, 0}, {46, 46}, kLeft, kSky}), "Icon",
+            {.size = {-8, -8}, .sprite = "Icon_Beast"});
+    Label(row, "Name",
+          {{130, 11}, {136, 20}, kLeft, kNoWord, fmt::format("Sprout Lv. {}", i), kBody, kStart});
+    Gauge(row, "Gauge",
+          {.at = {127, -11}, .size = {130, 13}, .anchor = kLeft, .value = (i - 1) * 4.f, .max = 30});
     Button(row, "Buy",
-           {.at = {-54, 0}, .size = {96, 46}, .anchor = kRight, .text = i % 2 ? "" : "Level up", .icon = "Icon_Gold", .price = "1,250", .tone = kOrange})
+           {.at = {-54, 0},
+            .size = {96, 46},
+            .anchor = kRight,
+            .text = i % 2 ? "" : "Level up",
+            .icon = "Icon_Gold",
+            .price = "1,250",
+            .tone = kOrange})
         ->Interactable = i != 3;
   }
 }
@@ -87,7 +96,8 @@ void BuildShowcase(Ref<Object> stage) {
 
   auto canvas = Canvas(stage, "Showcase", {.camera = camera});
   addScripts(canvas);
-  addList(Panel(canvas, "Panel", {.at = {0, 58}, .size = {344, 246}, .titleText = "Beast Levels", .close = true}));
+  addList(Panel(canvas, "Panel",
+                {.at = {0, 58}, .size = {344, 246}, .titleText = "Beast Levels", .close = true}));
   addControls(canvas);
   addTabs(canvas);
 }

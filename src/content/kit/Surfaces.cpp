@@ -17,16 +17,19 @@ constexpr ToneLook kTones[] = {
     {"Grey", Color::Hex(0xb3a8c4)},  {"Tintable", engine::kWhite},
 };
 
-Ref<engine::Image> surface(Node parent, std::string name, std::string_view sprite, const SurfaceOptions& options) {
+Ref<engine::Image> surface(Node parent, std::string name, std::string_view sprite,
+                           const SurfaceOptions& options) {
   return Picture(parent, std::move(name), {options.at, options.size, options.anchor, sprite, options.color});
 }
 
 void addTitle(Node panel, const PanelOptions& options) {
   constexpr float kPlateHeight = 32, kPlateShare = 0.62f;
-  auto plate = Picture(panel, "TitlePlate",
-                       {.at = {0, -2}, .size = {0, kPlateHeight}, .sprite = ToneSprite("Kit_Plate", options.tone)});
+  auto plate =
+      Picture(panel, "TitlePlate",
+              {.at = {0, -2}, .size = {0, kPlateHeight}, .sprite = ToneSprite("Kit_Plate", options.tone)});
   plate->Rect()->SetAnchors({0.5f - kPlateShare / 2, 1}, {0.5f + kPlateShare / 2, 1});
-  Label(plate, "Title", {.size = {-20, -4}, .word = options.title, .text = options.titleText, .style = kTitle});
+  Label(plate, "Title",
+        {.size = {-20, -4}, .word = options.title, .text = options.titleText, .style = kTitle});
 }
 
 template <class T>
@@ -77,7 +80,12 @@ Ref<Object> Panel(Node parent, std::string name, const PanelOptions& options) {
   if (options.title != kNoWord || !options.titleText.empty()) addTitle(panel, options);
   if (options.close) {
     IconButton(panel, "Close",
-               {.at = {-10, -8}, .size = {34, 34}, .anchor = kTopRight, .icon = "Icon_Close", .tone = kRed, .round = true});
+               {.at = {-10, -8},
+                .size = {34, 34},
+                .anchor = kTopRight,
+                .icon = "Icon_Close",
+                .tone = kRed,
+                .round = true});
   }
   return panel->Host();
 }
@@ -99,8 +107,10 @@ Ref<engine::Image> Tile(Node parent, std::string name, const SurfaceOptions& opt
 
 Ref<Object> Badge(Node parent, std::string name, Vec2 at) {
   using engine::Channel;
-  static const engine::Controller throb = engine::MakeController(engine::Clip{
-      .length = 1.1f, .loop = true, .tracks = {{"Mark", Channel::Scale, {{0, 1}, {0.15f, 1.25f}, {0.45f, 1}}}}});
+  static const engine::Controller throb = engine::MakeController(
+      engine::Clip{.length = 1.1f,
+                   .loop = true,
+                   .tracks = {{"Mark", Channel::Scale, {{0, 1}, {0.15f, 1.25f}, {0.45f, 1}}}}});
   auto badge = Group(parent, std::move(name), {at, {18, 18}, kTopRight});
   Picture(badge, "Mark", {.sprite = "Icon_Notice"});
   badge->Add<engine::Animator>(throb)->UsesRealTime = true;
@@ -113,6 +123,8 @@ Ref<engine::Text> CaptionOf(Node piece) { return part<engine::Text>(piece, "Capt
 Ref<engine::Text> PriceOf(Node button) { return part<engine::Text>(button, "Price"); }
 Ref<engine::Image> IconOf(Node piece) { return part<engine::Image>(piece, "Icon"); }
 
-Ref<UIStringController> WordOf(Ref<engine::Text> label) { return label->Host()->GetOrAdd<UIStringController>(); }
+Ref<UIStringController> WordOf(Ref<engine::Text> label) {
+  return label->Host()->GetOrAdd<UIStringController>();
+}
 
 }  // namespace kit

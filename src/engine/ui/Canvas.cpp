@@ -137,7 +137,8 @@ void Canvas::Fit() {
   rect->SetSize(size);
 
   Object& host = *Host();
-  Vec3 position = followsCamera ? camera->Host()->Position() + Vec3(0, 0, planeDistance) : Vec3(pixels / 2.f, 0);
+  Vec3 position =
+      followsCamera ? camera->Host()->Position() + Vec3(0, 0, planeDistance) : Vec3(pixels / 2.f, 0);
   Vec3 scale((followsCamera ? 2 * camera->OrthographicSize : pixels.y) / size.y);
   if (Object* parent = host.RawParent()) {
     position = parent->World().Undo(position);

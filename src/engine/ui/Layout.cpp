@@ -60,7 +60,9 @@ std::vector<Ref<RectTransform>> LayoutGroup::members() const {
 
 Vec2 LayoutGroup::paddingSize() const { return {Padding.left + Padding.right, Padding.top + Padding.bottom}; }
 
-Vec2 LayoutGroup::alignment() const { return Vec2(static_cast<int>(Horizontal), static_cast<int>(Vertical)) / 2.f; }
+Vec2 LayoutGroup::alignment() const {
+  return Vec2(static_cast<int>(Horizontal), static_cast<int>(Vertical)) / 2.f;
+}
 
 void LayoutGroup::put(RectTransform& member, Vec2 corner, Vec2 size) const {
   member.SetSize(size);
@@ -144,9 +146,11 @@ void SizeFitter::arrange() {
   // A little to spare, or rounding could wrap the last word.
   constexpr float kTextSlack = 0.5f;
   if (fitsWidth) {
-    Rect()->SetSize({text ? text->PreferredWidth() + kTextSlack : group->PreferredSize().x, Rect()->Size().y});
+    Rect()->SetSize(
+        {text ? text->PreferredWidth() + kTextSlack : group->PreferredSize().x, Rect()->Size().y});
   }
-  if (fitsHeight) Rect()->SetSize({Rect()->Size().x, text ? text->PreferredHeight() : group->PreferredSize().y});
+  if (fitsHeight)
+    Rect()->SetSize({Rect()->Size().x, text ? text->PreferredHeight() : group->PreferredSize().y});
 }
 
 }  // namespace engine

@@ -80,7 +80,8 @@ class Touch {
   }
 
   void End() {
-    bool isClick = !Input::TouchCancelled() && PointerRouter::Listener(data.over, Pointer::Click) == clickable;
+    bool isClick =
+        !Input::TouchCancelled() && PointerRouter::Listener(data.over, Pointer::Click) == clickable;
     if (Input::TouchCancelled()) send(pressed, Pointer::Cancel, data);
     send(pressed, Pointer::Up, data);
     if (isClick) send(clickable, Pointer::Click, data);
