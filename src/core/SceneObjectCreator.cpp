@@ -1,5 +1,8 @@
 #include "core/SceneObjectCreator.h"
 
+#include "core/GameHost.h"
+#include "data/GameData.h"
+
 Ref<Object> SceneObjectCreator::MakeEmptySceneObject(std::string name, Ref<Object> parent,
                                                      Vec3 localPosition) {
   auto object = Object::Create(std::move(name));
@@ -18,7 +21,10 @@ Ref<Object> SceneObjectCreator::Instantiate(Ref<Object> templateObject, Vec3 loc
   return clone;
 }
 
-// TODO(join GameData): InstantiateBeast
+Ref<Object> SceneObjectCreator::InstantiateBeast(int beastID, Vec3 localPosition, Ref<Object> parent,
+                                                 const std::string& name) {
+  return Instantiate(GameHost::GameDB->BeastDic.At(beastID).BattleTemplate, localPosition, parent, name);
+}
 
 Ref<Object> SceneObjectCreator::MakeBro(Ref<Object> object, float size) {
   auto clone = Instantiate(object, Vec3(0), object->Parent());

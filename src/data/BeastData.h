@@ -6,6 +6,10 @@
 
 enum class eBeastRole : int;
 
+// A species' id is a multiple of ten, and its mutant's is the next.
+constexpr int SpeciesOf(int beastID) { return beastID / 10 * 10; }
+constexpr int MutantOf(int beastID) { return SpeciesOf(beastID) + 1; }
+
 class BeastData {
  public:
   uint64_t Serial;

@@ -11,6 +11,7 @@ using EquipDataPtr = std::shared_ptr<EquipData>;
 class EquipData {
  public:
   static constexpr int kMaxGrade = 5;
+  static constexpr int kInventorySlots = 20;
 
   int ID;
   int Level;

@@ -230,6 +230,10 @@ class UserProperty {
   static void EventReward190419(Action onOkay, int loadedVersion, bool isNewPlayer);
 
  private:
+  static void setSpeciesLevel(int beastID, int level);
+  // The cloud summary. Every save writes its "SaveData", and a download replaces it whole.
+  static Dictionary<std::string, std::string>& dataForCloudDic();
+
   static inline bool enableSave = true;
   static inline int cachedSaveVersionInt = -1;
 };

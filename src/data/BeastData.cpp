@@ -1,0 +1,20 @@
+#include "data/BeastData.h"
+
+#include <algorithm>
+
+#include "core/GameHost.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+
+void BeastData::SetStamina(float value) {
+  stamina = value;
+  // TODO(join GameHost::ReloadBattleBeastStamina): if (IsBattleMember())
+  // GameHost::ReloadBattleBeastStamina();
+}
+
+bool BeastData::IsBattleMember() const {
+  return std::ranges::any_of(UserProperty::BeastSlots,
+                             [this](const auto& slot) { return slot.second.get() == this; });
+}
+
+eBeastRole BeastData::Role() const { return GameHost::GameDB->BeastDic.At(ID).Role; }

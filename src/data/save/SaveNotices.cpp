@@ -1,0 +1,69 @@
+#include "data/save/SaveNotices.h"
+
+#include <optional>
+
+#include "core/App.h"
+#include "core/Localize.h"
+#include "core/ui/UIService.h"
+#include "data/UserProperty.h"
+#include "engine/storage/Files.h"
+
+namespace save {
+namespace {
+
+constexpr int kOkWord = 10;
+constexpr int kLostSaveTitle = 120000101;
+constexpr int kLostSaveText = 120000102;
+constexpr int kWriteFailedText = 120000103;
+
+int queueUpdataPopupCount = 0;
+bool hasLiftedBlackOut = false;
+
+}  // namespace
+
+void ShowLoadNotice(std::string title, std::string content, int height, Action onOkay) {
+  ++queueUpdataPopupCount;
+  App::Instance()->UI->ShowPopupWindow({.HeightSize = height,
+                                        .Title = std::move(title),
+                                        .Content = std::move(content),
+                                        .RBttnText = Localize::Word(kOkWord),
+                                        .LBActive = false,
+                                        .RBttnAction = onOkay,
+                                        .BackAction = onOkay});
+}
+
+void AnswerLoadNotice() {
+  if (--queueUpdataPopupCount > 0) return;
+  if (std::exchange(hasLiftedBlackOut, false)) App::Instance()->UI->MakeBlackOutScreen();
+  UserProperty::IsLoadProcessFinished = true;
+}
+
+void FinishLoadWhenAnswered() {
+  UserProperty::IsLoadProcessFinished = queueUpdataPopupCount == 0;
+  if (UserProperty::IsLoadProcessFinished) return;
+
+  // The start-up runs behind the black-out, which would hide the popups that it is waiting for.
+  App::Instance()->UI->ClearBlackOutScreen();
+  hasLiftedBlackOut = true;
+}
+
+void TellOfLostSave() {
+  ShowLoadNotice(Localize::Word(kLostSaveTitle), Localize::Word(kLostSaveText), 130, AnswerLoadNotice);
+}
+
+void WarnOfFailedWrites() {
+  // Every stage saves, and a full disk should not bury the game in toasts.
+  constexpr double kSecondsBetween = 60;
+  static std::optional<int> ticket;
+  if (ticket) return;
+
+  ticket = engine::Files::OnWriteFailed().Add([](const std::string&) {
+    static double quietUntil = 0;
+    if (engine::Clock::RealTime() < quietUntil) return;
+    quietUntil = engine::Clock::RealTime() + kSecondsBetween;
+    engine::Guarded("failed write",
+                    [] { App::Instance()->UI->ShowSplash(Localize::Word(kWriteFailedText)); });
+  });
+}
+
+}  // namespace save

@@ -1,0 +1,81 @@
+#include "data/save/SaveText.h"
+
+#include <fmt/format.h>
+
+#include "data/Encrypt.h"
+#include "data/save/SaveValues.h"
+#include "engine/base/Log.h"
+
+using Encryption::Encrypt;
+
+namespace save {
+namespace {
+
+// Where the save's key and vector lie in the key store. Moving them makes every save unreadable.
+constexpr struct {
+  std::string_view key, vector;
+} kSlotAddress{"2C", "35"};
+
+bool LooksLikeJson(const std::string& text) {
+  return (text.starts_with('{') || text.starts_with('[')) && (text.ends_with('}') || text.ends_with(']'));
+}
+
+// One member a line, indented by tabs, with no blank after the colon.
+void Serialise(const Json& json, int depth, std::string& text) {
+  if (!json.is_structured() || json.empty()) {
+    text += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+
+  text += json.is_object() ? '{' : '[';
+  const char* separator = "\n";
+  for (const auto& item : json.items()) {
+    text.append(std::exchange(separator, ",\n")).append(depth + 1, '\t');
+    if (json.is_object()) text += '"' + item.key() + "\":";  // names are identifiers and numbers
+    Serialise(item.value(), depth + 1, text);
+  }
+  text.append("\n").append(depth, '\t').append(json.is_object() ? "}" : "]");
+}
+
+// Our saves nest three deep. Far deeper ones would exhaust the stack of whatever copies them.
+bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
+  constexpr int kMaxDepth = 32;
+  Require(depth <= kMaxDepth, "it nests too deeply");
+  return true;
+}
+
+}  // namespace
+
+std::string Encipher(const Json& saveObject) {
+  std::string text;
+  Serialise(saveObject, 0, text);
+  return Encrypt::EncodeEncryptPKCS7Padding(text, kSlotAddress.key, kSlotAddress.vector)
+      .at(Encryption::ENCODEKEY::Content);
+}
+
+std::optional<std::string> getDecryptData(const std::string& encStr) {
+  try {
+    auto plain = Encrypt::DecryptAESPKCS7Padding(encStr, kSlotAddress.key, kSlotAddress.vector);
+    if (LooksLikeJson(plain)) return plain;
+  } catch (const std::exception&) {
+    // It may never have been enciphered.
+  }
+  return LooksLikeJson(encStr) ? std::optional(encStr) : std::nullopt;
+}
+
+std::optional<StagedLoad> TryLoad(const std::string& storedText) {
+  try {
+    const auto plain = getDecryptData(storedText);
+    Require(plain.has_value(), "it does not decipher");
+    const Json wholeLoadData = Json::parse(*plain, RefuseDeepNesting);
+
+    StagedLoad load;
+    for (const auto* version : saveLoadByVersions()) version->Load(wholeLoadData, load);
+    return load;
+  } catch (const std::exception& error) {
+    engine::Log::Warning(fmt::format("A save is damaged: {}", error.what()));
+    return std::nullopt;
+  }
+}
+
+}  // namespace save
