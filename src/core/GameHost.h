@@ -1,11 +1,15 @@
 // The registry of the world: the game data, the lobby's and the battle's services, the pools and the world's
-// channels. Nothing in it is ever torn down.
+// channels. Nothing in it is ever torn down. The battle's routines are defined in battle/stage/flow/.
 //
-// Nearly every file includes this one, so it only names what it holds. It is a namespace so that the battle
-// can add its routines to it from headers of its own. In there, write ::LobbyRuler for the class.
+// Nearly every file includes this one, so it only names what it holds. Inside the namespace, write
+// ::LobbyRuler for the class.
 #pragma once
 
+#include <string>
+
+#include "battle/stage/projectile/RangeCreator.h"
 #include "core/Broadcaster.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 
 class BattleBeastGenerator;
@@ -40,7 +44,13 @@ class ProjectileResFactory;
 class Scene_World;
 class StageChanger;
 class SupportFireHandler;
+class Troop;
 class TroopRoutineProxy;
+class Wreck;
+struct RewardChance;
+struct WreckStatus;
+enum class eStageChangeType : int;
+enum class eTroopFire : int;
 
 namespace GameHost {
 
@@ -159,5 +169,106 @@ Ref<DeactiveFXPool> TroopFireLocusFXPool();
 Ref<DeactiveFXPool> TroopMissileShootFXPool();
 Ref<DeactiveFXPool> TroopMissileHitFXPool();
 Ref<ProjectilePool> Troop_MissileProjectilePool();
+
+// The course of the battle
+
+// Once each, in this order, after Initialize(): builds the first stage, and wires up what builds the others.
+void InitializeBattle();
+void InitializeSubscribes();
+void OnStageChangeSequences();
+// Moves the stage numbers and rebuilds the field behind the curtain. Go through StageChanger.
+void StageChange(eStageChangeType stageChangeType);
+
+// Questions about the field. Actors never touch one another: they ask here, and act through what follows.
+
+bool IsWreckInRange(RangeXInfo range);
+bool IsBeastInsideScreen();
+bool hasAliveBeast();
+// When the leftmost live wreck is within reach, these two make it the beast's target.
+bool AttemptAttackToWreck(Ref<Beast> attacker);
+bool AttemptAttackToWreckByRushSkill(Ref<Beast> attacker);
+bool AttemptAttackToBeast(Ref<Troop> attacker);
+bool IsFoundClosestBeastInRange(RangeXInfo range);
+bool IsFoundClosestGroundBeastInRange(RangeXInfo range);
+bool IsHitSuccessByTroop();
+// One hit point and no gold: a troop's.
+WreckStatus CreateWreckStatus(int id);
+
+// Damage to wrecks. Both return what was dealt; the first strikes the leftmost live wreck. A `criRatio` of 0
+// or less is a plain hit.
+
+float SendDamageToWreck(float damageAmount, float criRatio, Vec3 hitPos, bool isSubAttack);
+float SendDamageToWreck(Ref<Wreck> targetWreck, Vec3 hitPos, float damageAmount, float criRatio,
+                        bool isSupportFireAttack);
+
+// Damage to beasts. These three answer false for a beast without stamina.
+
+bool damageToBeast(Ref<Beast> to, float damage);
+bool SendDamageToBeast(Ref<Beast> to, float damage, Vec2 hitPos, bool isPlayExpFX, eTroopFire fireType);
+bool SendDamageToBeast(Ref<Beast> to, float damage, Vec2 hitPos, const std::function<void(Vec3)>& playFX);
+void PlayBeastDamagedEffect(Vec2 hitPos, eTroopFire fireType);
+
+// These return where the beast was hit, or zero when there is none in range. `playExpFX` takes the place of
+// the usual effect.
+Vec2 SendDamageToClosestAnyRoleBeast(RangeXInfo range, float power);
+Vec2 SendDamageToClosestAnyRoleBeast(RangeXInfo range, float power,
+                                     const std::function<void(Vec2)>& playExpFX);
+Vec2 SendDamageToClosestGroundBeast(RangeXInfo range, float power);
+Vec2 SendDamageToClosestGroundBeast(RangeXInfo range, float power,
+                                    const std::function<void(Vec2)>& playExpFX);
+Vec2 SendDamageToRandomBeast(RangeXInfo range, float power);
+
+// Heals: by a share of the beast's full stamina or, from support fire, by a flat amount.
+
+using HealFX = std::function<void(Vec3 position, Ref<Object> beast)>;
+void HealToWholeBeast(float healValPer, const HealFX& playFX);
+void HealToBeast(Ref<Beast> beast, float healAffect, const HealFX& playFX, bool fromSupportFire);
+
+// Bursts
+
+void BurstTroopInRange(RangeXInfo range, bool isDestroyGroundType, bool isDestroyFlyType,
+                       bool isRequestReward);
+void DestroyTroop(Ref<Troop> troop);
+void BurstTroopInRangeByDelayTime(RangeXInfo range);
+void BurstProbInRange(RangeXInfo range, bool isExecutorByFlyType, bool isRequestReward);
+
+// Loot
+
+// RequestGoldDrop's `requestType`.
+inline constexpr int kGoldFromHit = 0, kGoldCounted = 1, kGoldFromFieldObject = 2;
+// TryLootEquipItem's `situation` in battle. The lobby has others.
+inline constexpr int kLootByWreckHit = 1;
+
+// With a `count` of 0 the amount decides into how many coins it is split.
+void RequestGoldDrop(Vec2 dropPos, int64_t amount, int requestType, int count = 0, bool isBuff = false);
+void RequestCandyDrop(Vec2 dropPos, int amount);
+void RequestMeatDrop(Vec2 dropPos, int amount);
+void RequestFieldObjBreakGold(Vec3 pos);
+void RequestReward(const RewardChance& rewardChance, Ref<Beast> beast, Ref<Wreck> targetWreck, float damage,
+                   Vec3 dropPos);
+void CalcAverageGoldPerMinute(double amountThisTime);
+void TryLootEquipItem(int situation);
+
+// The team and the account
+
+void ReloadBattleBeastStamina();
+void SetAllBeastFullStamina();
+void SpeedUpBeastBySupplyBox();
+void OnChagedCandy();
+void SetAllBeastsAddColor(Color color);
+void AddExp(double exp);
+void RequestLevelUpBroadcast();
+
+// Effects and sounds. An empty template or name plays nothing.
+
+// Returns the clone, which stands at the world position `fxPos`.
+Ref<Object> PlayFX(Ref<Object> fxTemplate, Vec3 fxPos, Ref<Object> parent = nullptr);
+// The same for an entry of FXElements.
+template <class Effect>
+Ref<Object> PlayFX(Ref<Effect> fxTemplate, Vec3 fxPos, Ref<Object> parent = nullptr) {
+  return fxTemplate ? PlayFX(fxTemplate->Host(), fxPos, parent) : nullptr;
+}
+void StopFX(Ref<Object> fx);
+void PlaySFX(int priority, const std::string& strSoundName);
 
 }  // namespace GameHost

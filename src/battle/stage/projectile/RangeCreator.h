@@ -7,6 +7,8 @@
 struct RangeXInfo {
   float StartX = 0;
   float EndX = 0;
+
+  constexpr bool Contains(float x) const { return StartX <= x && x <= EndX; }
 };
 
 // Which way a range reaches from the given x.
