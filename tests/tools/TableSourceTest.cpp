@@ -1,0 +1,61 @@
+#include "pack/tables/TableSource.h"
+
+#include <gmock/gmock.h>
+
+#include "pack/tables/Texts.h"
+
+namespace pack {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Expand(const std::string& table) {
+  return ExpandTable({"table", table}, ReadCurves({"curves", "L = 2\nTwice(x) = x\n    * 2"}));
+}
+
+TEST(TableSources, RowsAreWorkedOutForEveryCombination) {
+  EXPECT_EQ(Expand("# Note\nID = 10 * A + B\nRole\nlet Half = ID / 2\nCost = Twice(Half) + Role / 8\n"
+                   "rows: A; B; Role\n1..2; 0..1; L"),
+            "ID;Role;Cost\n10;L;10.25\n11;L;11.25\n20;L;20.25\n21;L;21.25\n");
+}
+
+TEST(TableSources, FormulasFollowTheUsualRules) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"1 + 2 * 3 ^ 2", "19"}, {"8 - 2 - 1", "5"}, {"-2 ^ 2", "-4"}, {"2 ^ 3 ^ 2", "512"}, {"if(1 + 1 == 2, 3, 4)", "3"},
+      {"pick(1, 5, 6, 7)", "6"}, {"digits(123456789, 2)", "120000000"}, {"digits(0.01234, 2)", "0.012"},
+      {"through(1, 0, 1, 2, 100, 3, 200)", "10"}, {"through(4, 0, 1, 2, 100, 3, 200)", "400"},
+  };
+  for (const auto& [formula, value] : cases) {
+    EXPECT_EQ(Expand("X = " + formula + "\nrows: N\n0"), "X\n" + value + "\n") << formula;
+  }
+}
+
+TEST(TableSources, AMistakeNamesItsLine) {
+  for (const std::string column : {"X = 1 +", "X = (1", "X = 1 2", "X = Y", "X = Twice(1, 2)", "X = X + 1", "X = 1 / 0", "X = pick(2, 1, 1)"}) {
+    EXPECT_THAT([&] { Expand("N\n" + column + "\nrows: N\n0"); }, ThrowsMessage<std::runtime_error>(HasSubstr("table:2: "))) << column;
+  }
+  EXPECT_THAT([] { Expand("rows: A; B\n1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("table:2: ")));
+}
+
+std::string Join(const std::string& english, const std::string& korean) {
+  return JoinTexts({{eLang::EN, {{"first", "1 = {0} of {1}"}, {"second", english}}}, {eLang::KR, {{"korean", korean}}}});
+}
+
+TEST(Texts, UntranslatedCellsTakeTheEnglish) {
+  const std::string table = Join("# Note\n2 = <color=#FF0000>a = b</color>\\nc", "1 = {1} 중 {0}");
+  EXPECT_THAT(table, HasSubstr("\n1;{1} 중 {0};{0} of {1};{0} of {1};"));
+  EXPECT_THAT(table, HasSubstr("\n2;<color=#FF0000>a = b</color>\\c;"));
+}
+
+TEST(Texts, WhatWouldBreakTheTableOrAPatternIsRefused) {
+  for (const char* english : {"2 = a; b", "1 = again", "2 = a\\b", "two = a", "2 a"}) {
+    EXPECT_THAT([&] { Join(english, ""); }, ThrowsMessage<std::runtime_error>(HasSubstr("second:1: "))) << english;
+  }
+  for (const char* korean : {"1 = {0}", "1 = {0} {1} {2}", "1 = {0:0.#} {1}", "1 = {0} {1", "2 = a"}) {
+    EXPECT_THAT([&] { Join("", korean); }, ThrowsMessage<std::runtime_error>(HasSubstr("korean:1: "))) << korean;
+  }
+}
+
+}  // namespace
+}  // namespace pack
