@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/actors/Beast.h"
+#include "battle/actors/Wreck.h"
+#include "battle/stage/BattleBuffInfos.h"
+#include "core/GameHost.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Random.h"
@@ -116,9 +120,12 @@ int GameData::GetBeastUnionCost(int id) const {
                        LobbyStatusDic.At(eLobbyStatus::DiscountComposite));
 }
 
-// TODO(join Beast): define GetBeastHitLootGold(beast, wreck, damage, isBuffed) by the overload below.
-// skillBonus is the beast's own skill Constant while that skill is AttackGoldUp and IsSkillOn, or (whatever
-// its type) while GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole; otherwise nothing.
+int64_t GameData::GetBeastHitLootGold(Ref<Beast> beast, Ref<Wreck> wreck, float damage, bool& isBuffed) const {
+  // Under a friend's gold-up, too, a beast adds the constant of its own skill, whatever that skill is.
+  const bool isGoldUp = beast->Skill.IsOn(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole;
+  const auto skillBonus = isGoldUp ? std::optional(beast->Skill.Attribute.Constant) : std::nullopt;
+  return GetBeastHitLootGold(beast->Stat.ID(), skillBonus, wreck->Stat, damage, isBuffed);
+}
 
 int64_t GameData::GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck,
                                       float damage, bool& isBuffed) const {

@@ -1,6 +1,7 @@
 // How each kind of shot flies and strikes, and the beasts' skills.
 #include <algorithm>
 
+#include "battle/actors/Beast.h"
 #include "battle/stage/ProjectileAttr.h"
 #include "data/GameData.h"
 
@@ -84,9 +85,9 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttrByBeastID(int id) con
 }
 
 std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type,
-                                                            [[maybe_unused]] Ref<Beast> owner) const {
+                                                            Ref<Beast> owner) const {
   auto attr = std::make_shared<ProjectileAttr>();
-  // TODO(join Beast): if (owner) attr->Owner = owner->Host();
+  if (owner) attr->Owner = owner->Host();
 
   const Shot* shot = std::ranges::find(kShots, type, &Shot::type);
   if (shot == std::end(kShots)) return attr;
@@ -101,8 +102,8 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
 
   // The other kinds get their amount from whoever fires them.
   if (IsSkill(type)) {
-    // TODO(join Beast): attr->AffectAmount = GetBeastSkillDamageAmount(type, owner, std::max(1,
-    // shot->count));
+    attr->AffectAmount = GetBeastSkillDamageAmount(type, owner, std::max(1,
+        shot->count));
   } else if (type == SupportFire_DropFire) {
     attr->AffectAmount = GetSupportDropFirePower();
   } else if (type == SupportFire_Healer) {
@@ -115,8 +116,9 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
   return attr;
 }
 
-// TODO(join Beast): define GetBeastSkillDamageAmount(type, owner, affectCount) as
-// owner->Skill->Attribute.Constant * owner->GetAttackPower() / affectCount.
+float GameData::GetBeastSkillDamageAmount(eProjectileType /*type*/, Ref<Beast> owner, int affectCount) const {
+  return owner->Skill.Attribute.Constant * owner->GetAttackPower() / affectCount;
+}
 
 BeastSkillAttr GameData::GetSkillAttrByBeastID(int id) const {
   const SkillDB& skill = SkillDic.At(id);

@@ -8,7 +8,5 @@ struct RewardChance {
   float MeatLootChance = 0;
   float CandyLootChance = 0;
 
-  // TODO(join BeastStatus): define as {status.GoldLootChance(), status.MeatLootChance(),
-  // status.CandyLootChance()}.
   static RewardChance CreateRewardChance(const BeastStatus& status);
 };
