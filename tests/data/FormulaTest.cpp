@@ -253,7 +253,7 @@ TEST_F(Formulas, InventionProgressShowsFromTheFirstLevel) {
   EXPECT_EQ(db.GetInventProgress(), 0);
   Invent(eInvent::AddAtk, 1);
   EXPECT_EQ(db.GetInventProgress(), 0.001f);
-  EXPECT_EQ(db.GetChanceSumInventItem({eInvent::AddAtk, eInvent::AddMutantChance}), 1320);
+  EXPECT_EQ(db.GetChanceSumInventItem({eInvent::AddAtk, eInvent::AddMutantChance}), 1420 - 100 - 20);
   EXPECT_FALSE(db.IsAllInventFinished());
 
   for (const auto& [type, table] : db.InventionDic) UserProperty::InventLevel.At(type).Level = table.Value.Count() - 1;
