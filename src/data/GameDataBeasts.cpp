@@ -120,9 +120,11 @@ int GameData::GetBeastUnionCost(int id) const {
                        LobbyStatusDic.At(eLobbyStatus::DiscountComposite));
 }
 
-int64_t GameData::GetBeastHitLootGold(Ref<Beast> beast, Ref<Wreck> wreck, float damage, bool& isBuffed) const {
+int64_t GameData::GetBeastHitLootGold(Ref<Beast> beast, Ref<Wreck> wreck, float damage,
+                                      bool& isBuffed) const {
   // Under a friend's gold-up, too, a beast adds the constant of its own skill, whatever that skill is.
-  const bool isGoldUp = beast->Skill.IsOn(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole;
+  const bool isGoldUp =
+      beast->Skill.IsOn(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole;
   const auto skillBonus = isGoldUp ? std::optional(beast->Skill.Attribute.Constant) : std::nullopt;
   return GetBeastHitLootGold(beast->Stat.ID(), skillBonus, wreck->Stat, damage, isBuffed);
 }

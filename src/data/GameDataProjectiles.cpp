@@ -84,8 +84,7 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttrByBeastID(int id) con
   return GetProjectileAttr(GetProjectileTypeByBeastID(id));
 }
 
-std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type,
-                                                            Ref<Beast> owner) const {
+std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type, Ref<Beast> owner) const {
   auto attr = std::make_shared<ProjectileAttr>();
   if (owner) attr->Owner = owner->Host();
 
@@ -102,8 +101,7 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
 
   // The other kinds get their amount from whoever fires them.
   if (IsSkill(type)) {
-    attr->AffectAmount = GetBeastSkillDamageAmount(type, owner, std::max(1,
-        shot->count));
+    attr->AffectAmount = GetBeastSkillDamageAmount(type, owner, std::max(1, shot->count));
   } else if (type == SupportFire_DropFire) {
     attr->AffectAmount = GetSupportDropFirePower();
   } else if (type == SupportFire_Healer) {

@@ -16,7 +16,15 @@ void GoTo(int stage) {
 }
 
 TEST_F(IDFinderTest, MapsAndBossesFollowThemeAndRegion) {
-  for (auto [stage, map] : {std::pair{1, 3001101}, {11, 3001401}, {13, 3001101}, {14, 3001201}, {16, 3001301}, {100, 3101301}, {200, 3101301}, {201, 3002401}, {1801, 3000401}}) {
+  for (auto [stage, map] : {std::pair{1, 3001101},
+                            {11, 3001401},
+                            {13, 3001101},
+                            {14, 3001201},
+                            {16, 3001301},
+                            {100, 3101301},
+                            {200, 3101301},
+                            {201, 3002401},
+                            {1801, 3000401}}) {
     GoTo(stage);
     EXPECT_EQ(IDFinder::FindCurrentStageMapID(), map) << stage;
   }
@@ -44,8 +52,10 @@ TEST_F(IDFinderTest, WrecksAreTheThemesOwnAndPropsAreShared) {
 }
 
 TEST_F(IDFinderTest, TroopsKeepToTheirRegionsAndRoles) {
-  for (auto [id, region, role] : {std::tuple{2309001, eMapType::City, eTroopRole::Ground}, {2309002, eMapType::AnyWhere, eTroopRole::Ground},
-                                  {2309003, eMapType::AnyWhere, eTroopRole::Fly}, {2307001, eMapType::AnyWhere, eTroopRole::Ground}}) {
+  for (auto [id, region, role] : {std::tuple{2309001, eMapType::City, eTroopRole::Ground},
+                                  {2309002, eMapType::AnyWhere, eTroopRole::Ground},
+                                  {2309003, eMapType::AnyWhere, eTroopRole::Fly},
+                                  {2307001, eMapType::AnyWhere, eTroopRole::Ground}}) {
     TroopDB troop;
     troop.CoverageRegion = {region};
     troop.Role = role;

@@ -17,8 +17,9 @@ TEST_F(LocalizeTest, WordsFollowTheLanguageLastChosen) {
 
 TEST_F(LocalizeTest, BigNumbersAreShortened) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"}, {-12345.6, "-12,345"}, {9999.9, "9,999"}, {1e4, "10K"}, {12345, "12.3K"}, {99990, "100K"}, {123456, "123K"},
-      {9999999, "10,000K"}, {1e7, "10M"}, {2.55e10, "25.5B"}, {1e13, "10T"}, {1.5e17, "150Qa"}, {1e25, "10,000,000Qi"},
+      {0, "0"},        {-12345.6, "-12,345"}, {9999.9, "9,999"},      {1e4, "10K"}, {12345, "12.3K"},
+      {99990, "100K"}, {123456, "123K"},      {9999999, "10,000K"},   {1e7, "10M"}, {2.55e10, "25.5B"},
+      {1e13, "10T"},   {1.5e17, "150Qa"},     {1e25, "10,000,000Qi"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(Localize::Unit(value), text);
 
@@ -28,7 +29,8 @@ TEST_F(LocalizeTest, BigNumbersAreShortened) {
 }
 
 TEST_F(LocalizeTest, TimesAndDates) {
-  for (auto [minutes, text] : {std::pair{59, "59m"}, {1200, "20h"}, {1260, "1d"}, {2940, "2d"}, {4140, "3d"}}) {
+  for (auto [minutes, text] :
+       {std::pair{59, "59m"}, {1200, "20h"}, {1260, "1d"}, {2940, "2d"}, {4140, "3d"}}) {
     EXPECT_EQ(Localize::TimeMinToDD(minutes), text);
   }
   for (auto [minutes, text] : {std::pair{0, "0m"}, {120, "2h"}, {1505, "1h 5m"}}) {

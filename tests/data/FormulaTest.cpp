@@ -13,8 +13,16 @@ class Formulas : public NewPlayerTest {
   static constexpr int kBeast = 1000010;
 
   Formulas() {
-    db.BeastDic.At(kBeast) = {.Role = eBeastRole::Close, .MoveSpeed = 4, .BasePower = 10, .PowerPerLv = 2, .LvUpGoldSeedCost = 7,
-                              .MaxStaminaTable = std::vector(2501, 2000.f), .BaseRecover = 0.1f, .CriChance = 0.5f, .LootChance = 0.5f, .UnionCost = 10};
+    db.BeastDic.At(kBeast) = {.Role = eBeastRole::Close,
+                              .MoveSpeed = 4,
+                              .BasePower = 10,
+                              .PowerPerLv = 2,
+                              .LvUpGoldSeedCost = 7,
+                              .MaxStaminaTable = std::vector(2501, 2000.f),
+                              .BaseRecover = 0.1f,
+                              .CriChance = 0.5f,
+                              .LootChance = 0.5f,
+                              .UnionCost = 10};
     db.BuildingDic.At(2101300) = {.HPSeed = 2, .GoldSeed = 0.5};
   }
 
@@ -30,7 +38,9 @@ class Formulas : public NewPlayerTest {
     UserProperty::EquipList.push_back(std::make_shared<EquipData>(id, level, place));
   }
 
-  static void Run(eCoolTime type) { UserProperty::CoolTimeFinishDic.At(type) = Clock::UtcNow() + TimeSpan::FromMinutes(1); }
+  static void Run(eCoolTime type) {
+    UserProperty::CoolTimeFinishDic.At(type) = Clock::UtcNow() + TimeSpan::FromMinutes(1);
+  }
 
   static int& Level() { return UserProperty::BeastLevel.At(kBeast); }
 };
@@ -189,7 +199,8 @@ TEST_F(Formulas, SpeedUpsAddUpAndOnlyAChangeEndsAPause) {
 TEST_F(Formulas, WrecksGrowWithTheStageAndBossesAreADozenOfThem) {
   Random::Foretell({0.5f, 0, 1, 0.5f});
   const WreckStatus first = db.GetRelevantWreckStatus(2101309, 1);
-  EXPECT_EQ(std::tuple(first.ID, first.MaxHP, first.CrackTotalGold, first.RemainGold), std::tuple(2101309, 12, 6, 12));
+  EXPECT_EQ(std::tuple(first.ID, first.MaxHP, first.CrackTotalGold, first.RemainGold),
+            std::tuple(2101309, 12, 6, 12));
   // 2 x 10^14.4, and 15% either way.
   EXPECT_NEAR(db.GetRelevantWreckStatus(2101301, 1000).MaxHP, 5.77734e14, 1e10);
   const WreckStatus weakest = db.GetRelevantWreckStatus(2101301, 1000);
@@ -197,15 +208,23 @@ TEST_F(Formulas, WrecksGrowWithTheStageAndBossesAreADozenOfThem) {
   EXPECT_FLOAT_EQ(weakest.Def, 2);
 
   const WreckStatus boss = db.GetRelevantBossStatus(4101302, 1);
-  EXPECT_EQ(std::tuple(boss.ID, boss.MaxHP, boss.CrackTotalGold, boss.RemainGold), std::tuple(4101302, 144, 2, 2));
+  EXPECT_EQ(std::tuple(boss.ID, boss.MaxHP, boss.CrackTotalGold, boss.RemainGold),
+            std::tuple(4101302, 144, 2, 2));
   for (auto [stage, factor] : {std::pair{1800, 13}, {1900, 12}, {2000, 14}}) {
     Random::Foretell({0.5f, 0.5f});
-    EXPECT_FLOAT_EQ(db.GetRelevantBossStatus(4101301, stage).MaxHP, factor * db.GetRelevantWreckStatus(2101301, stage).MaxHP);
+    EXPECT_FLOAT_EQ(db.GetRelevantBossStatus(4101301, stage).MaxHP,
+                    factor * db.GetRelevantWreckStatus(2101301, stage).MaxHP);
   }
 }
 
 TEST_F(Formulas, TroopsGrowFiercerInSteps) {
-  for (auto [stage, dps] : {std::pair{99, 23.566}, {100, 53.810}, {200, 140.822}, {300, 335.098}, {1000, 1488.030}, {1200, 1939.004}, {2000, 3840.492}}) {
+  for (auto [stage, dps] : {std::pair{99, 23.566},
+                            {100, 53.810},
+                            {200, 140.822},
+                            {300, 335.098},
+                            {1000, 1488.030},
+                            {1200, 1939.004},
+                            {2000, 3840.492}}) {
     EXPECT_NEAR(db.GetRelevantTroopTotalDPS(stage), dps, 0.002) << stage;
   }
   for (auto [stage, front, behind] : {std::tuple{11, 2, 1}, {15, 12, 3}, {20, 24, 6}}) {
@@ -230,7 +249,8 @@ TEST_F(Formulas, ShotsStartFromTheirKindsRow) {
 }
 
 TEST_F(Formulas, RefusedAdvertsSweetenTheBox) {
-  for (auto [refusals, draw, candy] : {std::tuple{0, 0.f, 51}, {0, 1, 65}, {2, 1, 103}, {16, 0, 195}, {17, 0, 200}}) {
+  for (auto [refusals, draw, candy] :
+       {std::tuple{0, 0.f, 51}, {0, 1, 65}, {2, 1, 103}, {16, 0, 195}, {17, 0, 200}}) {
     db.SupplyBoxADCancelCount = refusals;
     Random::Foretell({draw, draw});
     EXPECT_EQ(db.GetSupplyBoxADCandy(), candy);
@@ -256,7 +276,8 @@ TEST_F(Formulas, InventionProgressShowsFromTheFirstLevel) {
   EXPECT_EQ(db.GetChanceSumInventItem({eInvent::AddAtk, eInvent::AddMutantChance}), 1420 - 100 - 20);
   EXPECT_FALSE(db.IsAllInventFinished());
 
-  for (const auto& [type, table] : db.InventionDic) UserProperty::InventLevel.At(type).Level = table.Value.Count() - 1;
+  for (const auto& [type, table] : db.InventionDic)
+    UserProperty::InventLevel.At(type).Level = table.Value.Count() - 1;
   EXPECT_TRUE(db.IsAllInventFinished());
 }
 

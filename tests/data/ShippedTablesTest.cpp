@@ -38,7 +38,8 @@ TEST_F(ShippedTables, EveryItemHasAStatAndItsTwinAGradeUp) {
     SCOPED_TRACE(id);
     EXPECT_EQ(item.GetStatNameID(), 1900000 + 10 * EquipData::GetKind(id));
     EXPECT_GE(item.DropChance, 1);
-    if (EquipData::GetGrade(id) < EquipData::kMaxGrade) EXPECT_EQ(db.EquipItemDic.At(id + 10000).Role, item.Role);
+    if (EquipData::GetGrade(id) < EquipData::kMaxGrade)
+      EXPECT_EQ(db.EquipItemDic.At(id + 10000).Role, item.Role);
   }
 }
 
@@ -47,7 +48,8 @@ TEST_F(ShippedTables, EveryThemeHasItsWrecksAndTheirGoldFits) {
     for (const int kind : {2100001, 2200001}) {
       for (const int region : {100, 200, 300, 400}) {
         engine::Random::Foretell({0});
-        EXPECT_LT(db.GetRelevantWreckStatus(kind + theme % 10 * 1000 + region, 200 * theme).RemainGold, INT64_MAX);
+        EXPECT_LT(db.GetRelevantWreckStatus(kind + theme % 10 * 1000 + region, 200 * theme).RemainGold,
+                  INT64_MAX);
       }
     }
   }
@@ -61,7 +63,8 @@ TEST_F(ShippedTables, EveryLevelOfAnUpgradeCostsSomethingAndChangesSomething) {
           << engine::EnumName(item) << " " << level;
     }
   }
-  for (auto type = eLobbyStatus::Space; type < eLobbyStatus::CreatorUpgrade; type = eLobbyStatus(int(type) + 1)) {
+  for (auto type = eLobbyStatus::Space; type < eLobbyStatus::CreatorUpgrade;
+       type = eLobbyStatus(int(type) + 1)) {
     for (int& level = UserProperty::LobbyFuncLevel.At(type); !db.IsLobbyStatusMaxLevel(type); ++level) {
       ASSERT_GT(db.GetLobbyStatusLevelUpCost(type), 0);
       ASSERT_NE(db.GetLobbyStatusRawValue(type, level + 1), db.GetLobbyStatusRawValue(type, level))

@@ -40,14 +40,17 @@ TEST_F(TableCheck, TheIndexMustListEachTableOnceAndNothingElse) {
     EXPECT_FALSE(ParseWith(eTable::Index, [&](std::string index) { return index + extra; })) << extra;
   }
   const auto lastRow = [](const std::string& index) { return index.find("Localize"); };
-  EXPECT_ANY_THROW(ParseWith(eTable::Index, [&](std::string index) { return index.substr(0, lastRow(index)); }));
-  EXPECT_ANY_THROW(ParseWith(eTable::Index, [&](std::string index) { return index + index.substr(lastRow(index)); }));
+  EXPECT_ANY_THROW(
+      ParseWith(eTable::Index, [&](std::string index) { return index.substr(0, lastRow(index)); }));
+  EXPECT_ANY_THROW(
+      ParseWith(eTable::Index, [&](std::string index) { return index + index.substr(lastRow(index)); }));
   EXPECT_EQ(fresh.BuildingDic.Count(), 0);
 }
 
 TEST(TableRows, SplitAtEveryKindOfLineEnd) {
   std::vector<std::string_view> firstCells;
-  for (const TableRow& row : TableRow::SplitTable("header\r\n a;x\rb\n\nc\r\n")) firstCells.push_back(row.Text(0));
+  for (const TableRow& row : TableRow::SplitTable("header\r\n a;x\rb\n\nc\r\n"))
+    firstCells.push_back(row.Text(0));
   EXPECT_THAT(firstCells, testing::ElementsAre(" a", "b", "", "c"));
   EXPECT_TRUE(TableRow::SplitTable("header").empty());
 }
@@ -56,9 +59,11 @@ TEST(TableRows, CellsConvertOrThrow) {
   EXPECT_EQ(TableRow(" +12 ").Int(0), 12);
   EXPECT_EQ(TableRow("1,234.5e1").Double(0), 12345);
   EXPECT_EQ(TableRow("9,223,372,036,854,775,807.0").LenientLong(0), INT64_MAX);
-  for (const char* cell : {"($1,200)", "1200-", "-1.2E3"}) EXPECT_EQ(TableRow(cell).Lenient(0), -1200) << cell;
+  for (const char* cell : {"($1,200)", "1200-", "-1.2E3"})
+    EXPECT_EQ(TableRow(cell).Lenient(0), -1200) << cell;
 
-  for (const char* cell : {"", "1.0", "1,000", "2147483648", "+-1"}) EXPECT_ANY_THROW(TableRow(cell).Int(0)) << cell;
+  for (const char* cell : {"", "1.0", "1,000", "2147483648", "+-1"})
+    EXPECT_ANY_THROW(TableRow(cell).Int(0)) << cell;
   for (const char* cell : {"nan", "inf", "5-", "$5"}) EXPECT_ANY_THROW(TableRow(cell).Double(0)) << cell;
   for (const char* cell : {"1.5", "1e19", "("}) EXPECT_ANY_THROW(TableRow(cell).LenientLong(0)) << cell;
   EXPECT_ANY_THROW(TableRow("1;2").Text(2));
@@ -76,7 +81,8 @@ TEST(TableReaders, StaminaGrowsInFullUpToLevel101) {
   EXPECT_EQ(beast.Role, eBeastRole::Fly);
   EXPECT_EQ(db.BeastDic.At(1000010).Role, eBeastRole::Tank);
   EXPECT_EQ(db.BeastSetReward.At(1000010), 26);
-  EXPECT_EQ(std::tuple(db.defaultNewBeastID, db.MaxBeastID, db.BeastMaxGrade), std::tuple(1000010, 1000020, 2));
+  EXPECT_EQ(std::tuple(db.defaultNewBeastID, db.MaxBeastID, db.BeastMaxGrade),
+            std::tuple(1000010, 1000020, 2));
   EXPECT_THAT(db.BeastKeyIDList, testing::ElementsAre(1000010, 1000020));
 }
 

@@ -15,11 +15,14 @@ const Rijndael& Cipher() {
 
 TEST(Rijndael, GivesTheKnownAnswers) {
   const std::pair<std::string, std::string> answers[] = {
-{"", "bpLeTa5vEm7YZiCcg0p7wlqjodKbHwAF9yYD4rc/52g="},
-{"Tumbrelix", "IhlpSHYWrMehw8mBR6/KtW6exIzeQrCn7r2G6W+F200="},
-{"0123456789abcdef0123456789abcdef", "SqlOrWZacdS6qa6YAM4KIc0lCMXkAa0VRzRXPWP1SSLX/Vfm7FigsC6OWE4keoFjk/prFbJ6SF6QUcVqDPWxYQ=="},
-{R"({"Gold":1250.0,"Name":"한국어 ภาษาไทย","Stage":2000})", "/ZkyoBHlfCCpE4K2OSEU4xbTMAJ8g/smw7BjPBozPCZzRfvNXhlGrNDQ3Mql1/3vNbduCi5b1bLXRxtXn5/A7i82wai+Mu5tKr2GdmZS5LSItSI8hSXgG1g9IdGRgeDm"},
-};
+      {"", "bpLeTa5vEm7YZiCcg0p7wlqjodKbHwAF9yYD4rc/52g="},
+      {"Tumbrelix", "IhlpSHYWrMehw8mBR6/KtW6exIzeQrCn7r2G6W+F200="},
+      {"0123456789abcdef0123456789abcdef",
+       "SqlOrWZacdS6qa6YAM4KIc0lCMXkAa0VRzRXPWP1SSLX/Vfm7FigsC6OWE4keoFjk/prFbJ6SF6QUcVqDPWxYQ=="},
+      {R"({"Gold":1250.0,"Name":"한국어 ภาษาไทย","Stage":2000})",
+       "/ZkyoBHlfCCpE4K2OSEU4xbTMAJ8g/smw7BjPBozPCZzRfvNXhlGrNDQ3Mql1/3vNbduCi5b1bLXRxtXn5/"
+       "A7i82wai+Mu5tKr2GdmZS5LSItSI8hSXgG1g9IdGRgeDm"},
+  };
   for (const auto& [plain, enciphered] : answers) {
     EXPECT_EQ(ToBase64(Cipher().Encrypt(plain, Padding::Pkcs7)), enciphered);
     EXPECT_EQ(Cipher().Decrypt(FromBase64(enciphered), Padding::Pkcs7), plain);

@@ -22,9 +22,16 @@ TEST(TableSources, RowsAreWorkedOutForEveryCombination) {
 
 TEST(TableSources, FormulasFollowTheUsualRules) {
   const std::pair<std::string, std::string> cases[] = {
-      {"1 + 2 * 3 ^ 2", "19"}, {"8 - 2 - 1", "5"}, {"-2 ^ 2", "-4"}, {"2 ^ 3 ^ 2", "512"}, {"if(1 + 1 == 2, 3, 4)", "3"},
-      {"pick(1, 5, 6, 7)", "6"}, {"digits(123456789, 2)", "120000000"}, {"digits(0.01234, 2)", "0.012"},
-      {"through(1, 0, 1, 2, 100, 3, 200)", "10"}, {"through(4, 0, 1, 2, 100, 3, 200)", "400"},
+      {"1 + 2 * 3 ^ 2", "19"},
+      {"8 - 2 - 1", "5"},
+      {"-2 ^ 2", "-4"},
+      {"2 ^ 3 ^ 2", "512"},
+      {"if(1 + 1 == 2, 3, 4)", "3"},
+      {"pick(1, 5, 6, 7)", "6"},
+      {"digits(123456789, 2)", "120000000"},
+      {"digits(0.01234, 2)", "0.012"},
+      {"through(1, 0, 1, 2, 100, 3, 200)", "10"},
+      {"through(4, 0, 1, 2, 100, 3, 200)", "400"},
   };
   for (const auto& [formula, value] : cases) {
     EXPECT_EQ(Expand("X = " + formula + "\nrows: N\n0"), "X\n" + value + "\n") << formula;
@@ -32,14 +39,18 @@ TEST(TableSources, FormulasFollowTheUsualRules) {
 }
 
 TEST(TableSources, AMistakeNamesItsLine) {
-  for (const std::string column : {"X = 1 +", "X = (1", "X = 1 2", "X = Y", "X = Twice(1, 2)", "X = X + 1", "X = 1 / 0", "X = pick(2, 1, 1)"}) {
-    EXPECT_THAT([&] { Expand("N\n" + column + "\nrows: N\n0"); }, ThrowsMessage<std::runtime_error>(HasSubstr("table:2: "))) << column;
+  for (const std::string column : {"X = 1 +", "X = (1", "X = 1 2", "X = Y", "X = Twice(1, 2)", "X = X + 1",
+                                   "X = 1 / 0", "X = pick(2, 1, 1)"}) {
+    EXPECT_THAT([&] { Expand("N\n" + column + "\nrows: N\n0"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("table:2: ")))
+        << column;
   }
   EXPECT_THAT([] { Expand("rows: A; B\n1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("table:2: ")));
 }
 
 std::string Join(const std::string& english, const std::string& korean) {
-  return JoinTexts({{eLang::EN, {{"first", "1 = {0} of {1}"}, {"second", english}}}, {eLang::KR, {{"korean", korean}}}});
+  return JoinTexts(
+      {{eLang::EN, {{"first", "1 = {0} of {1}"}, {"second", english}}}, {eLang::KR, {{"korean", korean}}}});
 }
 
 TEST(Texts, UntranslatedCellsTakeTheEnglish) {
@@ -50,10 +61,12 @@ TEST(Texts, UntranslatedCellsTakeTheEnglish) {
 
 TEST(Texts, WhatWouldBreakTheTableOrAPatternIsRefused) {
   for (const char* english : {"2 = a; b", "1 = again", "2 = a\\b", "two = a", "2 a"}) {
-    EXPECT_THAT([&] { Join(english, ""); }, ThrowsMessage<std::runtime_error>(HasSubstr("second:1: "))) << english;
+    EXPECT_THAT([&] { Join(english, ""); }, ThrowsMessage<std::runtime_error>(HasSubstr("second:1: ")))
+        << english;
   }
   for (const char* korean : {"1 = {0}", "1 = {0} {1} {2}", "1 = {0:0.#} {1}", "1 = {0} {1", "2 = a"}) {
-    EXPECT_THAT([&] { Join("", korean); }, ThrowsMessage<std::runtime_error>(HasSubstr("korean:1: "))) << korean;
+    EXPECT_THAT([&] { Join("", korean); }, ThrowsMessage<std::runtime_error>(HasSubstr("korean:1: ")))
+        << korean;
   }
 }
 

@@ -68,8 +68,8 @@ Id detail::CounterpartInClone(Id id) {
   return isInside ? counterparts[id.index] : id;
 }
 
-void detail::ThrowDeadRef(const std::type_info& pointerType) {
-  throw std::logic_error("Used an empty or destroyed " + plainName(pointerType));
+void detail::ThrowDeadRef(const std::type_info& refType) {
+  throw std::logic_error("Used an empty or destroyed " + plainName(refType));
 }
 
 Entity::Entity() : entityId(allotId()) { detail::slots[entityId.index].entity = this; }

@@ -28,7 +28,7 @@ extern Slot* slots;  // slot 0 is always empty
 extern bool isCloning;
 
 Id CounterpartInClone(Id id);
-[[noreturn]] void ThrowDeadRef(const std::type_info& pointerType);
+[[noreturn]] void ThrowDeadRef(const std::type_info& refType);
 
 inline Entity* Resolve(Id id) {
   const Slot& slot = slots[id.index];
@@ -70,7 +70,7 @@ class Ref {
   explicit operator bool() const { return detail::Resolve(id) != nullptr; }
   T* operator->() const {
     Entity* entity = detail::Resolve(id);
-    if (!entity) detail::ThrowDeadRef(typeid(T*));
+    if (!entity) detail::ThrowDeadRef(typeid(Ref));
     return static_cast<T*>(entity);
   }
   T& operator*() const { return *operator->(); }
