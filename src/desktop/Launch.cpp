@@ -4,6 +4,7 @@
 #include <random>
 
 #include "content/kit/Showcase.h"
+#include "data/UserProperty.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -20,7 +21,7 @@ void storeSave(const std::filesystem::path& file) {
   auto text = engine::Files::Read(file);
   if (!text) throw std::runtime_error("Cannot read the save " + file.string());
   if (!Json::accept(*text)) throw std::runtime_error("The save " + file.string() + " is not JSON");
-  engine::Store::Set("pellowick_Tumbrelix", *text);
+  engine::Store::Set(UserProperty::SAVE_KEY, *text);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ Ref<engine::Canvas> Canvas(Node parent, std::string name, const CanvasOptions& o
 }
 
 Ref<engine::Canvas> SortApart(Node piece, int order, engine::SortingLayer layer) {
-  // As a world canvas it keeps its own rectangle also while it is part of a template.
-  auto canvas = piece->Add<engine::Canvas>(engine::Canvas::Mode::World);
+  auto canvas = piece->Add<engine::Canvas>(engine::Canvas::Mode::Nested);
   canvas->Layer = layer;
   canvas->Order = order;
   return canvas;

@@ -10,7 +10,7 @@
 // Placing. A screen is 360 x 640 units, with y up. Every set of options begins with the same three:
 //   at      where the piece's CENTRE lies, from the anchor
 //   size    a side of 0 or less stretches with the parent, and is that much shorter: {-20, 40}
-//   anchor  the point of the parent that `at` counts from: kCenter unless given, and along a stretching side
+//   anchor  the point of the parent that `at` counts from: kCenter unless given; a stretching side ignores it
 // Inside a Row, Column, Grid or list only the size counts. Options must be written in their declared order.
 //
 // Texts. `word` is a string id: the label gets a UIStringController (see WordOf) and follows the language.

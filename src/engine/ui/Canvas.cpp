@@ -87,14 +87,6 @@ void Canvas::SetPlaneDistance(float distance) {
   Fit();
 }
 
-Ref<Canvas> Canvas::Root() const {
-  auto parent = Host()->Parent();
-  auto outer = parent ? parent->GetInParents<Canvas>() : nullptr;
-  return outer ? outer->Root() : Ref(const_cast<Canvas*>(this));
-}
-
-bool Canvas::isNested() const { return &*Root() != this; }
-
 Ref<Camera> Canvas::Viewer() const {
   Ref<Camera> viewer;
   for (const auto& each : Camera::All()) {
@@ -104,10 +96,13 @@ Ref<Camera> Canvas::Viewer() const {
 }
 
 bool Canvas::IsDrawnBy(const Camera& viewer) const {
-  const Canvas& root = *Root();
-  if (root.mode == Mode::World) return viewer.Sees(*Host());
-  if (root.mode == Mode::Overlay || !root.camera) return &viewer == &*overlayCamera();
-  return &viewer == &*root.camera && root.planeDistance >= viewer.Near && root.planeDistance <= viewer.Far;
+  if (mode == Mode::Nested) {
+    auto outer = Host()->Parent() ? Host()->Parent()->GetInParents<Canvas>() : nullptr;
+    return outer && outer->IsDrawnBy(viewer);
+  }
+  if (mode == Mode::World) return viewer.Sees(*Host());
+  if (mode == Mode::Overlay || !camera) return &viewer == &*overlayCamera();
+  return &viewer == &*camera && planeDistance >= viewer.Near && planeDistance <= viewer.Far;
 }
 
 void Canvas::ForEachGraphic(const std::function<void(Graphic&, const Box&)>& visit) const {
@@ -126,7 +121,7 @@ std::vector<Ref<Canvas>> Canvas::AllShown() {
 }
 
 void Canvas::Fit() {
-  if (mode == Mode::World || isNested()) return;
+  if (mode == Mode::World || mode == Mode::Nested) return;
   bool followsCamera = mode == Mode::Camera && camera;
   if (!followsCamera && IsLive()) overlayCamera();
 

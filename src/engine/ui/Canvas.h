@@ -1,5 +1,5 @@
-// Draws the graphics below it, parents before children and in sibling order, as one item among the sprites. A
-// canvas inside another is only a way to give its part of the tree a sorting layer and order of its own.
+// Draws the graphics below it, parents before children and in sibling order, as one item among the sprites.
+// It leaves out the trees of other canvases.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,8 @@ class Canvas : public Renderer {
     Camera,
     // Stays where it is put, for every camera that sees its object.
     World,
+    // A part of the canvas above it, with a sorting layer and order of its own and outside its masks.
+    Nested,
   };
 
   explicit Canvas(Mode mode = Mode::Camera);
@@ -35,8 +37,6 @@ class Canvas : public Renderer {
   // How far in front of its camera it stands. The camera's near and far planes can hide it.
   void SetPlaneDistance(float distance);
 
-  // The outermost canvas at or above this one.
-  Ref<Canvas> Root() const;
   // The camera through which it is seen, if any.
   Ref<Camera> Viewer() const;
 
@@ -57,8 +57,6 @@ class Canvas : public Renderer {
   void OnDisabled() override;
 
  private:
-  bool isNested() const;
-
   Mode mode;
   Ref<RectTransform> rect;
   Ref<Camera> camera;

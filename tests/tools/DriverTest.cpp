@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Ui.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class Driving : public PlayTest {
+ protected:
+  Driving() { Launch({.launch = {.scene = "Showcase"}}); }
+};
+
+TEST_F(Driving, BadLinesAreRefusedWithAReason) {
+  Play("frames 1");
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "no command"},
+      {"frames", "Usage"},
+      {"stats now", "Usage"},
+      {"frames -1", "not a number"},
+      {"wait nan", "not a number"},
+      {"tap Nowhere", "No active object"},
+      {"tap \"\"", "No active object"},
+      {"tap Buy", "fits 4 objects"},
+      {"tap Row#9/Buy", "not on the screen"},
+      {"tap 541,0", "off the screen"},
+      {"release", "not down"},
+      {"key LeftControl+Banana", "no key"},
+      {"see Sprout Lv. 9", "No visible text"},
+      {"unseen Beast Levels", "A visible text"},
+      {"until Nowhere 0.1", "Waited"},
+      {"reveal Volume", "in no list"},
+  };
+  for (auto [line, reason] : cases) {
+    Json answer = Game().Run(line);
+    EXPECT_EQ(answer["ok"], false) << line;
+    EXPECT_THAT(answer.value("error", ""), testing::HasSubstr(reason)) << line;
+  }
+}
+
+TEST_F(Driving, TouchesGoThroughHitTesting) {
+  auto toggle = Find<engine::Toggle>("Sleep");
+  Play("frames 1\n tap Settings/Sleep");
+  EXPECT_FALSE(toggle->IsOn());
+  Play("tap 317,762");
+  EXPECT_TRUE(toggle->IsOn());
+
+  auto cover = Object::Create("Cover", drive::FindObject("Settings"))->Add<engine::Image>();
+  cover->Rect()->SetSize({400, 100});
+  cover->Touchable = true;
+  EXPECT_EQ(Play("tap Sleep")["hit"], "Showcase/Settings/Cover");
+  EXPECT_TRUE(toggle->IsOn());
+  std::string targets = Play("look")["targets"].dump();
+  EXPECT_THAT(targets, testing::HasSubstr("Showcase/Panel/Close"));
+  EXPECT_THAT(targets, testing::Not(testing::HasSubstr("Sleep")));
+}
+
+TEST_F(Driving, TimeFollowsTheGamesFrameRateAndAbsences) {
+  engine::Clock::TargetFrameRate = 30;
+  EXPECT_EQ(Play("wait 2\n stats")["frame"], 60);
+  Play("away 3600");
+  EXPECT_EQ(engine::Clock::UtcNow().ToString(), "2026-01-01 13:00:02");
+}
+
+}  // namespace
