@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/actors/Wreck.h"
+#include "battle/stage/field/BattleWreckGenerator.h"
+#include "core/GameHost.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Random.h"
@@ -63,8 +66,10 @@ TimeSpan GameData::GetBattleSupportFireCoolTime(eCoolTime type) const {
   return toMilliseconds(CoolTimeDic.At(type).TotalSeconds() * (1 - reduction));
 }
 
-// TODO(join BattleWreckGenerator): define GetSupplyBoxMeteoDamageAmount(affectCount) as 0 without a live
-// wreck, else FindMostLeftSideLiveWreck()->Stat.MaxHP * SupplyBoxMeteorPower / affectCount.
+float GameData::GetSupplyBoxMeteoDamageAmount(int affectCount) const {
+  const Ref<Wreck> target = GameHost::BattleWreckGenerator->FindMostLeftSideLiveWreck();
+  return target ? target->Stat.MaxHP * SupplyBoxMeteorPower / affectCount : 0;
+}
 
 int GameData::GetSupplyBoxADCandy() const {
   constexpr int kMostCandy = 200;

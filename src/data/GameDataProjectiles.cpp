@@ -109,7 +109,7 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
   } else if (type == SupportFire_Attacker) {
     attr->AffectAmount = GetSupportAttackerPower();
   } else if (type == SupplyBox_Meteor) {
-    // TODO(join BattleWreckGenerator): attr->AffectAmount = GetSupplyBoxMeteoDamageAmount(shot->count);
+    attr->AffectAmount = GetSupplyBoxMeteoDamageAmount(shot->count);
   }
   return attr;
 }
@@ -121,7 +121,6 @@ float GameData::GetBeastSkillDamageAmount(eProjectileType /*type*/, Ref<Beast> o
 BeastSkillAttr GameData::GetSkillAttrByBeastID(int id) const {
   const SkillDB& skill = SkillDic.At(id);
   BeastSkillAttr attr{.SkillType = skill.Type, .ActChance = skill.Chance, .Constant = skill.Value};
-  // TODO(join BeastSkillAttr): attr.SetRemainAttr(id); it and SkillHitSoundName are declared but need
-  // FXElements and BeastSound.
+  attr.SetRemainAttr(id);
   return attr;
 }
