@@ -53,7 +53,7 @@ class ITimer {
  protected:
   ITimer() = default;
   ITimer(const ITimer&) {}
-  ~ITimer();
+  virtual ~ITimer();
 };
 
 class AppTimer : public engine::Component {

@@ -196,6 +196,9 @@ class UserProperty {
   // True once the state is there and every notice of the load has been answered.
   static inline bool IsLoadProcessFinished = false;
 
+  // For a launcher that has a save to put into the store: the load calls this first.
+  static inline Action BeforeLoad;
+
   // The local save, or else the cloud archive's, or else a new player. It always comes to an end.
   static void LoadUserProperty();
   // Loads that text, or the local save for an empty one. False, with the state untouched, when it is damaged.

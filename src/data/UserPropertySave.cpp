@@ -66,6 +66,7 @@ void OnArchiveRead(int64_t version, const std::string& content, bool hasLostSave
 }  // namespace
 
 void UserProperty::LoadUserProperty() {
+  engine::Call(BeforeLoad);
   IsLoadProcessFinished = false;
   save::WarnOfFailedWrites();
 

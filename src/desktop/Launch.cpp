@@ -5,6 +5,7 @@
 
 #include "content/kit/Showcase.h"
 #include "data/UserProperty.h"
+#include "data/save/SaveText.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -21,7 +22,15 @@ void storeSave(const std::filesystem::path& file) {
   auto text = engine::Files::Read(file);
   if (!text) throw std::runtime_error("Cannot read the save " + file.string());
   if (!Json::accept(*text)) throw std::runtime_error("The save " + file.string() + " is not JSON");
-  engine::Store::Set(UserProperty::SAVE_KEY, *text);
+
+  // What a new player has is known only once the tables are read.
+  UserProperty::BeforeLoad = [members = Json::parse(*text), file] {
+    UserProperty::SetUserToNewPlayer();
+    Json whole = UserProperty::GetSaveObject();
+    whole.merge_patch(members);
+    if (!save::TryLoad(whole.dump())) engine::Log::Error("The save " + file.string() + " does not load");
+    engine::Store::Set(UserProperty::SAVE_KEY, whole.dump());
+  };
 }
 
 }  // namespace

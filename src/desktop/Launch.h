@@ -12,7 +12,8 @@ struct LaunchOptions {
   // Empty for the player's usual folder.
   std::filesystem::path dataDir;
   std::filesystem::path settings;
-  // A plain save that takes the place of the stored one.
+  // A plain save that takes the place of the stored one. It need only hold what differs from a new player's:
+  // objects are merged, lists replaced, and null takes a member out.
   std::filesystem::path save;
   // None for other luck on every run.
   std::optional<int64_t> seed;

@@ -22,6 +22,7 @@ struct Command {
 };
 
 std::span<const Command> BasicCommands();
+std::span<const Command> StateCommands();
 
 std::vector<Command> AllCommands();
 

@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
     options.now = *now;
   };
   parser.add_option_function<std::string>("--now", setNow, "When the game starts, in UTC")->type_name("TIME");
-  parser.add_option("--load", options.launch.save, "Puts a plain save into the store first")
+  parser
+      .add_option("--load", options.launch.save,
+                  "Starts from a plain save, or from these members laid over a new player's")
       ->type_name("SAVE.json");
   parser.add_option("script", script, "The commands; standard input without it")->check(CLI::ExistingFile);
   parser.footer(commandHelp());
