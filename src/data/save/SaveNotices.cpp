@@ -17,7 +17,6 @@ constexpr int kLostSaveText = 120000102;
 constexpr int kWriteFailedText = 120000103;
 
 int queueUpdataPopupCount = 0;
-bool hasLiftedBlackOut = false;
 
 }  // namespace
 
@@ -33,19 +32,10 @@ void ShowLoadNotice(std::string title, std::string content, int height, Action o
 }
 
 void AnswerLoadNotice() {
-  if (--queueUpdataPopupCount > 0) return;
-  if (std::exchange(hasLiftedBlackOut, false)) App::Instance()->UI->MakeBlackOutScreen();
-  UserProperty::IsLoadProcessFinished = true;
+  if (--queueUpdataPopupCount == 0) UserProperty::IsLoadProcessFinished = true;
 }
 
-void FinishLoadWhenAnswered() {
-  UserProperty::IsLoadProcessFinished = queueUpdataPopupCount == 0;
-  if (UserProperty::IsLoadProcessFinished) return;
-
-  // The start-up runs behind the black-out, which would hide the popups that it is waiting for.
-  App::Instance()->UI->ClearBlackOutScreen();
-  hasLiftedBlackOut = true;
-}
+void FinishLoadWhenAnswered() { UserProperty::IsLoadProcessFinished = queueUpdataPopupCount == 0; }
 
 void TellOfLostSave() {
   ShowLoadNotice(Localize::Word(kLostSaveTitle), Localize::Word(kLostSaveText), 130, AnswerLoadNotice);
