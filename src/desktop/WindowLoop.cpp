@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -36,8 +37,10 @@ void handle(const engine::WindowEvent& event) {
       return Input::Feed::Cancel();
     case Minimised:
       Input::Feed::Cancel();
-      return Application::SetInBackground(true);
+      Application::SetInBackground(true);
+      return engine::AudioDevice::SetSuspended(true);
     case Restored:
+      engine::AudioDevice::SetSuspended(false);
       return Application::SetInBackground(false);
     case Quit:
       return Application::Quit();

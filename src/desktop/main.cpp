@@ -1,5 +1,6 @@
 #include "desktop/CommandLine.h"
 #include "desktop/WindowLoop.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 
@@ -13,9 +14,11 @@ int main(int argc, char** argv) {
     desktop::Prepare(options);
     engine::Window window("Tumbrelix");
     window.SetIcon(*engine::Sprite::Get("WindowIcon"));
+    engine::AudioDevice::Open();
     desktop::Start(options);
     desktop::RunWindowLoop(window);
     desktop::Stop();
+    engine::AudioDevice::Close();
     return 0;
   });
 }

@@ -99,7 +99,7 @@ void BuildShowcase(Ref<Object> stage) {
   addList(Panel(canvas, "Panel",
                 {.at = {0, 58}, .size = {344, 246}, .titleText = "Beast Levels", .close = true}));
   addControls(canvas);
-  addTabs(canvas);
+  addTabs(Canvas(stage, "Overlay", {.mode = engine::Canvas::Mode::Overlay}));
 }
 
 }  // namespace kit

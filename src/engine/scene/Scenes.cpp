@@ -18,6 +18,10 @@ State& state() {
   return *instance;
 }
 
+void requireKnown(const std::string& name) {
+  if (!state().builders.Contains(name)) throw std::out_of_range("There is no scene " + name);
+}
+
 void nextFrame(Action change) { Lifecycle::Get().sceneChanges.push_back(std::move(change)); }
 
 }  // namespace
@@ -25,6 +29,7 @@ void nextFrame(Action change) { Lifecycle::Get().sceneChanges.push_back(std::mov
 void Scenes::Register(std::string name, Builder build) { state().builders.Add(name, std::move(build)); }
 
 void Scenes::LoadNow(const std::string& name) {
+  requireKnown(name);
   auto stage = Object::CreateTemplate(name);
   Destroy(stage);
   state().builders.At(name)(stage);
@@ -42,7 +47,7 @@ void Scenes::LoadNow(const std::string& name) {
 }
 
 void Scenes::Load(const std::string& name, Action done) {
-  if (!state().builders.Contains(name)) throw std::out_of_range("There is no scene " + name);
+  requireKnown(name);
   nextFrame([name, done] {
     LoadNow(name);
     Call(done);
