@@ -19,12 +19,16 @@ inline constexpr Vec2 kCanvasSize{360, 640};
 inline constexpr Vec2 kBattleCanvasSize{360, 208};
 inline constexpr Vec2 kPopupCanvasSize{180, 320};
 
-// Actors stand near z 0 and canvases between them and the cameras, so that pulling the far plane in to
-// kFarClipCropped hides the lobby's actors and leaves its canvas.
+// The lobby's wallet bar lies across the top of the battle band, in canvas units.
+inline constexpr float kTopBarHeight = 32;
+
+// Actors stand near z 0, and canvases and the lobby's ground further from the cameras. So a tab that pushes
+// the near plane out to kNearClipCropped hides the lobby's actors and leaves the rest.
 inline constexpr float kCameraZ = -10;
-inline constexpr float kCanvasDistance = 5;
-inline constexpr float kFarClipCropped = 6;
-inline constexpr float kFarClip = 50;
+inline constexpr float kCanvasDistance = 20;
+inline constexpr float kLobbyGroundZ = 15;
+inline constexpr float kNearClip = 0.3f, kNearClipCropped = 15;
+inline constexpr float kFarClip = 50, kFarClipCropped = 6;
 
 // Object::Layer. Each camera sees one layer. A new object takes its parent's layer but a clone keeps its
 // template's, so whatever is cloned into the lobby needs SetLayerDeep(kLobbyLayer), there or on its template.

@@ -31,22 +31,6 @@ std::string SystemLocale() {
   return "";
 }
 
-eLang SystemLanguage() {
-  using enum eLang;
-  constexpr std::pair<std::string_view, eLang> kCodes[] = {
-      {"zh_tw", ZhHant}, {"zh_hk", ZhHant}, {"zh_mo", ZhHant}, {"zh_hant", ZhHant},
-      {"zh", ZhHans},    {"fr", FR},        {"de", DE},        {"id", ID},
-      {"it", IT},        {"ja", JP},        {"ko", KR},        {"pt", PT},
-      {"ru", RU},        {"es", ES},        {"th", TH},        {"vi", VI}};
-
-  const std::string locale = SystemLocale();
-  for (auto [code, lang] : kCodes) {
-    // The code must end there: "kok_IN" is not Korean.
-    if (locale.starts_with(code) && (locale[code.size()] < 'a' || locale[code.size()] > 'z')) return lang;
-  }
-  return EN;
-}
-
 std::filesystem::path BackupFolder() {
   auto folder = Files::Folder() / "Backups";
   if (!Files::Exists(folder)) {
@@ -122,6 +106,22 @@ void PhoneInfo::SetCurrentConfigData() {
     text += flag ? "True\n" : "False\n";
   }
   Files::Write(GetSavePath(kConfigFile), text);
+}
+
+eLang PhoneInfo::SystemLanguage() {
+  using enum eLang;
+  constexpr std::pair<std::string_view, eLang> kCodes[] = {
+      {"zh_tw", ZhHant}, {"zh_hk", ZhHant}, {"zh_mo", ZhHant}, {"zh_hant", ZhHant},
+      {"zh", ZhHans},    {"fr", FR},        {"de", DE},        {"id", ID},
+      {"it", IT},        {"ja", JP},        {"ko", KR},        {"pt", PT},
+      {"ru", RU},        {"es", ES},        {"th", TH},        {"vi", VI}};
+
+  const std::string locale = SystemLocale();
+  for (auto [code, lang] : kCodes) {
+    // The code must end there: "kok_IN" is not Korean.
+    if (locale.starts_with(code) && (locale[code.size()] < 'a' || locale[code.size()] > 'z')) return lang;
+  }
+  return EN;
 }
 
 eLang PhoneInfo::Language() {

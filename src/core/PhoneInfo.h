@@ -12,6 +12,7 @@ enum class eScreenType { Wide16_9, Wide16_10, Wide18_9, Wide3_4 };
 class PhoneInfo {
  public:
   static inline bool IsAndroid = false;
+  static inline bool IsIPhone = false;
   // Width over height.
   static inline float ScreenRatio = 0;
   static inline eScreenType ScreenType = eScreenType::Wide16_9;
@@ -32,6 +33,8 @@ class PhoneInfo {
   // Writes "Config" from the options in UserProperty.
   static void SetCurrentConfigData();
 
+  // English when the game does not speak the system's language.
+  static eLang SystemLanguage();
   // The first call settles it: the stored choice, or else the system's language, which is then stored.
   static eLang Language();
   // Takes the choice and stores it.

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/assets/Assets.h"
 #include "data/Encrypt.h"
 #include "data/GameData.h"
 #include "data/KeyStore.h"
 #include "data/ParseInfo.h"
 #include "data/TableRow.h"
 #include "engine/base/Log.h"
-#include "engine/package/Package.h"
 #include "engine/text/Strings.h"
 
 using Encryption::Encrypt;
@@ -64,15 +64,7 @@ std::vector<float> StaminaByLevel(float base, float perLevel) {
 
 }  // namespace
 
-bool GameData::ParseTables() {
-  // TODO(join Assets): return ParseTables(Assets::GetAllTables()); and these lines become its body.
-  Encrypt::SetDummy(engine::Package::Read(ParseInfo::PathOf(KeyStore::kAssetName)));
-  TableAssets assets;
-  for (const eTable table : engine::EnumValues<eTable>()) {
-    assets.Add(table, engine::Package::Read(ParseInfo::PathOf(engine::EnumName(table))));
-  }
-  return ParseTables(assets);
-}
+bool GameData::ParseTables() { return ParseTables(Assets::GetAllTables()); }
 
 bool GameData::ParseTables(const TableAssets& assets) {
   const auto index = Decipher(eTable::Index, assets.At(eTable::Index));
@@ -125,8 +117,6 @@ void GameData::SetBeastTable(const Rows& rows) {
     };
     beast.SetRole(row.Text(1));
     BeastSetReward.Add(id, row.Int(16));
-    // TODO(join BeastElements): beast.BattleTemplate = App's BeastElements->GetBattleTemplate(id), when App
-    // has one (tests load the tables without it);
 
     defaultNewBeastID = std::min(defaultNewBeastID, id);
     if (id > MaxBeastID) {

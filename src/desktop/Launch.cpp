@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "content/Content.h"
 #include "content/kit/Showcase.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveText.h"
@@ -46,7 +47,7 @@ void Prepare(const LaunchOptions& options) {
 }
 
 void Start(const LaunchOptions& options) {
-  // TODO(join Content): content::RegisterAll();
+  content::RegisterAll();
   engine::Scenes::Register("Showcase", kit::BuildShowcase);
   engine::Scenes::LoadNow(options.scene);
 }

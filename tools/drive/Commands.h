@@ -23,6 +23,7 @@ struct Command {
 
 std::span<const Command> BasicCommands();
 std::span<const Command> StateCommands();
+std::span<const Command> WorldCommands();
 
 std::vector<Command> AllCommands();
 

@@ -5,6 +5,7 @@
 
 #include "core/eLang.h"
 
+// Only the weight shows: the game's fonts have no italics.
 enum class eFontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 struct CharStyleSet {

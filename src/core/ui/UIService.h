@@ -106,13 +106,18 @@ class UIService : public engine::Component {
 
   engine::Routine showLoadingProgress();
   void showHeadPopup();
+  // Runs `answer` and then closes the popup.
   void answerPopup(Action answer);
+  void showDamage(float damage, Vec3 hitPos, float fontSize, Color color, float lifeTime, float moveSpeed);
   std::shared_ptr<Fade> beginFade(Ref<Object> window, bool needBlock);
-  FadeHandle runFade(std::shared_ptr<Fade> fade, engine::Routine routine, Action done);
+  FadeHandle startFade(std::shared_ptr<Fade> fade, engine::Routine steps, Action done);
+  engine::Routine runFade(std::shared_ptr<Fade> fade, engine::Routine steps, Action done);
+  void cancelFade(std::shared_ptr<Fade> fade);
   void endFade(std::shared_ptr<Fade> fade);
 
   // Its head is on screen.
   std::deque<UIWindowInfo> popupWindowQueue;
+  bool isAnswering = false;
   std::vector<std::shared_ptr<Fade>> fades;
 };
 

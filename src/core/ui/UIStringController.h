@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/CharStyleSet.h"
+#include "engine/base/Dictionary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Component.h"
 
@@ -63,15 +64,19 @@ class UIStringController : public engine::Component {
   void showValue();
   const CharStyleSet* findStyle(eLang language) const;
   void applyStyle(const CharStyleSet& set);
+  void restoreStyle();
   void setBottomSpace(float space);
 
   Ref<engine::Text> selfText;
   DefaultSet defaultSet;
+  Dictionary<eLang, CharStyleSet> fontStyleSetDic;
+  bool hasBottomSpace = false;
   int stringID = kNoString;
   std::string originText;
   ValueType strValueType = ValueType::NoValueType;
   double cachedDigitValueOne = 0, cachedDigitValueTwo = 0;
   std::string cachedStrValue;
   engine::NotCloned<Subscription> subscription;
+  eLang shownLanguage = eLang::Unknown;
   bool isInitialized = false;
 };

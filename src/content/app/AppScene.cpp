@@ -1,0 +1,54 @@
+#include "content/app/AppScene.h"
+
+#include "content/app/ServiceViews.h"
+#include "core/App.h"
+#include "core/AppTimer.h"
+#include "core/GetCountryISO.h"
+#include "core/Layout.h"
+#include "core/LoadingCurtain.h"
+#include "core/sound/SoundSystem.h"
+#include "engine/ui/Canvas.h"
+
+namespace content {
+namespace {
+
+using engine::Camera;
+
+Ref<Camera> BuildCamera(Ref<Object> parent, std::string name, int layer, int depth) {
+  const float halfHeight = layout::kWorldSize.y / 2;
+  auto camera = Object::Create(std::move(name), parent, {0, halfHeight, layout::kCameraZ})->Add<Camera>();
+  camera->OrthographicSize = halfHeight;
+  camera->LayerMask = 1u << layer;
+  camera->Depth = depth;
+  camera->Near = layout::kNearClip;
+  camera->Far = layout::kFarClip;
+  return camera;
+}
+
+// GameScreen fits it to the band when the world loads.
+Ref<Camera> BuildBattleCamera(Ref<Object> parent) {
+  auto camera = BuildCamera(parent, "BattleCamera", layout::kBattleLayer, layout::kBattleCameraDepth);
+  camera->Background = Color::Hex(0x8fd0f5);
+  // TODO(join BattleCameraDirector): add it, BattleCameraZoomInOut and BattleCameraSizeInitializer to
+  // camera->Host().
+  return camera;
+}
+
+}  // namespace
+
+void BuildAppScene(Ref<Object> stage) {
+  auto root = Object::Create("App", stage);
+  auto app = root->Add<App>();
+
+  app->BattleCamera = BuildBattleCamera(root);
+  app->LobbyCamera = BuildCamera(root, "LobbyCamera", layout::kLobbyLayer, layout::kLobbyCameraDepth);
+  app->Sound = Object::Create("Sound", root)->Add<SoundSystem>();
+  app->GetNativeInfo = root->Add<GetCountryISO>();
+  app->AppTimer = root->Add<AppTimer>();
+  app->UI = BuildUIService(root);
+  app->LoadingCurtain = BuildLoadingCurtain(root);
+  app->LoadingCurtainCanvasScaler = app->LoadingCurtain->Host()->Get<engine::CanvasScaler>();
+  // TODO(join RatePopup): app->RatePopup is the rating prompt's component, on root.
+}
+
+}  // namespace content

@@ -1,0 +1,172 @@
+#include "content/app/ServiceViews.h"
+
+#include "content/kit/Kit.h"
+#include "core/Layout.h"
+#include "core/LoadingCurtain.h"
+#include "core/ui/UIBlocker.h"
+#include "core/ui/UIPopMsg.h"
+#include "core/ui/UIService.h"
+#include "core/ui/UISplash.h"
+#include "core/ui/UIWindowElement.h"
+#include "engine/animation/Animator.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+constexpr int kLoadingHint = 99100003;
+
+Ref<Object> Overlay(Ref<Object> parent, std::string name, int order, Vec2 size = layout::kCanvasSize) {
+  return kit::Canvas(parent, std::move(name), {.mode = Canvas::Mode::Overlay, .order = order, .size = size})
+      ->Host();
+}
+
+Ref<UIBlocker> BuildBlocker(Ref<Object> canvas) {
+  constexpr int kDots = 12;
+
+  auto blocker = kit::Picture(canvas, "Blocker", {.color = kit::kInk.WithAlpha(0.35f), .touchable = true})
+                     ->Host()
+                     ->Add<UIBlocker>();
+  auto spinner = kit::Group(blocker, "Spinner", {.size = {56, 56}});
+  for (int dot = 0; dot < kDots; ++dot) {
+    // The brightest leads, and its tail fades away behind it.
+    const float angle = 2 * kPi * dot / kDots;
+    kit::Picture(spinner, "Dot",
+                 {.at = 22.f * Vec2(std::cos(angle), std::sin(angle)),
+                  .size = {9, 9},
+                  .sprite = kit::kDisc,
+                  .color = kit::kCream.WithAlpha(1 - 0.075f * dot)});
+  }
+  blocker->Indicator = spinner->Add<UIBlockerIndicator>();
+  blocker->Indicator->Indicator = spinner;
+  return kit::Hidden(blocker);
+}
+
+void BuildAmountLine(Ref<Object> column, std::string name, Ref<Object>& line, Ref<Text>& amount) {
+  const std::string icon = "Icon_" + name;
+  auto well = kit::Well(column, std::move(name), {.size = {0, 34}});
+  kit::Picture(well, "Icon", {.at = {22, 0}, .size = {28, 28}, .anchor = kit::kLeft, .sprite = icon});
+  amount = kit::Label(well, "Amount", {.size = {-80, 30}, .style = {20, kit::kYellow, 2.2f}});
+  line = well->Host();
+}
+
+Ref<UIWindowElement> BuildPopup(Ref<Object> canvas) {
+  auto view = kit::Group(canvas, "Popup")->Add<UIWindowElement>();
+  kit::Dimmer(view);
+
+  // Callers size the frame in the canvas's coarse units. Inside it the kit's own apply.
+  auto frame = kit::Group(view, "Frame", {.size = {150, 100}});
+  view->Target = kit::RectOf(frame);
+  auto panel = kit::Panel(kit::Zoomed(frame, "Zoom", 0.5f), "Panel", {.size = kit::kFill, .titleText = "-"});
+  view->Title = kit::TitleOf(panel);
+
+  auto column = kit::Column(panel, "Body", {.at = {0, -5}, .size = {-32, -44}, .stretch = true});
+  view->Content = kit::Label(column, "Content", {.style = {14, kit::kInk}});
+  kit::Flex(view->Content);
+  BuildAmountLine(column, "Gold", view->GoldIcon, view->GoldAmount);
+  BuildAmountLine(column, "Candy", view->CandyIcon, view->CandyAmount);
+  BuildAmountLine(column, "Meat", view->MeatIcon, view->MeatAmount);
+
+  auto row = kit::Row(column, "Buttons", {.size = {0, 40}});
+  auto addButton = [&](std::string name, kit::Tone tone, Ref<Button>& button, Ref<Text>& label) {
+    button = kit::Button(row, std::move(name), {.text = "-", .tone = tone});
+    kit::Flex(button);
+    label = kit::CaptionOf(button);
+  };
+  addButton("Left", kit::kPurple, view->LButton, view->LBttnText);
+  addButton("Middle", kit::kOrange, view->MButton, view->MBttnText);
+  addButton("Right", kit::kGreen, view->RButton, view->RBttnText);
+  view->Margin = kit::Group(row, "Margin", {.size = {10, 10}});
+
+  view->AdButton = kit::Button(column, "Advert", {.text = "-", .icon = "Icon_Video", .tone = kit::kBlue});
+  view->AdttnText = kit::CaptionOf(view->AdButton);
+  return kit::Hidden(view);
+}
+
+Ref<UISplash> BuildToasts(Ref<Object> canvas) {
+  auto stack = kit::Group(canvas, "Toasts")->Add<UISplash>();
+  auto plate = kit::Picture(
+      stack, "Toast",
+      {.at = {0, 20}, .size = {310, 38}, .sprite = kit::kPill, .color = kit::kInk.WithAlpha(0.88f)});
+  auto toast = plate->Host()->Add<UISplashElement>();
+  auto row = kit::Row(plate, "Line", {.size = {-28, -4}});
+  toast->SelfRect = plate->Rect();
+  toast->Icon = kit::Picture(row, "Icon", {.size = {26, 26}, .sprite = "Icon_Info"});
+  toast->Text = kit::Label(row, "Text", {.size = {0, 34}, .style = {13, kit::kCream}});
+  kit::Flex(toast->Text);
+  stack->RefSplashObj = kit::Hidden(toast);
+  return stack;
+}
+
+void BuildScreenMask(Ref<Object> canvas, UIService& service) {
+  service.ScreenMask = kit::Picture(canvas, "ScreenMask", {.color = kBlack, .touchable = true})->Host();
+  service.slider = kit::Gauge(service.ScreenMask, "Progress", {.at = {0, -40}, .size = {220, 14}});
+  service.loadingText =
+      kit::Label(service.ScreenMask, "Caption", {.at = {0, -64}, .style = kit::kSmallCaption});
+}
+
+Controller Rocking() {
+  return MakeController(Clip{.length = 0.8f,
+                             .loop = true,
+                             .tracks = {{"", Channel::Rotation, {{0, -12}, {0.4f, 12}, {0.8f, -12}}}}});
+}
+
+}  // namespace
+
+Ref<UIService> BuildUIService(Ref<Object> parent) {
+  auto root = Object::Create("UI", parent);
+  auto service = root->Add<UIService>();
+
+  service->PopMsg = Object::Create("FloatingNumbers", root)->Add<UIPopMsg>();
+  service->Blocker = BuildBlocker(Overlay(root, "BlockerCanvas", layout::kBlockerOrder));
+  service->PopupWindow =
+      BuildPopup(Overlay(root, "PopupCanvas", layout::kPopupOrder, layout::kPopupCanvasSize));
+  service->Splash = BuildToasts(Overlay(root, "ToastCanvas", layout::kToastOrder));
+  BuildScreenMask(Overlay(root, "MaskCanvas", layout::kScreenMaskOrder), *service);
+  service->UIServiceCanvasScalers = root->GetAllInChildren<CanvasScaler>(Search::All);
+  return service;
+}
+
+Ref<LoadingCurtain> BuildLoadingCurtain(Ref<Object> parent) {
+  auto curtain = Overlay(parent, "LoadingCurtain", layout::kLoadingCurtainOrder)->Add<LoadingCurtain>();
+  curtain->TargetColor = kit::kPlum;
+  curtain->Background = kit::Picture(curtain, "Background",
+                                     {.size = {480, 640}, .sprite = "LoadingCurtain", .touchable = true});
+
+  curtain->Indicator = kit::Group(curtain, "Indicator");
+  auto egg =
+      kit::Picture(curtain->Indicator, "Egg", {.at = {0, -20}, .size = {96, 108}, .sprite = "LoadingEgg"});
+  egg->Rect()->SetPivot({0.5f, 0});
+  egg->Host()->Add<Animator>(Rocking());
+  curtain->Percent = kit::Label(curtain->Indicator, "Percent",
+                                {.at = {0, -50}, .size = {160, 36}, .style = kit::kBigNumber});
+  curtain->HelpMessage =
+      kit::Hidden(
+          kit::Label(curtain, "Hint",
+                     {.at = {0, -110}, .size = {300, 44}, .word = kLoadingHint, .style = kit::kCaption}))
+          ->Host();
+
+  // Hidden until the tables, and with them its words, have been read.
+  return kit::Hidden(curtain);
+}
+
+Ref<UIPopupMsgElement> MakeFloatingNumberTemplate() {
+  constexpr int kOrder = 100;
+
+  auto root = Object::CreateTemplate("FloatingNumber");
+  auto addMesh = [&](std::string name, Vec3 at, int order) {
+    auto mesh = Object::Create(std::move(name), root, at)->Add<TextMesh>();
+    mesh->Layer = SortingLayer::Foreground;
+    mesh->Order = order;
+    mesh->Style.wrap = false;
+    return mesh;
+  };
+  auto number = root->Add<UIPopupMsgElement>();
+  number->ShadowText = addMesh("Shadow", {0, -0.14f, 0}, kOrder);
+  number->ShadowText->Style.color = kit::kInk;
+  number->PopText = addMesh("Text", Vec3(0), kOrder + 1);
+  return number;
+}
+
+}  // namespace content

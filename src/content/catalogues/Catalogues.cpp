@@ -1,0 +1,70 @@
+#include "content/catalogues/Catalogues.h"
+
+#include "content/app/ServiceViews.h"
+#include "core/assets/Assets.h"
+#include "core/assets/BeastElements.h"
+#include "core/assets/BossElements.h"
+#include "core/assets/FXElements.h"
+#include "core/assets/ResourceLinker.h"
+#include "core/assets/UIElements.h"
+
+namespace content {
+namespace {
+
+void FillFXElements([[maybe_unused]] FXElements& catalogue) {
+  // TODO(join FXDeactiveSelf): the particle effects.
+
+  // TODO(join GaugeBar): gaugeBar, pawnOutLineFX and probDebris.
+
+  // TODO(join ItemGoldCoin): goldCoin, candyIcon and meatIcon.
+
+  // TODO(join SupportFireFlyHealer): supportFireFlyHealer and supportFireFlyAttacker.
+
+  // TODO(join BattleSupplyBox): battleSupplyBox.
+
+  // TODO(join ItemBeastCage): beastUncageFX.
+}
+
+void FillUIElements(UIElements& catalogue) {
+  FillIcons(catalogue);
+  catalogue.popMsgElement = MakeFloatingNumberTemplate();
+
+  // TODO(join BeastSpirit): lockObj.
+
+  // TODO(join UIAgreementKR): agreementKR and agreementEU, on overlay canvases of layout::kConsentOrder.
+
+  // TODO(join Ending): ending.
+}
+
+}  // namespace
+
+void RegisterCatalogues() {
+  Assets::Register<FXElements>("FXElements", FillFXElements);
+  Assets::Register<UIElements>("UIElements", FillUIElements);
+
+  // TODO(join Beast): a template and an icon for each beast, and the lobby's material.
+  Assets::Register<BeastElements>("BeastElements", [](BeastElements&) {});
+
+  // TODO(join Boss): the bosses.
+  Assets::Register<BossElements>("BossElements", [](BossElements&) {});
+
+  // TODO(join MapElements): Assets::Register<MapElements>("MapElements", FillMaps);
+
+  // TODO(join SpawnTemplateElements): Assets::Register<SpawnTemplateElements>("SpawnTemplateElements",
+  // FillSpawns);
+
+  // TODO(join ProjectilePlayerElements):
+  // Assets::Register<ProjectilePlayerElements>("ProjectilePlayerElements", FillProjectiles);
+
+  // TODO(join Wreck): the wrecks and bollards.
+  Assets::Register<ResourceLinker>("WreckResourceLinker", [](ResourceLinker&) {});
+  Assets::Register<ResourceLinker>("BollardResourceLinker", [](ResourceLinker&) {});
+
+  // TODO(join Prob): the props.
+  Assets::Register<ResourceLinker>("ProbResourceLinker", [](ResourceLinker&) {});
+
+  // TODO(join Troop): the troops.
+  Assets::Register<ResourceLinker>("TroopResourceLinker", [](ResourceLinker&) {});
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#include "content/world/WorldScene.h"
+
+#include "content/kit/Kit.h"
+#include "core/pages/Scene_World.h"
+
+namespace content {
+
+void BuildWorldScene(Ref<Object> stage) {
+  auto world = Object::Create("Scene_World", stage)->Add<Scene_World>();
+
+  // These tint kit::kTintable buttons.
+  world->BaseEnableColorGold = kit::ColorOf(kit::kOrange);
+  world->BaseEnableColorCandy = kit::ColorOf(kit::kPink);
+  world->BaseEnableColorMeat = kit::ColorOf(kit::kRed);
+  world->BaseDisableColor = kit::ColorOf(kit::kGrey);
+  world->BaseWarningColor = Color::Hex(0xff4b55);
+
+  // These colour amounts.
+  world->GoldColor = kit::kYellow;
+  world->CandyColor = Color::Hex(0xff9bd4);
+  world->MeatColor = Color::Hex(0xff8078);
+  world->GoldSprite = engine::Sprite::Get("Icon_Gold");
+  world->CandySprite = engine::Sprite::Get("Icon_Candy");
+
+  // TODO(join CheckDependedIAP): world->IAPChecker = world->Host()->Add<CheckDependedIAP>();
+
+  // TODO(join CheckDependedGameService): world->GameServiceChecker =
+  // world->Host()->Add<CheckDependedGameService>();
+}
+
+}  // namespace content

@@ -1,0 +1,226 @@
+// From the first frame to the title page.
+#include "battle/actors/TroopPredefinedData.h"
+#include "core/App.h"
+#include "core/GameHost.h"
+#include "core/GetCountryISO.h"
+#include "core/LoadingCurtain.h"
+#include "core/PhoneInfo.h"
+#include "core/assets/Assets.h"
+#include "core/assets/BeastElements.h"
+#include "core/assets/BossElements.h"
+#include "core/assets/FXElements.h"
+#include "core/assets/ResLoader.h"
+#include "core/assets/ResourceLinker.h"
+#include "core/assets/UIElements.h"
+#include "core/pages/BuildInfo.h"
+#include "core/pages/TitlePage.h"
+#include "core/sound/SoundSystem.h"
+#include "core/ui/UIService.h"
+#include "core/ui/UISplash.h"
+#include "core/ui/UIWindowElement.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Format.h"
+#include "engine/text/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+// "Wreck_2100101" is 2100101.
+int IdOf(const Object& linked) {
+  const auto pieces = Split(linked.Name, '_');
+  const auto id = pieces.size() > 1 ? ParseNumber<int>(pieces[1]) : std::nullopt;
+  if (!id) throw std::invalid_argument("No id in the name of the template " + linked.Name);
+  return *id;
+}
+
+void initializeResouceLinkerElement(const std::string& linker, Dictionary<int, Ref<Object>>& templates) {
+  for (const auto& linked : Assets::GetElement<ResourceLinker>(linker)->LinkList) {
+    templates.Add(IdOf(*linked), linked);
+  }
+}
+
+void initializeTroopResouceLinkerElement(const std::string& linker, Dictionary<int, TroopDB>& troops) {
+  for (const auto& linked : Assets::GetElement<ResourceLinker>(linker)->LinkList) {
+    troops.Add(IdOf(*linked), TroopDB(*linked->Get<TroopPredefinedData>(), linked));
+  }
+}
+
+void UpdateLoginData() {
+  const DateTime today = Clock::LocalNow().Date();
+  if (const auto firstDay = DateTime::Parse(UserProperty::FirstLoginDay)) {
+    Log::Debug("非第一次登录");
+    UserProperty::LoginDays = (today - *firstDay).Days() + 1;
+    Log::Debug(Format("当前登录时间 {0} 总计登录天数 {1}", today.ToString(), UserProperty::LoginDays));
+  } else {
+    Log::Debug("第一次登录");
+    Log::Debug(Format("当前登录时间 {0}", today.ToString()));
+    UserProperty::FirstLoginDay = today.ToString();
+    UserProperty::LoginDays = 1;
+  }
+}
+
+}  // namespace
+
+void App::EditorMain(EditorApp* editor) {
+  Assets::LoadLevelAdditive("App", [editor] {
+    Instance()->Editor = editor;
+    Scenes::SetActive("App");
+  });
+}
+
+void App::OnCreated() {
+  GameHost::Create();
+  // TODO(join AdManager): AdManager::Instance()->ReportEvent("startapp_loading", "first_time", 0);
+  KestruneTools::ResLoader::Instance();
+  UI->MakeBlackOutScreen();
+  PhoneInfo::InitializePlatform();
+  UI->PopupWindow->Host()->SetActive(false);
+  Input::MultiTouch = false;
+  CurrentScene = eScene::Initialize;
+  HoldBackKey();  // until the title page clears it
+  PhoneInfo::InitializeScreenInfo();
+  BattleCamera->SetEnabled(false);
+  Clock::TargetFrameRate = 60;
+  Once(Scenes::OnActiveChanged(), [app = Ref(this)] { app->activated(); });
+  UI->DismissBlocker();
+}
+
+void App::activated() {
+  // Watched from here on, since the data-check popup and the consent windows answer the key too.
+  if (!PhoneInfo::IsIPhone) {
+    StartRoutine(EveryFrame([this] {
+      if (Input::KeyReleased(KeyCode::Escape)) Guarded("The back key", [this] { onBackKey(); });
+    }));
+  }
+  StartGlobalRoutine(operateSystem(), [app = Instance()] {
+    if (!app->Editor) app->main();
+  });
+}
+
+Routine App::operateSystem() {
+  co_await WaitUntil([] { return KestruneTools::ResLoader::Instance()->loadAllAssetsDone; });
+  BuildInfo::Initiaize();
+  Sound->Creation();
+  co_await InitializeElements();
+
+  UI->Initialize();
+  co_await NextFrame();
+  UI->MakeBlackOutScreen();
+  co_await NextFrame();
+
+  loadGameData();
+  co_await RealSeconds(0.1f);
+  if (!isCorrectTable) {
+    UI->ClearBlackOutScreen();
+    co_await NextFrame();
+    co_await WaitUntil([this] { return isCorrectTable; });
+  }
+  co_await NextFrame();
+
+  co_await ProcessAgreements();
+  co_await NextFrame();
+
+  UI->MakeBlackOutScreen();
+  LoadingCurtain->Initialize();
+  co_await NextFrame();
+  LoadingCurtain->FinishInitialize();
+  co_await Frames(2);
+}
+
+Routine App::InitializeElements() {
+  co_await NextFrame();
+
+  GameData& data = *GameHost::GameDB;
+  initializeResouceLinkerElement("WreckResourceLinker", data.WreckDic);
+  initializeResouceLinkerElement("BollardResourceLinker", data.BollardDic);
+  initializeResouceLinkerElement("ProbResourceLinker", data.ProbDic);
+  initializeTroopResouceLinkerElement("TroopResourceLinker", data.TroopDBDic);
+
+  FXElements = Assets::GetElement<::FXElements>("FXElements");
+  UIElements = Assets::GetElement<::UIElements>("UIElements");
+  BeastElements = Assets::GetElement<::BeastElements>("BeastElements");
+  BossElements = Assets::GetElement<::BossElements>("BossElements");
+  // TODO(join MapElements): MapElements = Assets::GetElement<::MapElements>("MapElements");
+
+  // TODO(join SpawnTemplateElements): SpawnElements =
+  // Assets::GetElement<SpawnTemplateElements>("SpawnTemplateElements");
+
+  // TODO(join ProjectilePlayerElements): ProjectilePlayerElements =
+  // Assets::GetElement<::ProjectilePlayerElements>("ProjectilePlayerElements");
+
+  BeastElements->InitializeElement();
+  BossElements->InitializeElement(data.BossDic);
+  // TODO(join MapElements): MapElements->InitializeElement();
+
+  // TODO(join SpawnTemplateElements): SpawnElements->InitializeElement();
+  UIElements->InitializeElement();
+  co_await NextFrame();
+}
+
+void App::loadGameData() {
+  try {
+    isCorrectTable = GameHost::GameDB->ParseTables();
+  } catch (const std::exception& error) {
+    // A missing table deserves the same popup as a damaged one.
+    Log::Exception("Reading the tables", error);
+    isCorrectTable = false;
+  }
+  ChangeLanguage(PhoneInfo::Language());
+  if (!isCorrectTable) {
+    UI->ShowCheckDataPopup([app = Ref(this)] { app->retrySoon([app] { app->loadGameData(); }); });
+    return;
+  }
+  for (int id : BeastElements->KeyIDList) {
+    GameHost::GameDB->BeastDic.At(id).BattleTemplate = BeastElements->GetBattleTemplate(id);
+  }
+}
+
+Routine App::ProcessAgreements() {
+  if (!PhoneInfo::IsKRAgreementAccepted()) {
+    IsAgreedKR = PhoneInfo::SystemLanguage() != eLang::KR;
+    if (!IsAgreedKR) {
+      UI->ClearBlackOutScreen();
+      // TODO(join UIAgreementKR): Clone(UIElements->agreementKR, Host())->Host()->SetActive(true);
+      UI->SetUIRatio();
+      co_await WaitUntil([this] { return IsAgreedKR; });
+      co_await NextFrame();
+      UI->ShowPushConsentResult(/*forceAgree=*/true);
+      co_await WaitUntil([this] { return !UI->Splash->IsActive(); });
+    }
+  }
+  if (PhoneInfo::IsEUAgreementAccepted()) co_return;
+
+  co_await WaitUntil([this] {
+    const std::string& code = GetNativeInfo->CountryISOCode();
+    return !code.empty() && (code != "empty" || !GetNativeInfo->CountryISOCodeByLocale().empty());
+  });
+  co_await Seconds(0.1f);
+
+  IsAgreedEU = !PhoneInfo::IsEUCountry();
+  if (!IsAgreedEU) {
+    UI->ClearBlackOutScreen();
+    // TODO(join UIAgreementEU): Clone(UIElements->agreementEU, Host())->Host()->SetActive(true);
+    UI->SetUIRatio();
+    co_await WaitUntil([this] { return IsAgreedEU; });
+  }
+}
+
+void App::main() {
+  StartRoutine(InitializeUserProperty());
+  Page::Open<TitlePage>(this);
+}
+
+Routine App::InitializeUserProperty() {
+  UserProperty::InitializeUserProperty();
+  UserProperty::LoadUserProperty();
+  co_await WaitUntil([] { return UserProperty::IsLoadProcessFinished; });
+
+  GameHost::GameDB->ReloadStatusValues();
+  ApplyUserSetting();
+  UpdateLoginData();
+}

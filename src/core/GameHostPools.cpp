@@ -1,0 +1,122 @@
+// The world's named pools.
+#include "battle/stage/SubScene_Battle.h"
+#include "core/App.h"
+#include "core/GameHost.h"
+#include "core/SceneObjectCreator.h"
+#include "core/assets/FXElements.h"
+#include "core/fx/DeactiveFXPool.h"
+#include "core/pages/Scene_World.h"
+
+namespace GameHost {
+namespace {
+
+Ref<DeactiveFXPool> troop_GroundShootFXPool, troop_FlyShootFXPool, troop_MissileShootFXPool,
+    troop_FireLocusFXPool, troop_MissileHitFXPool, troop_GroundShootFXBySpacePool,
+    troop_FlyShootFXBySpacePool, troop_FireLocusFXBySpacePool, troop_MissileShootFXBySpacePool,
+    troop_MissileHitFXBySpacePool, troop_GroundShootFXByEvilPool, troop_FlyShootFXByEvilPool,
+    troop_FireLocusFXByEvilPool, troop_MissileShootFXByEvilPool, troop_MissileHitFXByEvilPool;
+Ref<ProjectilePool> troop_MissileProjectilePool, troop_MissileProjectileBySpacePool,
+    troop_MissileProjectileByEvilPool;
+
+template <class Pool, class Item>
+void MakePool(Ref<Pool>& pool, const char* name, Ref<Item> original, int firstCount, int growthCount) {
+  pool = SceneObjectCreator::MakeEmptySceneObject(name, Bind->Battle->FXPoolParent, Vec3(0))->Add<Pool>();
+  // TODO(join FXElements): drop this test once the catalogue has every template.
+  if (!original) return;
+  pool->Initialize(original, firstCount, growthCount);
+}
+
+template <class Pool>
+Ref<Pool> ByTheme(Ref<Pool> plain, [[maybe_unused]] Ref<Pool> space, [[maybe_unused]] Ref<Pool> evil) {
+  // TODO(join BattleMapGenerator): by BattleMapGenerator->GetCurrentStageMapTheme(), eMapTheme::Space returns
+  // space and Evil returns evil.
+  return plain;
+}
+
+}  // namespace
+
+void InitializeItemPool() {
+  const FXElements& fx = *App::Instance()->FXElements;
+
+  MakePool(BeastLockFXPool, "LobbyBeastLockFXPool", fx.lockFX, 3, 1);
+  MakePool(BeastUnlockFXPool, "LobbyBeastUnlockFXPool", fx.unlockFX, 3, 1);
+  MakePool(BuildingDmgFXPool, "BuildingDamageFXPool", fx.buildingDamagedFX, 5, 5);
+  MakePool(BeastDmgFXPool, "BeastDamageFXPool", fx.beastDamagedFX, 5, 5);
+  MakePool(BeastDmgExpFXPool, "BeastDamagedExpFXPool", fx.beastDamagedExpFX, 5, 5);
+  MakePool(BeastStepFXPool, "BeastStepFXPool", fx.beastStepFX, 20, 10);
+  MakePool(BeastShieldAtkFXPool, "BeastShielAtkFXPool", fx.supportFireShieldAttackFX, 20, 10);
+  MakePool(BuildingDeathSmallFXPool, "BuidlingDeathSmallFXPool", fx.buildingSmallDeathFX, 3, 1);
+  MakePool(WreckDeathLargeFXPool, "WreckDeathLargeFXPool", fx.wreckDeathLargeFX, 1, 1);
+  MakePool(WreckDamagedByBuildingTypePool, "WreckDamagedByBuildingTypeFXPool",
+           fx.wreckDamagedByBuildingTypeFX, 12, 4);
+  MakePool(WreckDamagedByRockTypePool, "WreckDamagedByRockTypeFXPool", fx.wreckDamagedByRockTypeFX, 12, 4);
+  MakePool(TownBreakFXPool, "TownBreakFXPool", fx.townBreakFX, 5, 5);
+  // TODO(join GoldCoinPool): MakePool(GoldCoinPool, "GoldItemRoot", fx.goldCoin, 10, 10);
+  // TODO(join CandyPool): MakePool(CandyPool, "CandyItemRoot", fx.candyIcon, 5, 5);
+  // TODO(join MeatPool): MakePool(MeatPool, "MeatItemRoot", fx.meatIcon, 5, 5);
+  MakePool(UnionNormalFXPool, "UnionNormalFXPool", fx.unionNormalFX, 3, 3);
+  MakePool(UnionMutantFXPool, "UnionMutantFXPool", fx.unionMutantFX, 1, 1);
+  MakePool(UnionOverFXPool, "UnionOverFXPool", fx.unionOverFX, 1, 1);
+  MakePool(UnionAutoFXPool, "UnionAutoFXPool", fx.unionAutoFX, 1, 1);
+  // TODO(join BeastCagePool): MakePool(BeastUncageFXPool, "BeastUncageFXPool", fx.beastUncageFX, 20, 5);
+  MakePool(troop_GroundShootFXPool, "TroopFireShootFXPool", fx.troop_GroundShootFX, 7, 5);
+  MakePool(troop_FlyShootFXPool, "TroopFlyFireShootFXPool", fx.troop_FlyShootFX, 7, 5);
+  MakePool(troop_MissileShootFXPool, "TroopMissleShootFXPool", fx.troop_Missile_ShootFX, 7, 5);
+  MakePool(troop_FireLocusFXPool, "TroopFireLocusFXPool", fx.troopShootLocusFX, 20, 5);
+  MakePool(troop_MissileHitFXPool, "TroopMissileHitFXPool", fx.troop_Missile_HitFX, 20, 5);
+  MakePool(troop_GroundShootFXBySpacePool, "TroopFireShootFXBySpacePool", fx.troopGroundShootBySpaceFX, 10,
+           5);
+  MakePool(troop_FlyShootFXBySpacePool, "TroopFlyShootFXBySpacePool", fx.troopFlyShootBySpaceFX, 10, 5);
+  MakePool(troop_FireLocusFXBySpacePool, "TroopFireLocusFXBySpacePool", fx.troopShootLocusBySpaceFX, 10, 5);
+  MakePool(troop_MissileShootFXBySpacePool, "TroopMissileShootFXBySpacePool", fx.troopMissileShootBySpaceFX,
+           15, 5);
+  MakePool(troop_MissileHitFXBySpacePool, "TroopMissileHitFXBySpacePool", fx.troopMissileHitBySpaceFX, 15, 5);
+  MakePool(troop_GroundShootFXByEvilPool, "TroopFireShootFXByEvilPool", fx.troopGroundShootByEvilFX, 10, 5);
+  MakePool(troop_FlyShootFXByEvilPool, "TroopFlyShootFXByEvilPool", fx.troopFlyShootByEvilFX, 10, 5);
+  MakePool(troop_FireLocusFXByEvilPool, "TroopFireLocusFXByEvilPool", fx.troopShootLocusByEvilFX, 10, 5);
+  MakePool(troop_MissileShootFXByEvilPool, "TroopMissileShootFXByEvilPool", fx.troopMissileShootByEvilFX, 15,
+           5);
+  MakePool(troop_MissileHitFXByEvilPool, "TroopMissileHitFXByEvilPool", fx.troopMissileHitByEvilFX, 15, 5);
+  MakePool(TroopFlyingDeathFXPool, "TroopFlyingDeathFXPool", fx.troopFlyingDeathFX, 10, 4);
+  MakePool(SupportFireHealInRageFXPool, "SupportFireHealInRangeFXPool", fx.supportFireHealInRangeFX, 4, 1);
+  MakePool(BeastProjectileDropFXPool, "BeastProjectileDropFXPool", fx.beastProjectileDropFX, 4, 1);
+  // TODO(join ProjectilePool): troop_MissileProjectilePool =
+  // ProjectilePool::CreatePool(eProjectileType::Troop_Missile, "TroopMissileProjectilePool",
+  // Bind->Battle->FXPoolParent, 20, 10);
+  // TODO(join ProjectilePool): troop_MissileProjectileBySpacePool =
+  // ProjectilePool::CreatePool(eProjectileType::Troop_Missile_BySpace, "TroopMissileProjectileBySpacePool",
+  // Bind->Battle->FXPoolParent, 20, 10);
+  // TODO(join ProjectilePool): troop_MissileProjectileByEvilPool =
+  // ProjectilePool::CreatePool(eProjectileType::Troop_Missile_ByEvil, "TroopMissileProjectileByEvilPool",
+  // Bind->Battle->FXPoolParent, 20, 10);
+  // TODO(join ProjectilePool): MechaKaijuBreathProjectilePool =
+  // ProjectilePool::CreatePool(eProjectileType::Beast_MechaKaijuBreath, "MechaKaijuBreathProjectilePool",
+  // Bind->Battle->FXPoolParent, 2, 1);
+}
+
+Ref<DeactiveFXPool> Troop_GroundShootFXPool() {
+  return ByTheme(troop_GroundShootFXPool, troop_GroundShootFXBySpacePool, troop_GroundShootFXByEvilPool);
+}
+
+Ref<DeactiveFXPool> Troop_FlyShootFXPool() {
+  return ByTheme(troop_FlyShootFXPool, troop_FlyShootFXBySpacePool, troop_FlyShootFXByEvilPool);
+}
+
+Ref<DeactiveFXPool> TroopFireLocusFXPool() {
+  return ByTheme(troop_FireLocusFXPool, troop_FireLocusFXBySpacePool, troop_FireLocusFXByEvilPool);
+}
+
+Ref<DeactiveFXPool> TroopMissileShootFXPool() {
+  return ByTheme(troop_MissileShootFXPool, troop_MissileShootFXBySpacePool, troop_MissileShootFXByEvilPool);
+}
+
+Ref<DeactiveFXPool> TroopMissileHitFXPool() {
+  return ByTheme(troop_MissileHitFXPool, troop_MissileHitFXBySpacePool, troop_MissileHitFXByEvilPool);
+}
+
+Ref<ProjectilePool> Troop_MissileProjectilePool() {
+  return ByTheme(troop_MissileProjectilePool, troop_MissileProjectileBySpacePool,
+                 troop_MissileProjectileByEvilPool);
+}
+
+}  // namespace GameHost

@@ -1,0 +1,244 @@
+#include "core/pages/WorldPage.h"
+
+#include "battle/stage/SubScene_Battle.h"
+#include "core/GameHost.h"
+#include "core/LoadingCurtain.h"
+#include "core/Localize.h"
+#include "core/Words.h"
+#include "core/sound/SoundSystem.h"
+#include "core/ui/UIService.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+#include "lobby/SubScene_Lobby.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto kBattleScene = "SubScene_Battle", kLobbyScene = "SubScene_Lobby";
+// Any progress from 1 up lifts the curtain.
+constexpr float kComplete = 2;
+
+}  // namespace
+
+WorldPage::WorldPage(Ref<App> app) : Page(app) {
+  app->Sound->Fx->Mute = true;
+  app->HoldBackKey();  // until the first playable frame, or the tutorial, clears it
+  mainAsset.GetLoadObservableWithAddLevel({kBattleScene, kLobbyScene}, [this] { onSceneBound(); });
+  Input::MultiTouch = false;
+  app->UI->SetCameraFarClipRestore();
+  app->UI->ClearBlackOutScreen();
+}
+
+void WorldPage::onSceneBound() {
+  const auto lobby = mainAsset.SubSceneBindObj.At(kLobbyScene);
+  const auto battle = mainAsset.SubSceneBindObj.At(kBattleScene);
+  bind = mainAsset.Bind();
+  bind->Lobby = lobby->Get<SubScene_Lobby>();
+  bind->Battle = battle->Get<SubScene_Battle>();
+  GameHost::SetBind(bind);
+
+  initializeUIs();
+  for (const auto& root : {lobby, battle}) {
+    root->SetActive(true);
+    root->SetPosition(Vec3(0));
+  }
+}
+
+void WorldPage::initializeUIs() {
+  Clock::TimeScale = 1;
+  app->UI->SetUIRatio();
+  app->UI->CallBlocker(/*useIndicator=*/true);
+  run(worldLoading(), [this] { onLoadingFinished(); });
+  app->LoadingCurtain->OnLoadFXComplete.Add([this] { onCurtainLifted(); });
+}
+
+void WorldPage::setProgress(float progress) { app->LoadingCurtain->Process = progress; }
+
+// Each step has a frame to itself, so that the percentage moves between the costly ones.
+Routine WorldPage::worldLoading() {
+  setProgress(0.05f);
+  // TODO(join CheckDependedGameService): if (!UserProperty::IsOnTutorial())
+  // bind->GameServiceChecker->CheckGameService();
+
+  // TODO(join UIOptionWindow): bind->Lobby->OptionWindow->Host()->SetActive(false);
+
+  // TODO(join UIBeastTrash): bind->Lobby->BeastTrash->Host()->SetActive(false);
+
+  // TODO(join UIMutantMachine): bind->Lobby->MutantMachine->SetActive(false);
+  app->BattleCamera->SetEnabled(true);
+  app->LobbyCamera->Clears = false;
+  co_await NextFrame();
+
+  setProgress(0.10f);
+  bind->Initialize();
+  co_await NextFrame();
+
+  setProgress(0.13f);
+  bindMainGUI();
+  co_await Frames(2);
+
+  setProgress(0.15f);
+  GameHost::Initialize();
+  co_await NextFrame();
+
+  setProgress(0.28f);
+  // TODO(join LobbyRuler): GameHost::LobbyRuler->LoadBeasts(); GameHost::LobbyRuler->LateInitialize();
+  co_await NextFrame();
+
+  setProgress(0.54f);
+  // TODO(join InitializeBattle): GameHost::InitializeBattle();
+  co_await NextFrame();
+
+  setProgress(0.68f);
+  // TODO(join InitializeSubscribes): GameHost::InitializeSubscribes();
+  co_await NextFrame();
+
+  setProgress(0.70f);
+  co_await NextFrame();
+
+  // These tabs build their lists when first opened.
+  for (int tab : {2, 3}) {
+    setProgress(0.70f + tab * 0.01f);
+    // TODO(join UITabMenu): bind->Lobby->MainMenu->RequestActiveTab(tab);
+    co_await Seconds(0.05f);
+    co_await NextFrame();
+  }
+  setProgress(0.82f);
+  // TODO(join UITabMenu): bind->Lobby->MainMenu->RequestActiveTab(0);
+  co_await NextFrame();
+
+  setProgress(0.93f);
+  // TODO(join UILockButton): bind->Lobby->ActiveLockButton();
+  co_await NextFrame();
+
+  app->UI->DismissBlocker();
+  co_await NextFrame();
+  GameHost::GameDB->ReloadBuffIcons();
+  co_await NextFrame();
+
+  // TODO(join UIEquip): GameHost::LobbyRuler->EquipMaster->ShowEquipGuide();
+  app->LastLootGoldTime = App::CurrentTime();
+  co_await (UserProperty::IsOnTutorial() ? finishForTutorial() : finishForPlay());
+}
+
+Routine WorldPage::finishForTutorial() {
+  // TODO(join AdManager): AdManager::Instance()->ReportEvent("startapp_loading", "end_time",
+  // static_cast<float>(Clock::Time()));
+  setProgress(0.99f);
+  // TODO(join UITutorial): bind->Lobby->Tutorial->Initialize();
+  co_await NextFrame();
+  setProgress(kComplete);
+  co_await NextFrame();
+  // TODO(join AdManager): AdManager::Instance()->ShowGameClubBtn(true);
+}
+
+Routine WorldPage::finishForPlay() {
+  // TODO(join UITutorial): bind->Lobby->Tutorial->DestroyTutorial();
+  co_await NextFrame();
+  unlockFactor();
+  co_await NextFrame();
+  // TODO(join UISupportFires): bind->Battle->UISupportFires->SetStateByLoad();
+  co_await NextFrame();
+  // TODO(join UIBeastCreatorSelectorTutorial): bind->Lobby->TutorialCreatorSelector->ShowTutorial();
+  co_await NextFrame();
+  setProgress(kComplete);
+  // TODO(join AdManager): ReportEvent("startapp_loading", "end_time", ...) as for the tutorial, then
+  // ShowGameClubBtn(true).
+  co_await NextFrame();
+}
+
+void WorldPage::bindMainGUI() {
+  counters.Follow(bind->Gold(), bind->Candy(), bind->Meat());
+  bind->Level()->SetText(std::to_string(UserProperty::AccountLevel));
+
+  UserProperty::Candy.OnChange().Subscribe([](int64_t change) {
+    if (change < 0) App::PlayUISound("Lobby_SpendCandy");
+    // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestReloadCandyUI();
+
+    // TODO(join OnChagedCandy): GameHost::OnChagedCandy();
+  });
+  UserProperty::Gold.OnChange().Subscribe([](double change) {
+    if (change < 0) {
+      App::PlayUISound("Lobby_SpendGold");
+      // TODO(join AddExp): GameHost::AddExp(-change);
+    }
+    // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestReloadGoldUI();
+  });
+
+  bind->Lobby->Option->OnClick.Add([] {
+    App::PlayUISound("Lobby_MenuClick");
+    // TODO(join UIOptionWindow): GameHost::Bind->Lobby->OptionWindow->OpenWindow();
+
+    // TODO(join AdManager): AdManager::Instance()->ShowInter();
+  });
+}
+
+void WorldPage::unlockFactor() {
+  // TODO(join UISupportFires): for GoldSupportPowerA, B, C and DropFire, Healer, Attacker: when
+  // UserProperty::AccountLevel >= GameDB->BattleFuncActiveDic.At(item),
+  // bind->Battle->UISupportFires->SetActiveButtons(button, true, false);
+
+  // TODO(join UIBeastTrash): bind->Lobby->BeastTrash->Host()->SetActive(UserProperty::AccountLevel >=
+  // GameData::BeastDeleteUnlockLevel);
+
+  // TODO(join UIMutantMachine): if (UserProperty::GetQuestKnownMutantCount() > 0)
+  // bind->Lobby->MutantMachine->SetActive(true);
+}
+
+void WorldPage::onLoadingFinished() {
+  Call(app->OnLobbyPageStarted);
+  app->Sound->Fx->Mute = false;
+  UserProperty::AddBeastStackForSleepTime();
+}
+
+void WorldPage::onCurtainLifted() {
+  app->CurrentScene = eScene::World;
+  app->Sound->Bgm->Change("BGM", 0);
+  if (UserProperty::IsOnTutorial()) return;
+
+  // TODO(join CheckDependedIAP): bind->IAPChecker->CheckIAPService([](const std::string& id) {
+  // GameHost::LobbyRuler->ShopIAPPart->ShowIAPSuccess(id); });
+
+  // TODO(join LobbyRuler): GameHost::LobbyRuler->ShowAccountLevelUpWindow();
+  // GameHost::LobbyRuler->ShowNewBeastWindow();
+  SetOfflineGold();
+  app->ClearBackKeyHolds();
+}
+
+void WorldPage::OnApplicationWakeUp() {
+  if (app->CurrentScene != eScene::World) return;
+
+  // The creator is credited here, and first, because paying the gold saves and so forgets the time away.
+  UserProperty::AddBeastStackForSleepTime();
+  // TODO(join UIBeastCreator): show the new stack. The creator must not add it again in a pause hook of its
+  // own.
+  SetOfflineGold();
+}
+
+void WorldPage::SetOfflineGold() {
+  constexpr double kUnpaidMinutes = 5;
+  constexpr int kTitle = 88000010, kMessage = 88000011;
+
+  if (isOfflineRewardWindowOpened || UserProperty::IsOnTutorial()) return;
+  const double minutes = App::LeaveTime().TotalMinutes() - kUnpaidMinutes;
+  if (minutes <= 0) return;
+  const double gold = GameHost::GameDB->GetOfflineGold(minutes);
+  if (gold <= 0) return;
+
+  UserProperty::Gold.Add(gold);
+  UserProperty::SaveData(/*saveCurrentTime=*/true, /*uploadToCloud=*/false);
+
+  const Action close = [this] { isOfflineRewardWindowOpened = false; };
+  isOfflineRewardWindowOpened = true;
+  app->UI->ShowPopupWindow({.Title = Localize::Word(kTitle),
+                            .Content = Localize::Word(kMessage),
+                            .RBttnText = Localize::Word(word::kOk),
+                            .ShowGold = true,
+                            .ResourceAmount = gold,
+                            .LBActive = false,
+                            .RBttnAction = close,
+                            .BackAction = close});
+}

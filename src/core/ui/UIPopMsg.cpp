@@ -1,0 +1,119 @@
+#include "core/ui/UIPopMsg.h"
+
+#include "core/App.h"
+#include "core/assets/UIElements.h"
+#include "core/ui/WindowFade.h"
+#include "engine/render/Renderer.h"
+
+using namespace engine;
+
+namespace {
+
+// World units of letter height at a font size of 1.
+constexpr float kLetterHeight = 1.9f;
+constexpr float kOutlineShare = 0.12f;
+
+// This frame's real time, unless the game is paused.
+float UnpausedDelta() { return App::Instance()->IsPaused() ? 0 : Clock::RealDelta(); }
+
+}  // namespace
+
+const std::string& UIPopupMsgElement::Text() const { return PopText->Text; }
+
+void UIPopupMsgElement::SetText(const std::string& text) { PopText->Text = ShadowText->Text = text; }
+
+float UIPopupMsgElement::FontSize() const { return PopText->Style.size / kLetterHeight; }
+
+void UIPopupMsgElement::SetFontSize(float size) {
+  for (const auto& mesh : {PopText, ShadowText}) {
+    mesh->Style.size = size * kLetterHeight;
+    mesh->Style.outline = mesh->Style.size * kOutlineShare;
+  }
+}
+
+Color UIPopupMsgElement::FontColor() const { return PopText->Style.color; }
+
+void UIPopupMsgElement::SetFontColor(Color color) { PopText->Style.color = color; }
+
+bool UIPopupMsgElement::ActiveShadow() const { return ShadowText->Host()->ActiveSelf(); }
+
+void UIPopupMsgElement::SetActiveShadow(bool active) { ShadowText->Host()->SetActive(active); }
+
+Routine UIPopupMsgElement::TextShowEvent(ePopMsgMoveType moveType) {
+  co_await popSize();
+  if (LifeTime > 0) co_await move(moveType);
+}
+
+Routine UIPopupMsgElement::popSize() {
+  constexpr float kGrowTime = 0.065f, kSettleTime = 0.09f, kHoldTime = 0.2f;
+  constexpr float kGrowSpeed = 10, kMaxGrowth = 3;
+
+  const Vec3 rest = Host()->LocalScale();
+  for (float elapsed = 0; elapsed < kGrowTime;) {
+    elapsed += UnpausedDelta();
+    Host()->SetLocalScale(rest + std::min(kMaxGrowth, elapsed * kGrowSpeed));
+    co_await NextFrame();
+  }
+  for (float elapsed = 0; elapsed < kSettleTime;) {
+    if (const float delta = UnpausedDelta(); delta > 0) {
+      Host()->SetLocalScale(Lerp(Host()->LocalScale(), rest, elapsed / kSettleTime));
+      elapsed += delta;
+    }
+    co_await NextFrame();
+  }
+  Host()->SetLocalScale(rest);
+  for (float elapsed = 0; elapsed < kHoldTime;) {
+    elapsed += UnpausedDelta();
+    co_await NextFrame();
+  }
+}
+
+Routine UIPopupMsgElement::move(ePopMsgMoveType moveType) {
+  const bool stands = moveType == ePopMsgMoveType::Stop;
+  const Vec3 direction(0, stands ? 0 : moveType == ePopMsgMoveType::Up ? 1 : -1, 0);
+
+  for (float elapsed = 0; elapsed < LifeTime;) {
+    const float delta = stands ? Clock::RealDelta() : UnpausedDelta();
+    elapsed += delta;
+    Host()->SetLocalPosition(Host()->LocalPosition() + direction * MoveSpeed * delta);
+    co_await NextFrame();
+  }
+}
+
+void UIPopMsg::Initialize() {
+  Host()->SetActive(true);
+  msgPool = {30, 2, [original = App::Instance()->UIElements->popMsgElement, pool = Host()] {
+               auto number = Clone(original, pool);
+               number->SetDisable();
+               return number;
+             }};
+}
+
+Ref<UIPopupMsgElement> UIPopMsg::ShowPopMsg(const std::string& spText) {
+  const auto number = msgPool.Pop();
+  number->SetText(spText);
+  number->SetActiveShadow(ActiveCount() <= kCrowded);
+  number->Host()->SetActive(true);
+  return number;
+}
+
+void UIPopMsg::Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType) {
+  StartRoutine(live(number, ActiveCount() <= kCrowded ? moveType : ePopMsgMoveType::Stop));
+}
+
+Routine UIPopMsg::live(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType) {
+  constexpr float kFadeSpeed = 36;
+
+  co_await number->TextShowEvent(moveType);
+  if (!isBusy()) {
+    // Not through the service, whose fades hold the back key: in a battle some number is always fading.
+    FadeOutWindow fade(number->Host(), kFadeSpeed);
+    co_await fade.UIPlayFadeOut();
+  }
+  PushPopMsg(number);
+}
+
+void UIPopMsg::PushPopMsg(Ref<UIPopupMsgElement> target) {
+  target->SetDisable();
+  msgPool.Push(target);
+}

@@ -1,0 +1,61 @@
+// The numbers that pop out of hits, heals and merges. The more there are, the plainer they get.
+#pragma once
+
+#include <string>
+
+#include "core/ObjectPool.h"
+#include "core/ui/UIService.h"
+
+namespace engine {
+class TextMesh;
+}
+
+class UIPopupMsgElement : public engine::Component {
+ public:
+  Ref<engine::TextMesh> PopText, ShadowText;
+
+  // World units a second, for that many real seconds.
+  float MoveSpeed = 1;
+  float LifeTime = 1;
+
+  const std::string& Text() const;
+  void SetText(const std::string& text);
+  int Layer() const { return Host()->Layer; }
+  void SetLayer(int layer) { Host()->SetLayerDeep(layer); }
+  float FontSize() const;
+  void SetFontSize(float size);
+  Color FontColor() const;
+  void SetFontColor(Color color);
+  bool ActiveShadow() const;
+  void SetActiveShadow(bool active);
+  void SetDisable() { Host()->SetActive(false); }
+
+  // Swells, settles and then moves.
+  engine::Routine TextShowEvent(ePopMsgMoveType moveType);
+
+ private:
+  engine::Routine popSize();
+  engine::Routine move(ePopMsgMoveType moveType);
+};
+
+class UIPopMsg : public engine::Component {
+ public:
+  // Above this many, numbers lose their shadows and stand still.
+  static constexpr int kCrowded = 20;
+
+  void Initialize();
+
+  // Those on screen, fading ones included.
+  int ActiveCount() const { return msgPool.ActiveCount(); }
+  bool isBusy() const { return ActiveCount() > 30; }
+
+  Ref<UIPopupMsgElement> ShowPopMsg(const std::string& spText);
+  // Sees the number through to its return to the pool.
+  void Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
+  void PushPopMsg(Ref<UIPopupMsgElement> target);
+
+ private:
+  engine::Routine live(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
+
+  ObjectPool<Ref<UIPopupMsgElement>> msgPool;
+};

@@ -1,0 +1,95 @@
+#include "core/ui/UISplash.h"
+
+#include "core/App.h"
+#include "core/Localize.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/Graphic.h"
+
+using namespace engine;
+
+namespace {
+
+float ReadingSeconds(const std::string& text) {
+  const eLang language = Localize::Current();
+  const bool saysMuchInFewSigns = language == eLang::KR || language == eLang::JP ||
+                                  language == eLang::ZhHans || language == eLang::ZhHant;
+  return std::max(1.f, Utf16Length(text) * (saysMuchInFewSigns ? 0.05f : 0.02f));
+}
+
+}  // namespace
+
+void UISplashElement::PushUp() {
+  targetHeight = BaseHeight + ++pushUpRequestCount * moveUnit;
+  if (!std::exchange(isPushing, true) && IsLive()) StartRoutine(rise());
+}
+
+void UISplashElement::OnEnabled() {
+  if (isPushing) StartRoutine(rise());
+  Host()->SetSiblingIndex(Host()->Parent()->ChildCount());
+}
+
+void UISplashElement::OnDisabled() {
+  isPushing = false;
+  targetHeight = 0;
+  pushUpRequestCount = 0;
+}
+
+Routine UISplashElement::rise() {
+  constexpr float kSpeed = 500;
+
+  for (Vec3 position = Host()->LocalPosition(); position.y < targetHeight;) {
+    co_await NextFrame();
+    co_await WaitUntil([] { return !App::Instance()->IsPaused(); });
+    position.y = std::min(targetHeight, position.y + kSpeed * Clock::RealDelta());
+    Host()->SetLocalPosition(position);
+  }
+  isPushing = false;
+}
+
+void UISplash::Initialize() {
+  Host()->SetActive(true);
+  RefSplashObj->Host()->SetActive(false);
+  basePos = RefSplashObj->Host()->LocalPosition();
+  // A copy that is never shown, since the template itself may be half faded when the pool has to grow.
+  const auto pattern = Clone(RefSplashObj, Host());
+  splashPool = {5, 5, [pattern, stack = Host()] { return Clone(pattern, stack); }};
+  splashPool.Push(RefSplashObj);
+}
+
+void UISplash::ShowSplash(const std::string& spText, const Sprite* icon) {
+  constexpr float kFadeSpeed = 16;
+
+  const auto toast = GetSplashObj();
+  toast->Text->SetText(spText);
+  toast->Icon->Sprite = icon;
+  toast->Icon->Host()->SetActive(icon != nullptr);
+  toast->Host()->SetLocalPosition(basePos);
+
+  if (activeList.size() > activeLimit) PushSplash(activeList.front().toast);
+  for (const Showing& older : activeList) older.toast->PushUp();
+  App::PlayUISound("Lobby_WindowOpen");
+
+  const FadeHandle fade = App::Instance()->UI->FadeInWindow(toast->Host(), kFadeSpeed, /*needBlock=*/false);
+  activeList.push_back({toast, fade, StartRoutine(hold(toast, fade, ReadingSeconds(spText)))});
+}
+
+Ref<UISplashElement> UISplash::GetSplashObj() {
+  const auto toast = splashPool.Pop();
+  toast->BaseHeight = basePos.y;
+  return toast;
+}
+
+Routine UISplash::hold(Ref<UISplashElement> toast, FadeHandle fade, float seconds) {
+  co_await fade;
+  co_await Seconds(seconds);
+  PushSplash(toast);
+}
+
+void UISplash::PushSplash(Ref<UISplashElement> target) {
+  const auto showing = std::ranges::find(activeList, target, &Showing::toast);
+  showing->hold.Stop();
+  showing->fade.Stop();
+  activeList.erase(showing);
+  target->Host()->SetActive(false);
+  splashPool.Push(target);
+}

@@ -1,0 +1,65 @@
+// Toasts. A new one appears at the base spot and pushes the older ones up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ObjectPool.h"
+#include "core/ui/UIService.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+class UISplashElement : public engine::Component {
+ public:
+  Ref<engine::RectTransform> SelfRect;
+  Ref<engine::Text> Text;
+  Ref<engine::Image> Icon;
+
+  float BaseHeight = 0;
+
+  // A hidden toast rises once it is shown.
+  void PushUp();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  static constexpr float moveUnit = 41;
+
+  engine::Routine rise();
+
+  float targetHeight = 0;
+  int pushUpRequestCount = 0;
+  bool isPushing = false;
+};
+
+class UISplash : public engine::Component {
+ public:
+  // The template, which also serves as the first toast.
+  Ref<UISplashElement> RefSplashObj;
+
+  void Initialize();
+  bool IsActive() const { return !activeList.empty(); }
+  void ShowSplash(const std::string& spText, const engine::Sprite* icon = nullptr);
+
+ private:
+  static constexpr size_t activeLimit = 15;
+
+  struct Showing {
+    Ref<UISplashElement> toast;
+    FadeHandle fade;
+    engine::RoutineHandle hold;
+  };
+
+  Ref<UISplashElement> GetSplashObj();
+  void PushSplash(Ref<UISplashElement> target);
+  engine::Routine hold(Ref<UISplashElement> toast, FadeHandle fade, float seconds);
+
+  Vec3 basePos{0};
+  // Oldest first.
+  std::vector<Showing> activeList;
+  ObjectPool<Ref<UISplashElement>> splashPool;
+};
