@@ -35,7 +35,8 @@ Arguments argumentsFor(const Command& command, std::istream& line) {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto family : {BasicCommands(), StateCommands(), WorldCommands()}) all.insert(all.end(), family.begin(), family.end());
+  for (auto family : {BasicCommands(), StateCommands(), WorldCommands()})
+    all.insert(all.end(), family.begin(), family.end());
   return all;
 }
 
