@@ -101,7 +101,8 @@ void AdManager::ShowGameClubBtn(bool isShow) {
 }
 
 void AdManager::report(const std::string& eventName, const std::string& field, const auto& value) {
-  if (isWeChat()) Log::Debug(fmt::format("事件上报 eventName: {0} field: {1} value: {2}", eventName, field, value));
+  if (isWeChat())
+    Log::Debug(fmt::format("事件上报 eventName: {0} field: {1} value: {2}", eventName, field, value));
   sdk().DotEvent(eventName, field, value, EventLevel::Level_0);
 }
 
@@ -113,12 +114,14 @@ void AdManager::ReportEvent(const std::string& eventName, const std::string& fie
   report(eventName, field, value);
 }
 
-void AdManager::ReportEvent(const std::string& eventName, const std::string& field, const std::string& value) {
+void AdManager::ReportEvent(const std::string& eventName, const std::string& field,
+                            const std::string& value) {
   report(eventName, field, value);
 }
 
 void AdManager::ReportEvent(const std::string& eventName, const KVItems& items) {
-  if (isWeChat()) Log::Debug("事件上报 eventName: " + eventName + " items: " + Nimbra::KVItemsExtension::ToText(items));
+  if (isWeChat())
+    Log::Debug("事件上报 eventName: " + eventName + " items: " + Nimbra::KVItemsExtension::ToText(items));
   sdk().DoEventMultiple(eventName, items, EventLevel::Level_0);
 }
 

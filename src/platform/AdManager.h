@@ -40,7 +40,8 @@ class AdManager : public ManagedSingleton<AdManager> {
   SceneName CurrentScene() const { return currentScene; }
   void SetCurrentScene(SceneName scene);
 
-  // When no video is ready neither action is ever called. Otherwise exactly one is, perhaps before this returns.
+  // When no video is ready neither action is ever called. Otherwise exactly one is, perhaps before this
+  // returns.
   void ShowVideo(Action onComplete, Action onFail = {});
   bool HasVideo() const;
   void ShowInter();

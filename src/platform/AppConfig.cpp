@@ -6,8 +6,9 @@
 
 using engine::Settings;
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppConfigAsset, VERSION, BUILD_TYPE, BUILD_DATE_TIME, BYTE_DANCE_VIDEO_AD_ID,
-                                   BYTE_DANCE_INTERS_AD_ID, BYTE_DANCE_ANDROID_CHANNEL_ID, DOUYIN_NSDK_CHANNEL_ID,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppConfigAsset, VERSION, BUILD_TYPE, BUILD_DATE_TIME,
+                                   BYTE_DANCE_VIDEO_AD_ID, BYTE_DANCE_INTERS_AD_ID,
+                                   BYTE_DANCE_ANDROID_CHANNEL_ID, DOUYIN_NSDK_CHANNEL_ID,
                                    KUAISHOU_NSDK_CHANNEL_ID, KUAISHOU_APP_ID, KUAISHOU_GE_IS_ON,
                                    KUAISHOU_GE_ACCESS_TOKEN, KUAISHOU_GE_VERSION, BYTE_DANCE_GE_IS_ON,
                                    BYTE_DANCE_GE_ACCESS_TOKEN, BYTE_DANCE_GE_AES_KEY, BYTE_DANCE_GE_VERSION,
@@ -24,11 +25,19 @@ AppChannel AppConfig::CHANNEL() { return static_cast<AppChannel>(Settings::Numbe
 int QVRChannels::GetChannelID() {
   using enum AppChannel;
   static constexpr std::pair<AppChannel, const char*> kFields[] = {
-      {ByteDanceMiniGame, "ByteDanceChannelID"}, {ByteDanceMiniGameIOS, "ByteDanceChannelID"},
-      {Douyin_NSDK_Android, "DouyinNSDKChannelID"}, {Douyin_NSDK_IOS, "DouyinNSDKChannelID"},
-      {WeChat, "WechatChannelID"}, {WeChat_NSDK, "WechatNSDKChannelID"}, {WeChat_OKV, "WechatOKVChannelID"},
-      {OppoMini, "OppoChannelID"}, {Oppo_OKV, "OppoOKVChannelID"}, {Oppo_NSDK, "OppoNSDKChannelID"},
-      {VivoMini, "VivoChannelID"}, {Vivo_OKV, "VivoOKVChannelID"}, {Vivo_NSDK, "VivoNSDKChannelID"}};
+      {ByteDanceMiniGame, "ByteDanceChannelID"},
+      {ByteDanceMiniGameIOS, "ByteDanceChannelID"},
+      {Douyin_NSDK_Android, "DouyinNSDKChannelID"},
+      {Douyin_NSDK_IOS, "DouyinNSDKChannelID"},
+      {WeChat, "WechatChannelID"},
+      {WeChat_NSDK, "WechatNSDKChannelID"},
+      {WeChat_OKV, "WechatOKVChannelID"},
+      {OppoMini, "OppoChannelID"},
+      {Oppo_OKV, "OppoOKVChannelID"},
+      {Oppo_NSDK, "OppoNSDKChannelID"},
+      {VivoMini, "VivoChannelID"},
+      {Vivo_OKV, "VivoOKVChannelID"},
+      {Vivo_NSDK, "VivoNSDKChannelID"}};
 
   for (auto [channel, field] : kFields) {
     if (channel == AppConfig::CHANNEL()) return Settings::Get(LOAD_PATH).value(field, -1);

@@ -5,10 +5,10 @@
 
 #include "engine/base/Enum.h"
 
-ENUM(AppChannel, Vosk = 1, Google, IOSInland, IOSOverseas, ByteDanceMiniGame, Test, WeChat, ByteDanceMiniGameIOS,
-     OppoMini, VivoMini, NKWGoogle, WeChat_OKV, Vivo_OKV, Oppo_OKV, WeChat_NSDK, Vivo_NSDK, Oppo_NSDK,
-     Douyin_NSDK_Android, Douyin_NSDK_IOS, IOS_NKRV_China, IOS_NKRV_Sea, Android_Light, Kuaishou_NSDK_Android,
-     Huawei_NSDK);
+ENUM(AppChannel, Vosk = 1, Google, IOSInland, IOSOverseas, ByteDanceMiniGame, Test, WeChat,
+     ByteDanceMiniGameIOS, OppoMini, VivoMini, NKWGoogle, WeChat_OKV, Vivo_OKV, Oppo_OKV, WeChat_NSDK,
+     Vivo_NSDK, Oppo_NSDK, Douyin_NSDK_Android, Douyin_NSDK_IOS, IOS_NKRV_China, IOS_NKRV_Sea, Android_Light,
+     Kuaishou_NSDK_Android, Huawei_NSDK);
 ENUM(BuildType, Base, Alpha, Beta, RC, Release);
 
 // The setting "NimbraEngineTool_AppConfig" and, for the channel, the setting "channel". Never log the tokens.
@@ -19,7 +19,8 @@ struct AppConfigAsset {
   AppChannel CHANNEL = AppChannel::Vosk;
   BuildType BUILD_TYPE = BuildType::Release;
   std::string VERSION, BUILD_DATE_TIME;
-  std::string BYTE_DANCE_VIDEO_AD_ID, BYTE_DANCE_INTERS_AD_ID, BYTE_DANCE_GE_ACCESS_TOKEN, BYTE_DANCE_GE_AES_KEY;
+  std::string BYTE_DANCE_VIDEO_AD_ID, BYTE_DANCE_INTERS_AD_ID, BYTE_DANCE_GE_ACCESS_TOKEN,
+      BYTE_DANCE_GE_AES_KEY;
   std::string KUAISHOU_APP_ID, KUAISHOU_GE_ACCESS_TOKEN, HUAWEI_APP_ID;
   int BYTE_DANCE_ANDROID_CHANNEL_ID = -1, DOUYIN_NSDK_CHANNEL_ID = -1, KUAISHOU_NSDK_CHANNEL_ID = -1;
   int HUAWEI_NSDK_CHANNEL_ID = -1, OPPO_NSDK_CHANNEL_ID = -1;

@@ -14,7 +14,17 @@ using KVValue = std::variant<std::monostate, bool, int, int64_t, float, double, 
 using KVItems = Dictionary<std::string, KVValue>;
 
 enum class EventLevel {
-  Level_0, Level_1, Level_2, Level_3, Level_4, Level_5, Level_6, Level_7, Level_8, Level_9, Level_10
+  Level_0,
+  Level_1,
+  Level_2,
+  Level_3,
+  Level_4,
+  Level_5,
+  Level_6,
+  Level_7,
+  Level_8,
+  Level_9,
+  Level_10
 };
 
 struct KVItemsExtension {

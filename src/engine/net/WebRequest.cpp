@@ -82,7 +82,9 @@ WebRequest::~WebRequest() = default;
 
 // The answer always comes on a later frame, even a refusal.
 Wait WebRequest::Done() {
-  return transfer ? WaitUntil([this, isFirstLook = true]() mutable { return !std::exchange(isFirstLook, false) && poll(); })
+  return transfer ? WaitUntil([this, isFirstLook = true]() mutable {
+    return !std::exchange(isFirstLook, false) && poll();
+  })
                   : NextFrame();
 }
 

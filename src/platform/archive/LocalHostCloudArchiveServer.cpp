@@ -13,7 +13,8 @@ using Nimbra::NimbraSdk;
 
 std::string LocalHostCloudArchive::ToJson() const {
   Json entries = Json::object();
-  for (const auto& [key, item] : Data) entries[key] = {{"Key", item.Key}, {"Version", item.Version}, {"Content", item.Content}};
+  for (const auto& [key, item] : Data)
+    entries[key] = {{"Key", item.Key}, {"Version", item.Version}, {"Content", item.Content}};
   return NJson::ToJson(entries);
 }
 
@@ -64,18 +65,21 @@ void LocalHostCloudArchiveServer::StartServer(int period) {
   Modify = false;
 }
 
-void LocalHostCloudArchiveServer::SetData(const std::string& key, int64_t version, const std::string& content) {
+void LocalHostCloudArchiveServer::SetData(const std::string& key, int64_t version,
+                                          const std::string& content) {
   (IsEditor ? Cache : Cloud).Data.Set(key, {key, version, content});
   Modify = IsEditor;
   if (!IsEditor) SaveCloudToStore();
 }
 
-void LocalHostCloudArchiveServer::GetData(const std::string& key, Nimbra::Answer<CloudArchiveGetDateResult> success,
+void LocalHostCloudArchiveServer::GetData(const std::string& key,
+                                          Nimbra::Answer<CloudArchiveGetDateResult> success,
                                           Nimbra::Failure fail) {
   IsEditor && !IsRunning ? Call(fail, "连接服务器失败！") : Call(success, Cloud.Entry(key));
 }
 
-void LocalHostCloudArchiveServer::GetKeys(Nimbra::Answer<CloudArchiveGetKeysResult> success, Nimbra::Failure fail) {
+void LocalHostCloudArchiveServer::GetKeys(Nimbra::Answer<CloudArchiveGetKeysResult> success,
+                                          Nimbra::Failure fail) {
   IsEditor && !IsRunning ? Call(fail, "访问服务器失败！") : Call(success, Cloud.Keys());
 }
 

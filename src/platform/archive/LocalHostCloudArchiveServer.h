@@ -32,7 +32,8 @@ class LocalHostCloudArchiveServer : public engine::Component {
   // `period` is the seconds between the automatic uploads of that simulation.
   void StartServer(int period);
   void SetData(const std::string& key, int64_t version, const std::string& content);
-  void GetData(const std::string& key, Nimbra::Answer<CloudArchiveGetDateResult> success, Nimbra::Failure fail);
+  void GetData(const std::string& key, Nimbra::Answer<CloudArchiveGetDateResult> success,
+               Nimbra::Failure fail);
   void GetKeys(Nimbra::Answer<CloudArchiveGetKeysResult> success, Nimbra::Failure fail);
   void UploadSync();
   void TryAutoUploadSync();

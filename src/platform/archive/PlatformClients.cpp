@@ -18,7 +18,8 @@ constexpr char kNotLoggedIn[] = "unlogin,retry after login";
 
 void post(Text url, const Json& body, Answer<QVRApiResponse> response, Failure fail) {
   NimbraSdk::Instance()->HttpPost(
-      url, NJson::ToJson(body), [response](const HttpPostSuccessResult& result) { engine::Call(response, QVRApiResponse{result}); },
+      url, NJson::ToJson(body),
+      [response](const HttpPostSuccessResult& result) { engine::Call(response, QVRApiResponse{result}); },
       std::move(fail), engine::Headers{{"Content-Type", "application/json"}}, HttpApi::TimeOut());
 }
 
@@ -37,7 +38,8 @@ Answer<QVRApiResponse> opening(Answer<Record> success, Failure fail) {
 
 template <class Record>
 void callArchive(const User& user, Text path, const Json& data, Answer<Record> success, Failure fail) {
-  post(QVRAddress::ServiceBaseAddress() + path, signedBy(user, data), opening(std::move(success), fail), fail);
+  post(QVRAddress::ServiceBaseAddress() + path, signedBy(user, data), opening(std::move(success), fail),
+       fail);
 }
 
 }  // namespace
@@ -48,7 +50,9 @@ std::string QVRAddress::UserApiBaseAddress() { return Settings::Text("addresses/
 
 std::string QVRAddress::ToolsApiBaseAddress() { return Settings::Text("addresses/platformTools"); }
 
-Ref<QVRCloudArchive> QVRCloudArchive::Create() { return Object::Create("QVRCloudArchive")->Add<QVRCloudArchive>(); }
+Ref<QVRCloudArchive> QVRCloudArchive::Create() {
+  return Object::Create("QVRCloudArchive")->Add<QVRCloudArchive>();
+}
 
 void QVRCloudArchive::Initialize(int64_t userId, Text token, Action onSyncBegin, Action onSyncEnd) {
   user = User{.user_id = userId, .token = token};
@@ -63,8 +67,11 @@ bool QVRCloudArchive::checkLogin() const {
 
 void QVRCloudArchive::GetArchiveKeys(Answer<CloudArchiveGetKeysResult> success, Failure fail) {
   if (!user) return engine::Call(fail, kNotLoggedIn);
-  auto answer = [success](const QVRArchiveReqAllKeyData& all) { engine::Call(success, CloudArchiveGetKeysResult{all.keys}); };
-  callArchive<QVRArchiveReqAllKeyData>(*user, "/user/archive/req_allkey", Json::object(), answer, std::move(fail));
+  auto answer = [success](const QVRArchiveReqAllKeyData& all) {
+    engine::Call(success, CloudArchiveGetKeysResult{all.keys});
+  };
+  callArchive<QVRArchiveReqAllKeyData>(*user, "/user/archive/req_allkey", Json::object(), answer,
+                                       std::move(fail));
 }
 
 void QVRCloudArchive::GetArchiveData(Text key, Answer<CloudArchiveGetDateResult> success, Failure fail) {
@@ -99,10 +106,14 @@ engine::Routine QVRCloudArchive::QVRArchiveSyncWork() {
   int left = entries.Count();
   for (const auto& [key, entry] : entries) {
     auto wasStored = std::make_shared<std::optional<bool>>();
-    Json data{{"key", key}, {"version", entry.version}, {"content", entry.content}, {"work_id", workId},
+    Json data{{"key", key},
+              {"version", entry.version},
+              {"content", entry.content},
+              {"work_id", workId},
               {"work", left == 1 ? "end" : "do"}};
-    callArchive<Anything>(*user, "/user/archive/save_64k_work", data, [wasStored](const Anything&) { *wasStored = true; },
-                          [wasStored](Text) { *wasStored = false; });
+    callArchive<Anything>(
+        *user, "/user/archive/save_64k_work", data, [wasStored](const Anything&) { *wasStored = true; },
+        [wasStored](Text) { *wasStored = false; });
     co_await engine::WaitUntil([wasStored] { return wasStored->has_value(); });
     if (!wasStored->value()) break;
     --left;
@@ -110,7 +121,8 @@ engine::Routine QVRCloudArchive::QVRArchiveSyncWork() {
 
   for (const auto& [key, sent] : entries) {
     const QVRArchiveKeyData& newest = modifications.At(key);
-    if (left == 0 && newest.version == sent.version && newest.content == sent.content) modifications.Remove(key);
+    if (left == 0 && newest.version == sent.version && newest.content == sent.content)
+      modifications.Remove(key);
   }
   engine::Call(syncEnded);
 }
@@ -121,7 +133,9 @@ void QVRCloudArchive::OnUpdate() {
   if (sinceSync > AUTO_SYNC_TIME) TrySync();
 }
 
-std::string NSDKCloudArchive::cacheKey() const { return fmt::format("NSDK_CLOUD_ARCHIVE_CACHE_{}", user.user_id); }
+std::string NSDKCloudArchive::cacheKey() const {
+  return fmt::format("NSDK_CLOUD_ARCHIVE_CACHE_{}", user.user_id);
+}
 
 void NSDKCloudArchive::Initialize(int64_t userId, Text token, Action success, Failure fail) {
   user = {.user_id = userId, .token = token};
@@ -130,7 +144,8 @@ void NSDKCloudArchive::Initialize(int64_t userId, Text token, Action success, Fa
     LocalHostCloudArchive server;
     if (!data.is_null() && !server.FromJson(data.dump())) return engine::Call(fail, NJson::kMalformed);
     for (const auto& [key, item] : server.Data) {
-      if (item.Version > self->archive.Entry(key).Version) self->SetArchiveData(key, item.Version, item.Content);
+      if (item.Version > self->archive.Entry(key).Version)
+        self->SetArchiveData(key, item.Version, item.Content);
     }
     engine::Call(success);
   };
@@ -144,16 +159,20 @@ void NSDKCloudArchive::SetArchiveData(Text key, int64_t version, Text content) {
 }
 
 void NSDKCloudArchive::UploadSyncArchive(Action success, Failure fail) {
-  callArchive<Anything>(user, "/api/game_user/sync_game_archive", NJson::Parse(archive.ToJson()),
-                        [success](const Anything&) { engine::Call(success); }, std::move(fail));
+  callArchive<Anything>(
+      user, "/api/game_user/sync_game_archive", NJson::Parse(archive.ToJson()),
+      [success](const Anything&) { engine::Call(success); }, std::move(fail));
 }
 
 void QVRApiDevelopment::Login(Answer<User> success, Failure fail) {
-  Json account{{"name", Settings::Text("developmentAccount/name")}, {"password", Settings::Text("developmentAccount/password")}};
-  post(QVRAddress::UserApiBaseAddress() + "/login/platform_login", account, opening(std::move(success), fail), fail);
+  Json account{{"name", Settings::Text("developmentAccount/name")},
+               {"password", Settings::Text("developmentAccount/password")}};
+  post(QVRAddress::UserApiBaseAddress() + "/login/platform_login", account, opening(std::move(success), fail),
+       fail);
 }
 
-void QVRApiDevelopment::Call(const User& user, Text route, const Json& data, Answer<QVRApiResponse> response, Failure fail) {
+void QVRApiDevelopment::Call(const User& user, Text route, const Json& data, Answer<QVRApiResponse> response,
+                             Failure fail) {
   post(QVRAddress::UserApiBaseAddress() + route, signedBy(user, data), std::move(response), std::move(fail));
 }
 

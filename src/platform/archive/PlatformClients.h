@@ -53,7 +53,8 @@ class NSDKCloudArchive : public engine::Component {
 // For the studio's tools: the user API, under the development account of the settings.
 struct QVRApiDevelopment {
   static void Login(Answer<QVR::Model::User> success, Failure fail);
-  static void Call(const QVR::Model::User& user, Text route, const Json& data, Answer<QVRApiResponse> response, Failure fail);
+  static void Call(const QVR::Model::User& user, Text route, const Json& data,
+                   Answer<QVRApiResponse> response, Failure fail);
 };
 
 }  // namespace Nimbra

@@ -10,7 +10,8 @@
 
 namespace Nimbra {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HttpApi::ServerInfo, clientIp, serverTimeMillis, serverTimeSeconds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HttpApi::ServerInfo, clientIp, serverTimeMillis,
+                                                serverTimeSeconds)
 
 namespace {
 
@@ -43,16 +44,21 @@ Reading readData(Text body, const char* whenMissing) {
   return NJson::kMalformed;
 }
 
-Reading readVendor(const HttpGetSuccessResult& result) { return readData(result.Data, "MiniServerInfoResult.data为空"); }
+Reading readVendor(const HttpGetSuccessResult& result) {
+  return readData(result.Data, "MiniServerInfoResult.data为空");
+}
 
-Reading readPublisher(const HttpGetSuccessResult& result) { return readData(result.Data, "AppServerInfoResult.data为空"); }
+Reading readPublisher(const HttpGetSuccessResult& result) {
+  return readData(result.Data, "AppServerInfoResult.data为空");
+}
 
 // "<ip>|<seconds>"
 Reading readPlainText(const HttpGetSuccessResult& result) {
   auto parts = engine::Split(result.Data, '|');
   auto seconds = parts.size() > 1 ? engine::ParseNumber<double>(parts[1]) : std::nullopt;
   if (!seconds || !std::isfinite(*seconds)) return NJson::kMalformed;
-  return ServerInfo{std::string(parts[0]), engine::Saturate<int64_t>(*seconds * 1000), engine::Saturate<int64_t>(*seconds)};
+  return ServerInfo{std::string(parts[0]), engine::Saturate<int64_t>(*seconds * 1000),
+                    engine::Saturate<int64_t>(*seconds)};
 }
 
 }  // namespace
@@ -66,7 +72,8 @@ bool CommonTool::IsSeaApp() {
   using enum AppChannel;
   AppChannel channel = AppConfig::CHANNEL();
   bool isSea = channel == Google || channel == IOSOverseas || channel == NKWGoogle || channel == IOS_NKRV_Sea;
-  if (channel == Vosk || channel == Android_Light) isSea = NimbraSdk::Instance()->GetChannelName() == ChannelName::HuaWei_Sea;
+  if (channel == Vosk || channel == Android_Light)
+    isSea = NimbraSdk::Instance()->GetChannelName() == ChannelName::HuaWei_Sea;
   NimbraSdk::Log(fmt::format("[CommonTool] IsSeaApp flag = {0}", isSea));
   return isSea;
 }
@@ -86,7 +93,8 @@ void HttpApi::GetServerInfo(Answer<ServerInfo> success, Failure fail) {
   TryGetServerInfo(std::move(success), std::move(fail), std::move(urls), "");
 }
 
-void HttpApi::TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::vector<Endpoint> urls, Text error) {
+void HttpApi::TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::vector<Endpoint> urls,
+                               Text error) {
   if (urls.empty()) return Call(fail, error);
   Endpoint endpoint = urls.front();
   urls.erase(urls.begin());
@@ -105,7 +113,8 @@ void HttpApi::TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::ve
 }
 
 void HttpApi::GetNTP(Answer<int64_t> success, Failure fail) {
-  GetServerInfo([success](const ServerInfo& info) { Call(success, info.serverTimeSeconds); }, std::move(fail));
+  GetServerInfo([success](const ServerInfo& info) { Call(success, info.serverTimeSeconds); },
+                std::move(fail));
 }
 
 void HttpApi::GetIp(Answer<std::string> success, Failure fail) {

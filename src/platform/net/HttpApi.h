@@ -32,7 +32,8 @@ class HttpApi {
  private:
   struct Endpoint;
 
-  static void TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::vector<Endpoint> urls, Text error);
+  static void TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::vector<Endpoint> urls,
+                               Text error);
 };
 
 }  // namespace Nimbra

@@ -20,8 +20,8 @@ engine::Routine exchange(engine::WebRequest::Options options, Answer<Result> suc
 
 Ref<NHttpClient> NHttpClient::CreateInstance() { return Object::Create("NHttpClient")->Add<NHttpClient>(); }
 
-void NHttpClient::Get(Text url, Answer<HttpGetSuccessResult> success, Failure fail, const engine::Headers& header,
-                      int timeOut) {
+void NHttpClient::Get(Text url, Answer<HttpGetSuccessResult> success, Failure fail,
+                      const engine::Headers& header, int timeOut) {
   StartRoutine(exchange({url, std::nullopt, header, timeOut}, std::move(success), std::move(fail)));
 }
 

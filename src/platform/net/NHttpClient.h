@@ -33,9 +33,10 @@ class NHttpClient : public engine::Component {
   static Ref<NHttpClient> CreateInstance();
 
   // `timeOut` is in seconds; 0 takes the engine's own.
-  void Get(Text url, Answer<HttpGetSuccessResult> success, Failure fail, const engine::Headers& header, int timeOut);
-  void Post(Text url, Text data, Answer<HttpPostSuccessResult> success, Failure fail, const engine::Headers& header,
-            int timeOut);
+  void Get(Text url, Answer<HttpGetSuccessResult> success, Failure fail, const engine::Headers& header,
+           int timeOut);
+  void Post(Text url, Text data, Answer<HttpPostSuccessResult> success, Failure fail,
+            const engine::Headers& header, int timeOut);
 };
 
 }  // namespace Nimbra

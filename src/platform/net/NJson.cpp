@@ -5,7 +5,9 @@ Json NJsonObject::FromJson(const std::string& text) {
   return value.is_object() ? value : Json::object();
 }
 
-std::string NJson::ToJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string NJson::ToJson(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Json NJson::Parse(const std::string& text) {
   constexpr int kDeepest = 64;

@@ -22,7 +22,8 @@ constexpr char kLoopback[] = "127.0.0.1";
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AreaData, country, short_name, province, city, area, isp, net, ip, code, desc)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AreaData, country, short_name, province, city, area, isp, net,
+                                                ip, code, desc)
 
 void BaseSdk::note(const char* remark, const char* operation) {
   NimbraSdk::Log(fmt::format("[BaseSdk] {}{}", operation, remark));
@@ -124,8 +125,8 @@ void BaseSdk::HttpPost(Text url, Text data, Answer<HttpPostSuccessResult> succes
   NHttpClient().Post(url, data, std::move(success), std::move(fail), header, timeOut);
 }
 
-void BaseSdk::HttpGet(Text url, Answer<HttpGetSuccessResult> success, Failure fail, const engine::Headers& header,
-                      int timeOut) {
+void BaseSdk::HttpGet(Text url, Answer<HttpGetSuccessResult> success, Failure fail,
+                      const engine::Headers& header, int timeOut) {
   note("");
   NHttpClient().Get(url, std::move(success), std::move(fail), header, timeOut);
 }
@@ -148,7 +149,8 @@ void BaseSdk::GetIp(Answer<std::string> success, Failure fail) {
 
 void BaseSdk::GetArea(Answer<AreaData> success, Failure fail) {
   NimbraSdk::Log("[BaseSdk] GetArea");
-  if (IsSeaApp()) return Call(success, AreaData{.country = "海外", .ip = kLoopback, .code = 200, .desc = "success"});
+  if (IsSeaApp())
+    return Call(success, AreaData{.country = "海外", .ip = kLoopback, .code = 200, .desc = "success"});
 
   auto read = [success, fail](const HttpGetSuccessResult& result) {
     auto area = NJson::FromJson<AreaData>(result.Data);

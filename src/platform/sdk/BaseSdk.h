@@ -39,7 +39,10 @@ class BaseSdk {
   virtual bool HasVideo() { return lack(); }
   virtual bool IsClickTriggerVideo() { return lack(); }
   virtual bool HasInters() { return lack(); }
-  virtual void ShowInters(Text scene, Action onClose) { ignore(); engine::Call(onClose); }
+  virtual void ShowInters(Text scene, Action onClose) {
+    ignore();
+    engine::Call(onClose);
+  }
   virtual void ShowInterstitial(Text sceneName, Action onShow, Action onClose);
 
   // Other adverts
@@ -70,7 +73,10 @@ class BaseSdk {
   virtual void ShowNavigateBoxBanner(Text scene) { ignore(); }
   virtual void HideNavigateBoxBanner() { ignore(); }
   virtual bool GetPatchAdFlag() { return lack(); }
-  virtual void ShowPatchAd(Text scene, PatchAdType type, float xNormalize, float yNormalize, float widthNormalize, float heightNormalize) { ignore(); }
+  virtual void ShowPatchAd(Text scene, PatchAdType type, float xNormalize, float yNormalize,
+                           float widthNormalize, float heightNormalize) {
+    ignore();
+  }
   virtual void HidePatchAd() { ignore(); }
   virtual void SetADLoadingState(bool isOn) { ignore(); }
 
@@ -100,7 +106,9 @@ class BaseSdk {
   virtual bool StopRecord() { return lack(); }
   virtual float GetRecordDuration() { return 0; }
   virtual bool CanShareRecord() { return lack(); }
-  virtual void ShareRecord(Action success, Failure fail, Action cancel, Text title, const Texts& topics) { refuse(fail, "no support"); }
+  virtual void ShareRecord(Action success, Failure fail, Action cancel, Text title, const Texts& topics) {
+    refuse(fail, "no support");
+  }
   virtual void ClearRecord() { ignore(); }
 
   // Support and shortcuts
@@ -113,46 +121,96 @@ class BaseSdk {
 
   // Payments and gifts. Their results go to SdkListener.
   virtual void Pay(int price, Text productId, Text productName, Text productDesc) { ignore(); }
-  virtual void RestoreCompletedPayInfo(Action success, Failure fail) { ignore(); engine::Call(fail, "no support in  current app channel"); }
-  virtual void RequestProductInfo(RequestProductInfoResult complete) { ignore(); engine::Call(complete, false, std::vector<ProductInfo>()); }
-  virtual void RequestSubscribeStates(RequestSubscribeStatesResult complete, bool requestNew) { ignore(); engine::Call(complete, false, std::vector<SubscribeState>()); }
+  virtual void RestoreCompletedPayInfo(Action success, Failure fail) {
+    ignore();
+    engine::Call(fail, "no support in  current app channel");
+  }
+  virtual void RequestProductInfo(RequestProductInfoResult complete) {
+    ignore();
+    engine::Call(complete, false, std::vector<ProductInfo>());
+  }
+  virtual void RequestSubscribeStates(RequestSubscribeStatesResult complete, bool requestNew) {
+    ignore();
+    engine::Call(complete, false, std::vector<SubscribeState>());
+  }
   virtual void Gift(Text giftCode) { ignore(); }
   virtual bool CanGift() { return lack(); }
 
   // Analytics. The facade sends everything to the last two.
   virtual void DotEvent(Text eventName, Text field, const KVValue& value, EventLevel level) { ignore(); }
-  virtual void DoEventMultipleWithLevel(Text eventName, EventLevel level, const std::vector<KVValue>& keyValues) { ignore(); }
+  virtual void DoEventMultipleWithLevel(Text eventName, EventLevel level,
+                                        const std::vector<KVValue>& keyValues) {
+    ignore();
+  }
   virtual void DoEventMultiple(Text eventName, const KVItems& items, EventLevel level) { ignore(); }
   virtual void SetUserProperty(const KVItems& items) { ignore(); }
   virtual void TrackUserProperty(const KVItems& items) { ignore(); }
   virtual void Track(Text eventName, const KVItems& items, EventLevel level) { ignore(); }
 
   // Sharing, clubs and rankings
-  virtual void Share(const TextMap& dictionary, Answer<ShareAppSuccessResult> success, std::function<void(int, Text)> fail) { ignore(); engine::Call(fail, -1, "不支持分享"); }
+  virtual void Share(const TextMap& dictionary, Answer<ShareAppSuccessResult> success,
+                     std::function<void(int, Text)> fail) {
+    ignore();
+    engine::Call(fail, -1, "不支持分享");
+  }
   virtual void ShareApp(Text title, Text imageUrl, Text imageUrlId, Action result) { ignore(); }
   virtual void SetShareStyle(Text title, Text imageUrl, Text imageUrlId) { ignore(); }
-  virtual void ShareAppWithQuery(Text title, Text imageUrl, Text imageUrlId, Text query, Action success) { ignore(); }
-  virtual void ShareAppWithTask(Text title, Text imageUrl, Text imageUrlId, Text taskId, Text ext, Action success) { ignore(); }
-  virtual std::shared_ptr<IWXGameClubBtn> CreateWXGameClubButton(int left, int top, int width, int height, Text imageUrl) { ignore(); return std::make_shared<SimpleWXGameClubBtn>(); }
-  virtual void GetWxGameClubData(const std::vector<std::pair<int64_t, std::string>>& dataTypeList, Answer<std::vector<GameClubDataByType>> success, Failure fail) { refuse(fail, "no support"); }
-  virtual void UploadShareTask(Text taskId, Text fromUid, Text ext, Action success, Failure fail) { refuse(fail, "not support"); }
-  virtual void GetShareTaskDetail(Text taskId, Answer<std::vector<ShareTaskDetailInfo>> success, Failure fail) { refuse(fail, "not support"); }
-  virtual void GetRankData(const RankData& rankData, Answer<std::vector<RankResponseInfo>> success, Failure fail) { refuse(fail, "no support"); }
-  virtual void UploadUserRankData(const UpScore& upScore, Action success, Failure fail) { refuse(fail, "no support"); }
+  virtual void ShareAppWithQuery(Text title, Text imageUrl, Text imageUrlId, Text query, Action success) {
+    ignore();
+  }
+  virtual void ShareAppWithTask(Text title, Text imageUrl, Text imageUrlId, Text taskId, Text ext,
+                                Action success) {
+    ignore();
+  }
+  virtual std::shared_ptr<IWXGameClubBtn> CreateWXGameClubButton(int left, int top, int width, int height,
+                                                                 Text imageUrl) {
+    ignore();
+    return std::make_shared<SimpleWXGameClubBtn>();
+  }
+  virtual void GetWxGameClubData(const std::vector<std::pair<int64_t, std::string>>& dataTypeList,
+                                 Answer<std::vector<GameClubDataByType>> success, Failure fail) {
+    refuse(fail, "no support");
+  }
+  virtual void UploadShareTask(Text taskId, Text fromUid, Text ext, Action success, Failure fail) {
+    refuse(fail, "not support");
+  }
+  virtual void GetShareTaskDetail(Text taskId, Answer<std::vector<ShareTaskDetailInfo>> success,
+                                  Failure fail) {
+    refuse(fail, "not support");
+  }
+  virtual void GetRankData(const RankData& rankData, Answer<std::vector<RankResponseInfo>> success,
+                           Failure fail) {
+    refuse(fail, "no support");
+  }
+  virtual void UploadUserRankData(const UpScore& upScore, Action success, Failure fail) {
+    refuse(fail, "no support");
+  }
 
   // Mini-game hosts
-  virtual void RequestRemoteConfig(Answer<std::string> complete) { ignore(); engine::Call(complete, ""); }
+  virtual void RequestRemoteConfig(Answer<std::string> complete) {
+    ignore();
+    engine::Call(complete, "");
+  }
   virtual void PlayMiniGameBgm(Text url) { ignore(); }
   virtual void StopMiniGameBgm() { ignore(); }
   virtual void UmaTrackEvent(Text eventId, const TextMap& keyValues = {}) { ignore(); }
 
   // The network
-  virtual void HttpPost(Text url, Text data, Answer<HttpPostSuccessResult> success, Failure fail, const engine::Headers& header, int timeOut);
-  virtual void HttpGet(Text url, Answer<HttpGetSuccessResult> success, Failure fail, const engine::Headers& header, int timeOut);
+  virtual void HttpPost(Text url, Text data, Answer<HttpPostSuccessResult> success, Failure fail,
+                        const engine::Headers& header, int timeOut);
+  virtual void HttpGet(Text url, Answer<HttpGetSuccessResult> success, Failure fail,
+                       const engine::Headers& header, int timeOut);
   virtual int ShowToast(Text text, bool blocksRaycasts, float duration);
-  virtual void CloudArchive_Initialize(Action success, Failure fail) { ignore(); engine::Call(success); }
-  virtual void CloudArchive_GetKeys(Answer<CloudArchiveGetKeysResult> success, Failure fail) { refuse(fail, "no support"); }
-  virtual void CloudArchive_GetData(Text key, Answer<CloudArchiveGetDateResult> success, Failure fail) { refuse(fail, "no support"); }
+  virtual void CloudArchive_Initialize(Action success, Failure fail) {
+    ignore();
+    engine::Call(success);
+  }
+  virtual void CloudArchive_GetKeys(Answer<CloudArchiveGetKeysResult> success, Failure fail) {
+    refuse(fail, "no support");
+  }
+  virtual void CloudArchive_GetData(Text key, Answer<CloudArchiveGetDateResult> success, Failure fail) {
+    refuse(fail, "no support");
+  }
   virtual void CloudArchive_SetData(Text key, int64_t version, Text content) { ignore(); }
   virtual void CloudArchive_UploadSync() { ignore(); }
   virtual bool IsSeaApp();
@@ -163,17 +221,32 @@ class BaseSdk {
   // Promotion
   virtual bool HasMoreGame() { return lack(); }
   virtual void OpenMoreGame() { ignore(); }
-  virtual void MPush_ReqItems(int64_t planId, int count, Answer<MPushReqItemsData> success, Failure fail) { refuse(fail, "no support"); }
-  virtual void MPush_ClickItem(const MPushContent& content, Action success, Failure fail) { refuse(fail, "no support"); }
-  virtual void QVRApi_User(Text route, Text body, Answer<QVRApiResponse> response, Failure fail) { refuse(fail, "no support"); }
+  virtual void MPush_ReqItems(int64_t planId, int count, Answer<MPushReqItemsData> success, Failure fail) {
+    refuse(fail, "no support");
+  }
+  virtual void MPush_ClickItem(const MPushContent& content, Action success, Failure fail) {
+    refuse(fail, "no support");
+  }
+  virtual void QVRApi_User(Text route, Text body, Answer<QVRApiResponse> response, Failure fail) {
+    refuse(fail, "no support");
+  }
   virtual bool GetSpecialGameSwitch() { return lack(); }
   virtual bool IsEnterFromSidebar() { return lack(); }
   virtual bool IsSupportSidebar() { return lack(); }
   virtual void NavigateToSidebar(Action success, Failure fail) { refuse(fail, "not support"); }
   virtual bool CanShareVideoToRank() { return lack(); }
-  virtual void ShareVideoToRank(Text title, Text desc, Text tag, const Texts& topics, Answer<ShareAppSuccessResult> success, Failure fail, Action cancel) { refuse(fail, "not support"); }
-  virtual void RequestVideoLikeRank(Text tag, Answer<VideoRankRsp> success, Failure fail, int numOfTop, Text rankType, bool showToast) { refuse(fail, "not support"); }
-  virtual void RequestVideoTimeRank(Text tag, Answer<VideoRankRsp> success, Failure fail, int numOfTop, bool showToast) { refuse(fail, "not support"); }
+  virtual void ShareVideoToRank(Text title, Text desc, Text tag, const Texts& topics,
+                                Answer<ShareAppSuccessResult> success, Failure fail, Action cancel) {
+    refuse(fail, "not support");
+  }
+  virtual void RequestVideoLikeRank(Text tag, Answer<VideoRankRsp> success, Failure fail, int numOfTop,
+                                    Text rankType, bool showToast) {
+    refuse(fail, "not support");
+  }
+  virtual void RequestVideoTimeRank(Text tag, Answer<VideoRankRsp> success, Failure fail, int numOfTop,
+                                    bool showToast) {
+    refuse(fail, "not support");
+  }
   virtual void NavigateToVideoView(Text videoId, Action success, Action fail, Action complete);
   virtual void SkipSubscribePage() { ignore(); }
 
@@ -188,14 +261,25 @@ class BaseSdk {
   virtual void OpenPhoneSettings() { ignore(); }
   virtual void PhoneVibrate(int type) { ignore(); }
   virtual void GetFeatureWhitelist(Answer<Texts> success, Action fail) { refuse(fail); }
-  virtual void SetImRankData(const ImRankData& imRankData, std::function<void(bool, Text)> action) { ignore(); engine::Call(action, false, "SetImRankData 空实现!"); }
-  virtual void ShowImRankList(const ImRankListInfo& imRankListInfo, std::function<void(bool, Text)> action) { ignore(); engine::Call(action, false, "ShowImRankList 空实现!"); }
-  virtual void RequestAssetDelivery(Text packName, std::function<void(Text, Text)> action) { ignore(); engine::Call(action, "", ""); }
+  virtual void SetImRankData(const ImRankData& imRankData, std::function<void(bool, Text)> action) {
+    ignore();
+    engine::Call(action, false, "SetImRankData 空实现!");
+  }
+  virtual void ShowImRankList(const ImRankListInfo& imRankListInfo, std::function<void(bool, Text)> action) {
+    ignore();
+    engine::Call(action, false, "ShowImRankList 空实现!");
+  }
+  virtual void RequestAssetDelivery(Text packName, std::function<void(Text, Text)> action) {
+    ignore();
+    engine::Call(action, "", "");
+  }
   virtual std::string GetAssetPath(Text packName) { return ""; }
   virtual void RemovePack(Text packName) { ignore(); }
   virtual void CancelPack(Text packName) { ignore(); }
   virtual DeviceInfo GetDeviceInfo() { return {deviceId()}; }
-  virtual void GetSubsidyInfo(Answer<SubsidyInfoResult> success, Failure fail) { refuse(fail, "not support"); }
+  virtual void GetSubsidyInfo(Answer<SubsidyInfoResult> success, Failure fail) {
+    refuse(fail, "not support");
+  }
   virtual engine::Box GetSafeArea();
 
  private:

@@ -50,8 +50,8 @@ class GetCacheSizeResultHandler : public CallBackHandler {
 
 // The web-audio bridge's messages. An action travels as its name.
 
-ENUM(H5AudioActionType, INIT, PRE_DOWNLOAD_AUDIO_FILES, PREPARE_AUDIO_INSTANCE, SET_VOLUME, SET_LOOP, PLAY, STOP,
-     PAUSE, SEEK, DESTROY, PLAY_BGM, STOP_BGM, GET_CACHE_SIZE, CLEAR_CACHE_AUDIO);
+ENUM(H5AudioActionType, INIT, PRE_DOWNLOAD_AUDIO_FILES, PREPARE_AUDIO_INSTANCE, SET_VOLUME, SET_LOOP, PLAY,
+     STOP, PAUSE, SEEK, DESTROY, PLAY_BGM, STOP_BGM, GET_CACHE_SIZE, CLEAR_CACHE_AUDIO);
 
 struct H5AudioActionData {
   H5AudioActionType ActionType;
@@ -64,9 +64,9 @@ struct H5AudioPrepareData {
 };
 
 struct H5AudioStrings {
-  static constexpr std::string_view urls = "urls", call_back_id = "call_back_id", success = "success", error = "error",
-                                    options = "options", url = "url", position = "position", loop = "loop",
-                                    volume = "volume", ignores = "ignores", size = "size";
+  static constexpr std::string_view urls = "urls", call_back_id = "call_back_id", success = "success",
+                                    error = "error", options = "options", url = "url", position = "position",
+                                    loop = "loop", volume = "volume", ignores = "ignores", size = "size";
 };
 
 class ISessionCallBackResult {
@@ -81,7 +81,9 @@ class ISessionCallBackResult {
 template <class T>
 class SessionCallBackResult : public ISessionCallBackResult {
  public:
-  SessionCallBackResult(int64_t session, Answer<T> onExecute) : _onExecute(std::move(onExecute)) { Session = session; }
+  SessionCallBackResult(int64_t session, Answer<T> onExecute) : _onExecute(std::move(onExecute)) {
+    Session = session;
+  }
 
   // A malformed answer reads as an empty record.
   void Parser(Text json) override { Rsp = NJson::FromJson<T>(json).value_or(T()); }

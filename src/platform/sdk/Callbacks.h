@@ -19,7 +19,9 @@ class ActionHandler {
  public:
   explicit ActionHandler(std::function<void(Values...)> complete = {}) : Complete(std::move(complete)) {}
 
-  void Invoke(Values... values, bool clear) { engine::Call(clear ? std::exchange(Complete, {}) : Complete, values...); }
+  void Invoke(Values... values, bool clear) {
+    engine::Call(clear ? std::exchange(Complete, {}) : Complete, values...);
+  }
   void Clear() { Complete = nullptr; }
 
   std::function<void(Values...)> Complete;

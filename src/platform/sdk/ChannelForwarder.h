@@ -3,10 +3,10 @@
 
 #include "platform/sdk/BaseSdk.h"
 
-#define FORWARD(Operation)                                          \
-  template <class... Arguments>                                     \
-  auto Operation(Arguments&&... arguments) {                        \
-    return _sdk->Operation(std::forward<Arguments>(arguments)...);  \
+#define FORWARD(Operation)                                         \
+  template <class... Arguments>                                    \
+  auto Operation(Arguments&&... arguments) {                       \
+    return _sdk->Operation(std::forward<Arguments>(arguments)...); \
   }
 
 namespace Nimbra {
@@ -43,11 +43,11 @@ class ChannelForwarder {
   FORWARD(OpenWifiSettings) FORWARD(OpenPhoneSettings) FORWARD(PhoneVibrate) FORWARD(GetFeatureWhitelist)
   FORWARD(SetImRankData) FORWARD(ShowImRankList) FORWARD(RequestAssetDelivery) FORWARD(GetAssetPath)
   FORWARD(RemovePack) FORWARD(CancelPack) FORWARD(GetDeviceInfo) FORWARD(GetSubsidyInfo) FORWARD(GetSafeArea)
-  // clang-format on
+     // clang-format on
 
- protected:
-  // Never empty: until a channel is built it is a NoChannelSdk.
-  std::shared_ptr<BaseSdk> _sdk;
+     protected :
+     // Never empty: until a channel is built it is a NoChannelSdk.
+     std::shared_ptr<BaseSdk> _sdk;
 };
 
 }  // namespace Nimbra

@@ -121,7 +121,8 @@ void NimbraSdk::BuildSdkInstance() {
 }
 
 std::string NimbraSdk::GetVersionCode() {
-  std::string code = AppConfig::VERSION() + "." + AppConfig::BUILD_DATE_TIME() + "_" + binding().Abbreviation + "_" +
+  std::string code = AppConfig::VERSION() + "." + AppConfig::BUILD_DATE_TIME() + "_" +
+                     binding().Abbreviation + "_" +
                      engine::ToLower(engine::EnumName(AppConfig::BUILD_TYPE()));
   Log("[SDK调用成功] GetVersionCode result：" + code);
   return code;
@@ -198,7 +199,8 @@ void NimbraSdk::OnExtraCallBack(int code, Text) {
 }
 
 void NimbraSdk::Track(Text eventName, Text field, const KVValue& value, EventLevel level) {
-  Track(eventName, KVItems{{field, std::holds_alternative<std::monostate>(value) ? KVValue(1) : value}}, level);
+  Track(eventName, KVItems{{field, std::holds_alternative<std::monostate>(value) ? KVValue(1) : value}},
+        level);
 }
 
 void NimbraSdk::DotEvent(Text eventName, Text field, const KVValue& value, EventLevel level) {
@@ -209,13 +211,15 @@ void NimbraSdk::DoEventMultiple(Text eventName, const std::vector<KVValue>& keyV
   DoEventMultipleWithLevel(eventName, EventLevel::Level_0, keyValues);
 }
 
-void NimbraSdk::DoEventMultipleWithLevel(Text eventName, EventLevel level, const std::vector<KVValue>& keyValues) {
+void NimbraSdk::DoEventMultipleWithLevel(Text eventName, EventLevel level,
+                                         const std::vector<KVValue>& keyValues) {
   Track(eventName, ObjectsToKvItems(keyValues), level);
 }
 
 KVItems NimbraSdk::ObjectsToKvItems(const std::vector<KVValue>& keyValues) {
   KVItems items;
-  for (size_t i = 0; i + 1 < keyValues.size(); i += 2) items.Add(std::get<std::string>(keyValues[i]), keyValues[i + 1]);
+  for (size_t i = 0; i + 1 < keyValues.size(); i += 2)
+    items.Add(std::get<std::string>(keyValues[i]), keyValues[i + 1]);
   return items;
 }
 

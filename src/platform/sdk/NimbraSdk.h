@@ -1,5 +1,5 @@
-// The publisher SDK's facade. It builds the configured channel and passes everything on to it; here stands only
-// what it does besides. The game itself talks to AdManager.
+// The publisher SDK's facade. It builds the configured channel and passes everything on to it; here stands
+// only what it does besides. The game itself talks to AdManager.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -49,8 +49,8 @@ class NimbraSdk : public engine::Component, public ChannelForwarder {
   bool HasInters();
   bool HasBigNative();
 
-  // A channel ends the video through the actions it was given or through the Invoke calls below. Whichever comes
-  // first counts.
+  // A channel ends the video through the actions it was given or through the Invoke calls below. Whichever
+  // comes first counts.
   void ShowVideo(Text sceneName, Action success, Action fail);
   void ShowInters(Text scene, Action onClose);
   void ShowInterstitial(Text sceneName, Action onShow, Action onClose);
@@ -68,14 +68,18 @@ class NimbraSdk : public engine::Component, public ChannelForwarder {
   void Track(Text eventName, const KVItems& items, EventLevel level) { _sdk->Track(eventName, items, level); }
   void Track(Text eventName, Text field, const KVValue& value, EventLevel level);
   void DotEvent(Text eventName, Text field, const KVValue& value, EventLevel level);
-  void DoEventMultiple(Text eventName, const KVItems& items, EventLevel level) { Track(eventName, items, level); }
+  void DoEventMultiple(Text eventName, const KVItems& items, EventLevel level) {
+    Track(eventName, items, level);
+  }
   void DoEventMultiple(Text eventName, const std::vector<KVValue>& keyValues);
   void DoEventMultipleWithLevel(Text eventName, EventLevel level, const std::vector<KVValue>& keyValues);
   // Pairs each text key with the value after it.
   static KVItems ObjectsToKvItems(const std::vector<KVValue>& keyValues);
 
   void TrackUserProperty(const KVItems& items);
-  void TrackUserProperty(Text property, const KVValue& value) { TrackUserProperty(KVItems{{property, value}}); }
+  void TrackUserProperty(Text property, const KVValue& value) {
+    TrackUserProperty(KVItems{{property, value}});
+  }
   void SetUserProperty(const KVItems& items) { TrackUserProperty(items); }
   void SetUserProperty(const std::vector<KVValue>& data);
 
@@ -90,12 +94,21 @@ class NimbraSdk : public engine::Component, public ChannelForwarder {
 
   // Sharing and clubs
 
-  void Share(Answer<ShareAppSuccessResult> success, std::function<void(int, Text)> fail, const TextMap& dictionary = {}) { _sdk->Share(dictionary, success, fail); }
-  void ShareApp(Text title, Text imageUrl, Action success, Text imageUrlId = "") { _sdk->ShareApp(title, imageUrl, imageUrlId, success); }
+  void Share(Answer<ShareAppSuccessResult> success, std::function<void(int, Text)> fail,
+             const TextMap& dictionary = {}) {
+    _sdk->Share(dictionary, success, fail);
+  }
+  void ShareApp(Text title, Text imageUrl, Action success, Text imageUrlId = "") {
+    _sdk->ShareApp(title, imageUrl, imageUrlId, success);
+  }
   void GetWxGameClubDataJoinTime(Answer<int64_t> success, Failure fail) { clubValue(1, success, fail); }
   void GetWxGameClubDataPostLikeNumber(Answer<int64_t> success, Failure fail) { clubValue(4, success, fail); }
-  void GetWxGameClubDataPostPublishNumber(Answer<int64_t> success, Failure fail) { clubValue(6, success, fail); }
-  static std::vector<RankResponseInfo> ConvertToRankData(std::vector<RankResponseInfo> responseInfos) { return responseInfos; }
+  void GetWxGameClubDataPostPublishNumber(Answer<int64_t> success, Failure fail) {
+    clubValue(6, success, fail);
+  }
+  static std::vector<RankResponseInfo> ConvertToRankData(std::vector<RankResponseInfo> responseInfos) {
+    return responseInfos;
+  }
 
   // Remote configuration
 

@@ -1,5 +1,5 @@
-// What VoskSdk needs of the device it runs on: the channel's own SDK and the bridge to the Android activity. A
-// port installs its implementation before the game starts. This base is a device that has neither.
+// What VoskSdk needs of the device it runs on: the channel's own SDK and the bridge to the Android activity.
+// A port installs its implementation before the game starts. This base is a device that has neither.
 #pragma once
 
 #include <memory>
@@ -57,7 +57,9 @@ class OutsideSdk {
   virtual void Show(AdvertRequest request) { engine::Call(request.showFailed); }
   virtual void Hide(Advert) {}
 
-  virtual void Pay(const PayParameters& parameters) { engine::Call(Listeners.paid, 1, parameters.productId, ""); }
+  virtual void Pay(const PayParameters& parameters) {
+    engine::Call(Listeners.paid, 1, parameters.productId, "");
+  }
   virtual void AcknowledgeDelivery(Text /*orderId*/) {}
   virtual void RedeemGift(Text /*code*/) { engine::Call(Listeners.giftRedeemed, 0, "", "unknown code"); }
 

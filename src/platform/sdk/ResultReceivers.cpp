@@ -8,7 +8,8 @@ namespace Nimbra {
 bool NimbraSdkPayResult::OnPayResult(bool success, Text productId, Text, Text, Text) {
   if (!success) return false;
   engine::Log::Debug("支付成功：" + productId);
-  // TODO(join IAPSystem): find the product by its store id, grant it and return true; an unknown id is logged and returns false.
+  // TODO(join IAPSystem): find the product by its store id, grant it and return true; an unknown id is logged
+  // and returns false.
   return false;
 }
 

@@ -7,7 +7,8 @@ namespace Nimbra {
 
 DateTime SubscribeState::GetExpireDateTime() const {
   TimeSpan zone = engine::Clock::LocalNow() - engine::Clock::UtcNow();
-  return DateTime::FromUnixSeconds(expireTime / 1000) + TimeSpan::FromMinutes(std::round(zone.TotalMinutes()));
+  return DateTime::FromUnixSeconds(expireTime / 1000) +
+         TimeSpan::FromMinutes(std::round(zone.TotalMinutes()));
 }
 
 void VideoRankItem::NavigateToVideoView(Action success, Action fail, Action complete) const {

@@ -14,21 +14,30 @@ namespace Nimbra {
 
 ENUM(BannerType, Bottom, Top);
 enum class PivotType {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
 };
 enum class PatchAdType { Center, Bottom, Custom };
 enum class DeviceType { UnKnown, Window, Android, Ios, Mac, Devtools };
 enum class NetworkType { WIFI, _5G, _4G, _3G, _2G, NO, UnKnown };
 
 // The store through which a channel's build was installed.
-ENUM(ChannelName, Unknown = -1, Vosk = 1000, UC = 1001, _360 = 1003, Baidu, XiaoMi, _4399, Oppo, Vivo, Huawei = 1012,
-     Meizu = 1019, YingYongBao = 1041, XiaoQi = 1055, Nubia = 1131, UCSingle = 1137, KuaiShou = 1158,
-     HuaWei_Sea = 1182, YiJiaEPSDK = 1199, _233LeYuan = 1208, GuangGaoQuDao = 1238, TapTap, BanHaoZhuanYong = 2000,
-     DouYinFaXingRen_AD = 2003, HaoYouKuaiBao_AD, KuaiShou_AD, JvLiang_AD, Sigmob_AD, Mintegral_AD, MoMoYu_AD,
-     KuKuPao_AD, _233_AD, KuaiShou_EPSDK, JinRiTouTiao_EPSDK, Sigmob_EPSDK, Mintegral_EPSDK, Tencent_EPSDK,
-     _7723_EPSDK, _7723_AD, _4399_AD, TapTap_EPSDK, MoMoYu_EPSDK, HaoYouKuaiBao_EPSDK, YingYongHui_EPSDK,
-     KuKuPao_EPSDK, DouYinFaXingRen_EPSDK, _233_EPSDK, HuaWeiYingYong, TapTap_AD, DouYinZhiBo_Unite, BaiZeHuDong,
-     MiGu_EPSDK = 2034, Ohayoo_AD, Honor_Sea = 2037, BiliBili, MoMoYu_Unite, WuFanYouXiTing = 2046);
+ENUM(ChannelName, Unknown = -1, Vosk = 1000, UC = 1001, _360 = 1003, Baidu, XiaoMi, _4399, Oppo, Vivo,
+     Huawei = 1012, Meizu = 1019, YingYongBao = 1041, XiaoQi = 1055, Nubia = 1131, UCSingle = 1137,
+     KuaiShou = 1158, HuaWei_Sea = 1182, YiJiaEPSDK = 1199, _233LeYuan = 1208, GuangGaoQuDao = 1238, TapTap,
+     BanHaoZhuanYong = 2000, DouYinFaXingRen_AD = 2003, HaoYouKuaiBao_AD, KuaiShou_AD, JvLiang_AD, Sigmob_AD,
+     Mintegral_AD, MoMoYu_AD, KuKuPao_AD, _233_AD, KuaiShou_EPSDK, JinRiTouTiao_EPSDK, Sigmob_EPSDK,
+     Mintegral_EPSDK, Tencent_EPSDK, _7723_EPSDK, _7723_AD, _4399_AD, TapTap_EPSDK, MoMoYu_EPSDK,
+     HaoYouKuaiBao_EPSDK, YingYongHui_EPSDK, KuKuPao_EPSDK, DouYinFaXingRen_EPSDK, _233_EPSDK, HuaWeiYingYong,
+     TapTap_AD, DouYinZhiBo_Unite, BaiZeHuDong, MiGu_EPSDK = 2034, Ohayoo_AD, Honor_Sea = 2037, BiliBili,
+     MoMoYu_Unite, WuFanYouXiTing = 2046);
 
 using TextMap = std::map<std::string, std::string>;
 using Texts = std::vector<std::string>;
@@ -59,7 +68,8 @@ struct SubscribeState {
 };
 
 using RequestProductInfoResult = std::function<void(bool success, const std::vector<ProductInfo>& infos)>;
-using RequestSubscribeStatesResult = std::function<void(bool success, const std::vector<SubscribeState>& states)>;
+using RequestSubscribeStatesResult =
+    std::function<void(bool success, const std::vector<SubscribeState>& states)>;
 
 struct SubsidyInfoResult {
   struct SubsidyLevelItem {

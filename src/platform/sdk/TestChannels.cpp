@@ -37,7 +37,9 @@ void NimbraTestSdk::LoginGoogle(std::function<void(Text, Text)> success, Action)
   answerWithTestAccount(success);
 }
 
-void NimbraTestSdk::ShowVideo(Text, Action success, Action) { succeed("[NimbraTestSdk] ShowVideo 成功！", success); }
+void NimbraTestSdk::ShowVideo(Text, Action success, Action) {
+  succeed("[NimbraTestSdk] ShowVideo 成功！", success);
+}
 
 bool NimbraTestSdk::HasVideo() {
   Log::Debug("[NimbraTestSdk] HasVideo 返回true");
@@ -54,12 +56,15 @@ void NimbraTestSdk::ShareRecord(Action success, Failure, Action, Text, const Tex
 }
 
 void NimbraTestSdk::Pay(int price, Text productId, Text productName, Text productDesc) {
-  Log::Debug(fmt::format("[NimbraTestSdk] Pay price:{0} productId:{1} productName:{2} productDesc:{3} 触发支付成功！",
-                         price, productId, productName, productDesc));
+  Log::Debug(fmt::format(
+      "[NimbraTestSdk] Pay price:{0} productId:{1} productName:{2} productDesc:{3} 触发支付成功！", price,
+      productId, productName, productDesc));
   SdkListener->InvokeOnPayResult(true, productId, NewGuid(), "", "");
 }
 
-void NimbraTestSdk::ShareApp(Text, Text, Text, Action result) { succeed("[NimbraTestSdk] ShareApp 分享成功!", result); }
+void NimbraTestSdk::ShareApp(Text, Text, Text, Action result) {
+  succeed("[NimbraTestSdk] ShareApp 分享成功!", result);
+}
 
 void DemoSdk::InitSdk(Action success, Action) {
   demoLog("InitSdk 直接成功");

@@ -56,8 +56,9 @@ void VoskSdk::OnCreate() {
   Log::Debug("[VoskSdk] OnCreate...");
   OutsideSdk::Notices& notices = outside().Listeners;
   notices.initialised = [](bool succeeded) {
-    succeeded ? logTwice(Log::Debug, "初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game")
-              : logTwice(Log::Error, "SDK初始化失败！", "SDK initialization failed!");
+    succeeded
+        ? logTwice(Log::Debug, "初始化成功，登录游戏", "SDK Initialization succeeded. Login to the game")
+        : logTwice(Log::Error, "SDK初始化失败！", "SDK initialization failed!");
   };
   notices.loggedIn = [this](bool succeeded) {
     succeeded ? logTwice(Log::Debug, "登录成功,进入游戏...", "Login successful, enter the game...")
@@ -117,7 +118,9 @@ void VoskSdk::ShowVideo(Text sceneName, Action success, Action fail) {
 
 bool VoskSdk::HasVideo() { return traced("[VoskSdk] HasVideo flag：{0}", outside().IsReady(Advert::Video)); }
 
-bool VoskSdk::HasInters() { return traced("[VoskSdk] HasInters flag:{0}", outside().IsReady(Advert::Interstitial)); }
+bool VoskSdk::HasInters() {
+  return traced("[VoskSdk] HasInters flag:{0}", outside().IsReady(Advert::Interstitial));
+}
 
 void VoskSdk::ShowInters(Text scene, Action onClose) {
   trace("[VoskSdk] ShowInters scene:{}", scene);
@@ -138,7 +141,9 @@ void VoskSdk::HideBanner() {
   outside().Hide(Advert::Banner);
 }
 
-bool VoskSdk::HasBigNative() { return traced("[VoskSdk] HasBigNative flag:{0}", outside().IsReady(Advert::BigNative)); }
+bool VoskSdk::HasBigNative() {
+  return traced("[VoskSdk] HasBigNative flag:{0}", outside().IsReady(Advert::BigNative));
+}
 
 void VoskSdk::HideBigNative() {
   trace("[VoskSdk] HideBigNative");
@@ -163,7 +168,9 @@ void VoskSdk::HideFloatIcon() {
   outside().Hide(Advert::FloatIcon);
 }
 
-bool VoskSdk::IsSupportExitRetention() { return traced("[VoskSdk] isSupportExit flag:{0}", outside().HasExitDialog()); }
+bool VoskSdk::IsSupportExitRetention() {
+  return traced("[VoskSdk] isSupportExit flag:{0}", outside().HasExitDialog());
+}
 
 void VoskSdk::PopUpExitRetention() {
   trace("[VoskSdk] PopUpExitRetention");
@@ -192,7 +199,8 @@ bool VoskSdk::HasGameCounsel() {
 }
 
 void VoskSdk::Pay(int price, Text productId, Text productName, Text productDesc) {
-  trace("[VoskSdk] Pay price:{0} productId:{1} productName:{2} productDesc:{3}", price, productId, productName, productDesc);
+  trace("[VoskSdk] Pay price:{0} productId:{1} productName:{2} productDesc:{3}", price, productId,
+        productName, productDesc);
   outside().Pay({productId, productName, productDesc, price});
 }
 
@@ -226,11 +234,15 @@ void VoskSdk::TrackUserProperty(const KVItems& items) {
 
 void VoskSdk::Track(Text eventName, const KVItems& items, EventLevel level) {
   Json data = KVItemsExtension::ToTrackDictionaryData(items);
-  trace("[VoskSdk] Track eventName：{0} items:{1} level:{2}", eventName, NJson::ToJson(data), static_cast<int>(level));
-  outside().CallActivity("ReportEvent", NJson::ToJson({{"eventName", eventName}, {"data", data}, {"level", level}}));
+  trace("[VoskSdk] Track eventName：{0} items:{1} level:{2}", eventName, NJson::ToJson(data),
+        static_cast<int>(level));
+  outside().CallActivity("ReportEvent",
+                         NJson::ToJson({{"eventName", eventName}, {"data", data}, {"level", level}}));
 }
 
-bool VoskSdk::HasMoreGame() { return traced("[VoskSdk] HasMoreGame flag:{0} ", GetChannelName() == ChannelName::Oppo); }
+bool VoskSdk::HasMoreGame() {
+  return traced("[VoskSdk] HasMoreGame flag:{0} ", GetChannelName() == ChannelName::Oppo);
+}
 
 void VoskSdk::OpenMoreGame() {
   trace("[VoskSdk] OpenMoreGame");
