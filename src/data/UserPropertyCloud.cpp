@@ -2,7 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/Localize.h"
+#include "core/Words.h"
+#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveText.h"
@@ -13,6 +16,7 @@
 #include "engine/text/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "lobby/SubScene_Lobby.h"
 #include "meta/UIWindowForCloud.h"
 
 using engine::Format;
@@ -22,8 +26,6 @@ namespace {
 
 using Summary = Dictionary<std::string, std::string>;
 
-constexpr int kOkWord = 10;
-constexpr int kQuitWord = 99000000;
 constexpr int kLoadedTitle = 82000971;
 constexpr int kServerInfoText = 82000973;
 constexpr int kRestartText = 82000977;
@@ -52,7 +54,7 @@ void ShowFailure() {
     UserProperty::OnCancelCloudDownload();
   };
   App::Instance()->UI->ShowOneButtonPopup(Localize::Word(kFailedTitle), Localize::Word(kFailedText),
-                                          Localize::Word(kOkWord), close, false, 165, 130);
+                                          Localize::Word(word::kOk), close, false, 165, 130);
 }
 
 void FillComparison(UIWindowForCloud& window, const Summary& summary) {
@@ -77,8 +79,8 @@ void ChooseServer(Ref<UIWindowForCloud> window) {
   if (UserProperty::SaveCloudDataToLocal()) {
     App::Instance()->HoldBackKey();
     App::Instance()->UI->ShowOneButtonPopup(Localize::Word(kLoadedTitle), Localize::Word(kRestartText),
-                                            Localize::Word(kQuitWord), engine::Application::Quit, false, 165,
-                                            125);
+                                            Localize::Word(word::kExitGame), engine::Application::Quit, false,
+                                            165, 125);
   } else {
     ShowFailure();
   }
@@ -146,9 +148,7 @@ void UserProperty::LoadUserPropertyFromCloud(const std::string& dataFromCloud) {
   App::Instance()->UI->CallBlocker(true);
   if (!isReadable) return ShowFailure();
 
-  Ref<UIWindowForCloud> window;
-  // TODO(join SubScene_Lobby): window = GameHost::Bind->Lobby->CloudCheckWindow;
-  OpenComparison(window, dataForCloudDic());
+  OpenComparison(GameHost::Bind->Lobby->CloudCheckWindow, dataForCloudDic());
 }
 
 bool UserProperty::SaveCloudDataToLocal() {

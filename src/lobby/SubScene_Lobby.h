@@ -9,6 +9,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+class UIWindowForCloud;
+
 class SubScene_Lobby : public SubScene {
  public:
   Ref<engine::RectTransform> LobbyAreaRect;
@@ -21,6 +23,7 @@ class SubScene_Lobby : public SubScene {
   Ref<engine::Text> Gold, Candy, Meat, Level;
   Ref<engine::Button> Option;
   Ref<engine::Image> EndingCurtainWhite, EndingCurtainBlack;
+  Ref<UIWindowForCloud> CloudCheckWindow;
 
   // The lobby's area lies between these two shares of the screen's height.
   void Initialize(float screenRate, float bottom);

@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/Localize.h"
+#include "core/Words.h"
 #include "core/ui/UIService.h"
 #include "data/UserProperty.h"
 #include "engine/storage/Files.h"
@@ -11,7 +12,6 @@
 namespace save {
 namespace {
 
-constexpr int kOkWord = 10;
 constexpr int kLostSaveTitle = 120000101;
 constexpr int kLostSaveText = 120000102;
 constexpr int kWriteFailedText = 120000103;
@@ -25,7 +25,7 @@ void ShowLoadNotice(std::string title, std::string content, int height, Action o
   App::Instance()->UI->ShowPopupWindow({.HeightSize = height,
                                         .Title = std::move(title),
                                         .Content = std::move(content),
-                                        .RBttnText = Localize::Word(kOkWord),
+                                        .RBttnText = Localize::Word(word::kOk),
                                         .LBActive = false,
                                         .RBttnAction = onOkay,
                                         .BackAction = onOkay});
