@@ -1,6 +1,7 @@
 #include "content/catalogues/Catalogues.h"
 
 #include "content/app/ServiceViews.h"
+#include "content/effects/Effects.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BeastElements.h"
 #include "core/assets/BossElements.h"
@@ -11,10 +12,10 @@
 namespace content {
 namespace {
 
-void FillFXElements([[maybe_unused]] FXElements& catalogue) {
-  // TODO(join FXDeactiveSelf): the particle effects.
+void FillFXElements(FXElements& catalogue) {
+  FillEffects(catalogue);
 
-  // TODO(join GaugeBar): gaugeBar, pawnOutLineFX and probDebris.
+  // TODO(join GaugeBar): gaugeBar and pawnOutLineFX.
 
   // TODO(join ItemGoldCoin): goldCoin, candyIcon and meatIcon.
 

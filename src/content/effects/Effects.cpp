@@ -24,16 +24,18 @@ void FillBlows(FXElements& all) {
   all.beastDamagedExpFX = Pooled("BeastDamagedExp", Explosion(3.6f));
   all.beastStepFX = Pooled("BeastStep", Dust(3, 2), kUnderfoot);
   all.beastProjectileDropFX = Pooled("BeastProjectileDrop", Smoke({kSand, kSnow}, 2.6f, 3));
-  all.buildingDamagedFX = Pooled("BuildingDamaged", Debris("Fx_Brick", {kClay, kCream}, 3, 5, 1.1f) + Explosion(5));
-  all.wreckDamagedByBuildingTypeFX =
-      Pooled("WreckDamagedByBuildingType", Debris("Fx_Brick", {kClay, kCream}, 3, 4.5f, 1.1f) + Hit(kYellow, 3.8f));
-  all.wreckDamagedByRockTypeFX =
-      Pooled("WreckDamagedByRockType", Debris("Fx_Chunk", {kStone, kSand}, 4, 4.5f, 1.1f) + Hit(kOrange, 3.6f));
-  all.buildingSmallDeathFX = Pooled(
-      "BuildingSmallDeath", (Debris("Fx_Chunk", {kStone, kSoot}, 4, 4.5f, 0.9f) + Explosion(3.8f)).At({0, 1}));
+  all.buildingDamagedFX =
+      Pooled("BuildingDamaged", Debris("Fx_Brick", {kClay, kCream}, 3, 5, 1.1f) + Explosion(5));
+  all.wreckDamagedByBuildingTypeFX = Pooled(
+      "WreckDamagedByBuildingType", Debris("Fx_Brick", {kClay, kCream}, 3, 4.5f, 1.1f) + Hit(kYellow, 3.8f));
+  all.wreckDamagedByRockTypeFX = Pooled(
+      "WreckDamagedByRockType", Debris("Fx_Chunk", {kStone, kSand}, 4, 4.5f, 1.1f) + Hit(kOrange, 3.6f));
+  all.buildingSmallDeathFX =
+      Pooled("BuildingSmallDeath",
+             (Debris("Fx_Chunk", {kStone, kSoot}, 4, 4.5f, 0.9f) + Explosion(3.8f)).At({0, 1}));
   all.wreckDeathLargeFX = Pooled("WreckDeathLarge", Collapse(9) + Explosion(8).At({0, 4}));
-  all.townBreakFX =
-      Pooled("TownBreak", Debris("Fx_Brick", {kClay, kCream}, 3, 3.5f, 0.8f) + Smoke({kSand, kSnow}, 3.2f, 4));
+  all.townBreakFX = Pooled(
+      "TownBreak", Debris("Fx_Brick", {kClay, kCream}, 3, 3.5f, 0.8f) + Smoke({kSand, kSnow}, 3.2f, 4));
 
   for (int i = 1; i <= 6; ++i) all.probDebris.push_back(engine::Sprite::Get(fmt::format("PropDebris_{}", i)));
 }
@@ -118,17 +120,20 @@ void FillSupport(FXElements& all) {
 void FillBosses(FXElements& all) {
   all.bossMaceHitFX = OneOff("BossMaceHit", Stars(kYellow, 5, 6) + Hit(kRed, 6));
   all.bossMaceGroundHitFX =
-      OneOff("BossMaceGroundHit", Shockwave(kCream, 16) + Debris("Fx_Chunk", {kStone, kSoot}, 7, 7, 1.4f) + Dust(11, 8));
+      OneOff("BossMaceGroundHit",
+             Shockwave(kCream, 16) + Debris("Fx_Chunk", {kStone, kSoot}, 7, 7, 1.4f) + Dust(11, 8));
   all.bossSlasherHitFX = OneOff("BossSlasherHit", Cut(kRed, 7, {130, 230}) + Hit(kSnow, 3));
   all.bossRocketHitFX = OneOff("BossRocketHit", Explosion(4.6f));
-  all.bossAudioManiaHitFX =
-      OneOff("BossAudioManiaHit", Ring(kPink, 6).Times(2, 0.1f) + Debris("Fx_Note", {kPink, kTeal}, 2, 4, 1.8f));
+  all.bossAudioManiaHitFX = OneOff(
+      "BossAudioManiaHit", Ring(kPink, 6).Times(2, 0.1f) + Debris("Fx_Note", {kPink, kTeal}, 2, 4, 1.8f));
   all.bossGreenLightHit1FX = OneOff("BossGreenLightHit1", Blast(kGreen, 4));
   all.bossGreenLightHit2FX = OneOff("BossGreenLightHit2", Lightning(kLime, 16) + Shock(kGreen, 4));
-  all.bossEvilKingHit1FX = OneOff("BossEvilKingHit1", Cut(kViolet, 7, {130, 230}) + Burst("Fx_Bat", kSoot, 2, 6, 2.2f));
-  all.bossEvilKingHit2FX =
-      OneOff("BossEvilKingHit2", Rising("Fx_Flame", {kViolet, kPink}, 3, 20, 2.2f, 0.2f) + Pow(kViolet, 3.5f));
-  all.bossLastHit1FX = OneOff("BossLastHit1", Rising("Fx_Flame", {kRed, kOrange}, 3, 20, 2.2f, 0.2f) + Explosion(4.5f));
+  all.bossEvilKingHit1FX =
+      OneOff("BossEvilKingHit1", Cut(kViolet, 7, {130, 230}) + Burst("Fx_Bat", kSoot, 2, 6, 2.2f));
+  all.bossEvilKingHit2FX = OneOff(
+      "BossEvilKingHit2", Rising("Fx_Flame", {kViolet, kPink}, 3, 20, 2.2f, 0.2f) + Pow(kViolet, 3.5f));
+  all.bossLastHit1FX =
+      OneOff("BossLastHit1", Rising("Fx_Flame", {kRed, kOrange}, 3, 20, 2.2f, 0.2f) + Explosion(4.5f));
   all.bossLastHit2FX = OneOff("BossLastHit2", Lightning(kRed, 18) + Blast(kRed, 5.5f));
   all.bossDeathExpFX =
       OneOff("BossDeathExp",
@@ -211,8 +216,9 @@ void FillBuffs(FXElements& all) {
   const Look kickedUp = Trail("Fx_Puff", {kSand, kSnow}, 2.2f, 0.9f, 0.5f).At({-1.5f, 0.5f});
   all.beastSkillRushFX = OneOff("SkillRush", kickedUp + Slipstream(kOrange, 5));
   all.beastSkillRushAttackFX =
-      OneOff("SkillRushAttack", kickedUp + Trail("Fx_Zap", {kPink, kSnow}, 2.6f, 0.6f).Over({2, 7}).At({-3, 4}) +
-                                    Slipstream(kPink, 9) + Pop("Fx_Wave", kPink, 4.5f, 0.25f).At({6, 4.5f}).Looped(0.12f));
+      OneOff("SkillRushAttack",
+             kickedUp + Trail("Fx_Zap", {kPink, kSnow}, 2.6f, 0.6f).Over({2, 7}).At({-3, 4}) +
+                 Slipstream(kPink, 9) + Pop("Fx_Wave", kPink, 4.5f, 0.25f).At({6, 4.5f}).Looped(0.12f));
 
   all.beastSkillOffensePowerUpFX = OneOff("SkillOffensePowerUp", PowerUp("Fx_Arrow", kRed, 6));
   all.beastSkillOffensePowerUp2FX = OneOff("SkillOffensePowerUp2", PowerUp("Fx_Arrow", kPink, 6));
@@ -228,7 +234,8 @@ void FillBuffs(FXElements& all) {
   all.beastSkillAttackSpeedUpFX = OneOff("SkillAttackSpeedUp", Haste(kIce));
   all.beastSkillAttackSpeedUp2FX = OneOff("SkillAttackSpeedUp2", Haste(kYellow));
   all.beastSkillHealSelfFX = OneOff("SkillHealSelf", Healing(kGreen, 5));
-  all.beastSkillHealSelf2FX = OneOff("SkillHealSelf2", Healing(kGreen, 5) + Rising("Fx_Leaf", kPink, 5, 10, 1.4f));
+  all.beastSkillHealSelf2FX =
+      OneOff("SkillHealSelf2", Healing(kGreen, 5) + Rising("Fx_Leaf", kPink, 5, 10, 1.4f));
   all.beastSkillHealSelfOnAttackFX =
       OneOff("SkillHealSelfOnAttack", Shockwave(kGreen, 8) + Rising("Fx_Heart", {kRed, kPink}, 5, 8, 1.7f) +
                                           Rising("Fx_Plus", kGreen, 5, 7, 1.4f));
@@ -265,7 +272,8 @@ void FillSkillHits(FXElements& all) {
   pair(all.beastSkillThunderDropHitFX, all.beastSkillThunderDropHit2FX, "ThunderDrop", kYellow, kPink,
        [](Color color) { return Shockwave(color, 13) + Dust(8, 4) + Shock(color, 6).At({0, 2}); });
   pair(all.beastSkillCycloneHitFX, all.beastSkillCycloneHit2FX, "Cyclone", kIce, kViolet, [](Color color) {
-    return (Debris("Fx_Brick", {kClay, kCream}, 4, 7, 1.2f) + Burst("Fx_Swirl", color, 3, 9, 2.2f)).At({0, 5});
+    return (Debris("Fx_Brick", {kClay, kCream}, 4, 7, 1.2f) + Burst("Fx_Swirl", color, 3, 9, 2.2f))
+        .At({0, 5});
   });
   pair(all.beastSkillThrowBoltHitFX, all.beastSkillThrowBoltHit2FX, "ThrowBolt", kYellow, kTeal,
        [](Color color) { return Debris("Fx_Gear", {kStone, color}, 6, 7, 1.6f) + Shock(color, 8); });
@@ -277,16 +285,21 @@ void FillSkillHits(FXElements& all) {
        [](Color color) { return Ring(color, 8, 0.25f) + Hit(color, 5.5f); });
   pair(all.beastSkillBatCycloneHitFX, all.beastSkillBatCycloneHit2FX, "BatCyclone", kRed, kTeal,
        [](Color color) { return (Cut(color, 6, {0, 360}) + Hit(color, 3.5f)).At({0, 4.5f}); });
-  pair(all.beastSkillBuckshotMissileHitFX, all.beastSkillBuckshotMissileHit2FX, "BuckshotMissile", kOrange, kIce,
-       [](Color color) {
-         const auto bang = [color](float size) { return color == kOrange ? Explosion(size) : Blast(color, size); };
+  pair(all.beastSkillBuckshotMissileHitFX, all.beastSkillBuckshotMissileHit2FX, "BuckshotMissile", kOrange,
+       kIce, [](Color color) {
+         const auto bang = [color](float size) {
+           return color == kOrange ? Explosion(size) : Blast(color, size);
+         };
          return (bang(5).At({-2, -2}) + bang(5).At({2, 3}).After(0.1f) + bang(8).After(0.2f)).After(0.2f);
        });
   pair(all.beastSkillBeamRainHitFX, all.beastSkillBeamRainHit2FX, "BeamRain", kViolet, kOrange,
-       [](Color color) { return Flash(color, 10) + Burst("Fx_Shard", {color, kIce}, 7, 8, 2) + Pow(color, 4); });
+       [](Color color) {
+         return Flash(color, 10) + Burst("Fx_Shard", {color, kIce}, 7, 8, 2) + Pow(color, 4);
+       });
   pair(all.beastSkillGatlingGunHitFX, all.beastSkillGatlingGunHit2FX, "GatlingGun", kYellow, kTeal,
        [](Color color) {
-         return (Debris("Fx_Chunk", kStone, 2, 5, 1) + Pop("Fx_Pow", color, 3.2f, 0.2f, {0, 360}).Times(3, 0.06f))
+         return (Debris("Fx_Chunk", kStone, 2, 5, 1) +
+                 Pop("Fx_Pow", color, 3.2f, 0.2f, {0, 360}).Times(3, 0.06f))
              .Over({4, 4})
              .At({-1.5f, 3});
        });
@@ -314,9 +327,9 @@ Ref<FXLobbyAutoUnion> AutoUnion() {
     return Attach(Object::Create(name, root), look, {.playsOnEnable = false});
   };
   const Look vanishing = Smoke(kSnow, 4, 5).At({0, 1.5f});
-  const Look spark = (Trail("Fx_Twinkle", {kYellow, kSnow}, 1.6f, 1.5f) +
-                      Pop("Fx_Star", kYellow, 2.4f, 0.15f).Looped(0.05f))
-                         .At({0, 1.5f});
+  const Look spark =
+      (Trail("Fx_Twinkle", {kYellow, kSnow}, 1.6f, 1.5f) + Pop("Fx_Star", kYellow, 2.4f, 0.15f).Looped(0.05f))
+          .At({0, 1.5f});
 
   auto effect = root->Add<FXLobbyAutoUnion>();
   effect->Burst_FX_A = part("Burst_FX_A", vanishing);
@@ -330,17 +343,19 @@ Ref<FXLobbyAutoUnion> AutoUnion() {
 void FillLobby(FXElements& all) {
   constexpr Vec2 kMiddle{0, 1.8f};
   all.lockFX = Pooled("Lock", (Ring(kGold, 6) + Pop("LockBadge", kSnow, 2.6f, 0.45f)).At(kMiddle));
-  all.unlockFX = Pooled("Unlock", (Ring(kSnow, 6) + Debris("LockBadge", kSnow, 1, 5, 2) + Sparkles(kSnow, 5, 5)).At(kMiddle));
-  all.unionNormalFX = Pooled(
-      "UnionNormal",
-      (Ring(kSnow, 10) + Smoke(kSnow, 6, 7) + Stars({kYellow, kGold}, 8, 8) + Sparkles(kSnow, 8)).At(kMiddle));
+  all.unlockFX = Pooled(
+      "Unlock", (Ring(kSnow, 6) + Debris("LockBadge", kSnow, 1, 5, 2) + Sparkles(kSnow, 5, 5)).At(kMiddle));
+  all.unionNormalFX = Pooled("UnionNormal", (Ring(kSnow, 10) + Smoke(kSnow, 6, 7) +
+                                             Stars({kYellow, kGold}, 8, 8) + Sparkles(kSnow, 8))
+                                                .At(kMiddle));
   all.unionMutantFX = Pooled("UnionMutant", (Celebration(kViolet, 10) + Smoke({kViolet, kPink}, 6, 7) +
                                              Burst("Fx_Zap", {kLime, kGreen}, 7, 11, 2.8f))
                                                 .At(kMiddle));
   all.unionOverFX = Pooled("UnionOver", Rays(kYellow, 17, 1).At(kMiddle) + PowerUp("Fx_Arrow", kGold, 6) +
                                             Confetti(9).At(kMiddle));
   all.unionAutoFX = AutoUnion();
-  all.overClockFX = OneOff("OverClock", Celebration(kIce, 12) + Burst("Fx_Zap", {kYellow, kIce}, 8, 15, 3.2f).Times(3, 0.25f) +
+  all.overClockFX = OneOff("OverClock", Celebration(kIce, 12) +
+                                            Burst("Fx_Zap", {kYellow, kIce}, 8, 15, 3.2f).Times(3, 0.25f) +
                                             Debris("Fx_Gear", {kGold, kStone}, 8, 9, 1.8f));
 }
 

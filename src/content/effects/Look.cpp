@@ -115,7 +115,8 @@ Ref<engine::ParticleSystem> Attach(Ref<Object> host, const Look& look, const Sta
     return AddSystem(host, look.Emitters[0], staging, 0);
   }
   int rank = 0;
-  for (const Emitter& each : look.Emitters) AddSystem(Object::Create(each.sprite, host), each, staging, rank++);
+  for (const Emitter& each : look.Emitters)
+    AddSystem(Object::Create(each.sprite, host), each, staging, rank++);
   return AddSystem(host, Conductor(look), staging, 0);
 }
 

@@ -24,7 +24,8 @@ Look Pop(const char* sprite, Tint tint, float size, float seconds, Span rotation
 }
 
 Look Pow(Color color, float size) {
-  return Pop("Fx_Pow", color, size, 0.24f, kAnyAngle) + Pop("Fx_PowCore", kSnow, size * 0.45f, 0.2f, kAnyAngle);
+  return Pop("Fx_Pow", color, size, 0.24f, kAnyAngle) +
+         Pop("Fx_PowCore", kSnow, size * 0.45f, 0.2f, kAnyAngle);
 }
 
 Look Flash(Color color, float size, float seconds) {
@@ -315,8 +316,8 @@ Look Firework(Color color, float size) {
 }
 
 Look Celebration(Color color, float size) {
-  return Rays(Paler(color), size * 1.7f) + Ring(kSnow, size * 1.4f, 0.45f) + Stars({color, kYellow}, 9, size) +
-         Sparkles(kSnow, size * 1.2f);
+  return Rays(Paler(color), size * 1.7f) + Ring(kSnow, size * 1.4f, 0.45f) +
+         Stars({color, kYellow}, 9, size) + Sparkles(kSnow, size * 1.2f);
 }
 
 }  // namespace content::fx

@@ -1,6 +1,6 @@
-// The family that every effect is made from. A `size` is roughly how wide the whole thing gets, in world units:
-// a beast is 4 to 9 and a building 10. The shapes are in assets/art/effects/; those named Fx_ are white and take
-// the tint.
+// The family that every effect is made from. A `size` is roughly how wide the whole thing gets, in world
+// units: a beast is 4 to 9 and a building 10. The shapes are in assets/art/effects/; those named Fx_ are
+// white and take the tint.
 #pragma once
 
 #include "content/effects/Look.h"
@@ -11,9 +11,11 @@ inline constexpr Color kSnow = Color::Hex(0xffffff), kCream = Color::Hex(0xfff4d
                        kYellow = Color::Hex(0xffe04d), kGold = Color::Hex(0xffc233),
                        kOrange = Color::Hex(0xff9436), kRed = Color::Hex(0xff5560),
                        kPink = Color::Hex(0xff8ad0), kViolet = Color::Hex(0xb478ff),
-                       kBlue = Color::Hex(0x55aaff), kIce = Color::Hex(0x9beaff), kTeal = Color::Hex(0x4fe8cf),
-                       kGreen = Color::Hex(0x78e566), kLime = Color::Hex(0xcdf55a), kSand = Color::Hex(0xf0dfc8),
-                       kStone = Color::Hex(0xb9b3cc), kClay = Color::Hex(0xe08a66), kSoot = Color::Hex(0x7d7096);
+                       kBlue = Color::Hex(0x55aaff), kIce = Color::Hex(0x9beaff),
+                       kTeal = Color::Hex(0x4fe8cf), kGreen = Color::Hex(0x78e566),
+                       kLime = Color::Hex(0xcdf55a), kSand = Color::Hex(0xf0dfc8),
+                       kStone = Color::Hex(0xb9b3cc), kClay = Color::Hex(0xe08a66),
+                       kSoot = Color::Hex(0x7d7096);
 
 // One colour, or two between which each particle draws its own.
 using Tint = engine::Between<Color>;
@@ -56,7 +58,8 @@ Look Confetti(float size, int count = 24);
 Look Rising(const char* sprite, Tint tint, float width, float rate, float pieceSize, float seconds = 0.6f);
 // Fall onto a strip `width` wide from above the battle's view, and take kRainFall to get there.
 inline constexpr float kRainFall = 0.35f;
-Look Rain(const char* sprite, Tint tint, float width, float rate, float pieceSize, float seconds, Span spin = 0);
+Look Rain(const char* sprite, Tint tint, float width, float rate, float pieceSize, float seconds,
+          Span spin = 0);
 // Dropped along the way of a moving object. It loops.
 Look Trail(const char* sprite, Tint tint, float pieceSize, float perUnit = 1, float lifetime = 0.35f);
 
