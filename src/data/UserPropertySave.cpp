@@ -14,14 +14,12 @@
 #include "engine/storage/Store.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "platform/AdManager.h"
 
 using engine::Log;
 using engine::Store;
 
 namespace {
-
-constexpr auto kSaveTimeKey = "LocalArchieveVersion";
-// TODO(join AdManager): constexpr auto kArchiveKey = "NIMBRASDK_CLOUDARCHIEVE";
 
 // The next save will replace a damaged one, which somebody may yet be able to mend. Should this flush fail,
 // the copy still reaches the disk no later than that save.
@@ -43,22 +41,22 @@ void StartAnew(bool hasLostSave) {
   }
 }
 
-void OnArchiveRead(int64_t version, const std::string& content, bool hasLostSave) {
+void OnArchiveRead(const CloudArchiveGetDateResult& entry, bool hasLostSave) {
   Log::Debug("加载云存档成功");
-  if (version == 0) {
+  if (entry.Version == 0) {
     Log::Debug("不存在云存档");
     StartAnew(hasLostSave);
     return;
   }
 
   Log::Debug("使用云存档！！！");
-  if (content.empty() || !UserProperty::LoadLocalData(content)) {
-    KeepDamaged(content);
+  if (entry.Content.empty() || !UserProperty::LoadLocalData(entry.Content)) {
+    KeepDamaged(entry.Content);
     StartAnew(true);
   }
 }
 
-[[maybe_unused]] void OnArchiveFailed(const std::string& /*error*/) {
+void OnArchiveFailed(const std::string& /*error*/) {
   Log::Debug("加载云存档失败");
   StartAnew(true);
 }
@@ -78,10 +76,10 @@ void UserProperty::LoadUserProperty() {
     hasLostSave = true;
   }
 
-  // TODO(join AdManager): in place of the next line, and without [[maybe_unused]] above:
-  // AdManager::Instance()->LoadCloudArchieve(kArchiveKey, [hasLostSave](const CloudArchiveGetDateResult&
-  // entry) { OnArchiveRead(entry.Version, entry.Content, hasLostSave); }, OnArchiveFailed);
-  OnArchiveRead(0, "", hasLostSave);
+  AdManager::Instance()->LoadCloudArchieve(
+      AdManager::CloudArchieve,
+      [hasLostSave](const CloudArchiveGetDateResult& entry) { OnArchiveRead(entry, hasLostSave); },
+      OnArchiveFailed);
 }
 
 bool UserProperty::LoadLocalData(const std::string& cloudData) {
@@ -125,7 +123,7 @@ Json UserProperty::GetSaveObject() {
   return wholeSaveData;
 }
 
-void UserProperty::SaveData(bool saveCurrentTime, [[maybe_unused]] bool uploadToCloud) {
+void UserProperty::SaveData(bool saveCurrentTime, bool uploadToCloud) {
   if (!enableSave) return;
   if (saveCurrentTime) LastSavedTime = engine::Clock::UtcNow();
 
@@ -133,12 +131,11 @@ void UserProperty::SaveData(bool saveCurrentTime, [[maybe_unused]] bool uploadTo
   dataForCloudDic().Set("SaveData", text);
   Log::Debug(engine::Format("存档大小 {0}KB", static_cast<float>(text.size()) / 1024));
 
-  // TODO(join AdManager): take the stamp from AdManager::GetTimeStamp()
-  const int64_t timeStamp = engine::Clock::UtcNow().UnixSeconds();
+  const int64_t timeStamp = AdManager::GetTimeStamp();
   Store::Set(SAVE_KEY, text);
-  Store::Set(kSaveTimeKey, std::to_string(timeStamp));
+  Store::Set(AdManager::LocalArchieveVersion, std::to_string(timeStamp));
   Store::Flush();
 
-  // TODO(join AdManager): AdManager::Instance()->SetCloudArchieve(kArchiveKey, timeStamp, text);
-  // TODO(join AdManager): if (uploadToCloud) AdManager::Instance()->UploadCloudArchieve();
+  AdManager::Instance()->SetCloudArchieve(AdManager::CloudArchieve, timeStamp, text);
+  if (uploadToCloud) AdManager::Instance()->UploadCloudArchieve();
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/UIWindowForCloud.h"
+#include "platform/AdManager.h"
 #include "support/PlayTest.h"
 
 using engine::Files;
@@ -93,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, DamagedSave,
                          testing::Values("", "not a save", "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVowMTIzNDU=",
                                          "{broken}", "{\"Score_CurrentStage\":77}"),
                          [](const auto& each) { return std::to_string(each.index); });
+
+TEST_F(LoadFlow, TheArchivesCopyStandsInForADamagedSaveUnlessItIsDamagedToo) {
+  Start(R"({"Score_CurrentStage": 77})");
+  U::BeforeLoad = nullptr;
+  auto restartWith = [](const std::string& localSave) {
+    U::CurrentStage = 0;
+    Store::Set(U::SAVE_KEY, localSave);
+    U::LoadUserProperty();
+  };
+
+  restartWith("torn");
+  EXPECT_THAT(AnswerPopups(), testing::IsEmpty());
+  EXPECT_EQ(U::CurrentStage, 77);
+  EXPECT_EQ(Store::Get("DamagedSave1"), "torn");
+
+  AdManager::Instance()->SetCloudArchieve(AdManager::CloudArchieve, AdManager::GetTimeStamp() + 1, "burnt");
+  restartWith("torn");
+  EXPECT_THAT(AnswerPopups(), ElementsAre("Save not loaded"));
+  EXPECT_EQ(U::CurrentStage, 1);
+  EXPECT_EQ(Store::Get("DamagedSave2"), "burnt");
+}
 
 TEST_F(LoadFlow, ALostStoreIsOwnedUpTo) {
   Write("store.json", "{\"half");
