@@ -4,6 +4,7 @@
 #include "core/GameHost.h"
 #include "core/GetCountryISO.h"
 #include "core/LoadingCurtain.h"
+#include "core/LoginDays.h"
 #include "core/PhoneInfo.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BeastElements.h"
@@ -23,7 +24,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
-#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 
 using namespace engine;
@@ -47,20 +47,6 @@ void initializeResouceLinkerElement(const std::string& linker, Dictionary<int, R
 void initializeTroopResouceLinkerElement(const std::string& linker, Dictionary<int, TroopDB>& troops) {
   for (const auto& linked : Assets::GetElement<ResourceLinker>(linker)->LinkList) {
     troops.Add(IdOf(*linked), TroopDB(*linked->Get<TroopPredefinedData>(), linked));
-  }
-}
-
-void UpdateLoginData() {
-  const DateTime today = Clock::LocalNow().Date();
-  if (const auto firstDay = DateTime::Parse(UserProperty::FirstLoginDay)) {
-    Log::Debug("非第一次登录");
-    UserProperty::LoginDays = (today - *firstDay).Days() + 1;
-    Log::Debug(Format("当前登录时间 {0} 总计登录天数 {1}", today.ToString(), UserProperty::LoginDays));
-  } else {
-    Log::Debug("第一次登录");
-    Log::Debug(Format("当前登录时间 {0}", today.ToString()));
-    UserProperty::FirstLoginDay = today.ToString();
-    UserProperty::LoginDays = 1;
   }
 }
 

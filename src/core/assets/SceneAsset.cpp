@@ -30,6 +30,7 @@ Action SceneAssetBase::GetLoadObservable(Action done) {
   if (Loaded()) throw std::logic_error("Unload first!");
   return Assets::LoadLevelAdditive(SceneName, [this, done] {
     root = KeepOneRoot(SceneName, isRoot);
+    Scenes::SetActive(SceneName);
     Call(done);
   });
 }
