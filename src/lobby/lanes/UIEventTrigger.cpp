@@ -1,5 +1,6 @@
 #include "lobby/lanes/UIEventTrigger.h"
 
+<<<<<<< HEAD
 #include "engine/input/Input.h"
 #include "engine/ui/Controls.h"
 
@@ -15,6 +16,11 @@ bool IsForceTouch() {
 }
 
 }  // namespace
+=======
+#include "lobby/lanes/HoldDetector.h"
+
+using namespace engine;
+>>>>>>> e5dc235 (Declare the lane slots, the mutant machine and the tutorial, and add the drag-and-hold base)
 
 bool UIEventTrigger::Hears(Pointer event) const {
   switch (event) {
@@ -32,7 +38,11 @@ bool UIEventTrigger::Hears(Pointer event) const {
   }
 }
 
+<<<<<<< HEAD
 void UIEventTrigger::OnPointer(Pointer event, const engine::PointerData& data) {
+=======
+void UIEventTrigger::OnPointer(Pointer event, const PointerData& data) {
+>>>>>>> e5dc235 (Declare the lane slots, the mutant machine and the tutorial, and add the drag-and-hold base)
   switch (event) {
     case Pointer::Down:
       return OnPointerDownDelegate(data);
@@ -58,6 +68,7 @@ void UIEventTrigger::StartCheckHold() {
   holdCheck = StartRoutine(CheckHold());
 }
 
+<<<<<<< HEAD
 engine::Routine UIEventTrigger::CheckHold() {
   HoldGauge->SetValue(0);
   for (float timer = 0; IsOverSlot;) {
@@ -80,3 +91,14 @@ engine::Routine UIEventTrigger::CheckHold() {
 }
 
 engine::Routine UIEventTrigger::OnHoldButton() { co_await engine::NextFrame(); }
+=======
+Routine UIEventTrigger::CheckHold() {
+  return HoldDetector::Run({.Gauge = HoldGauge,
+                            .Delay = holdCheckStartTime,
+                            .FillTime = holdTime,
+                            .IsStillOn = [this] { return IsOverSlot; },
+                            .Recognised = [this] { StartDetectHold(); }});
+}
+
+Routine UIEventTrigger::OnHoldButton() { co_await NextFrame(); }
+>>>>>>> e5dc235 (Declare the lane slots, the mutant machine and the tutorial, and add the drag-and-hold base)

@@ -1,5 +1,6 @@
-// The base of the lobby's widgets that are pressed, held, dragged or dropped on. It hands its object's
-// pointer events to virtual functions and can detect a hold; what either means is up to the subclass.
+// The base of the lobby's touch targets that are pressed, dragged or have a beast dropped on them. It hands
+// its object's pointer events to the hooks below, and can tell a hold from a tap. What they mean is left to
+// the subclass.
 #pragma once
 
 #include "engine/Engine.h"
@@ -11,41 +12,42 @@ class Slider;
 
 class UIEventTrigger : public engine::Component, public engine::PointerHandler {
  public:
-  // Fills while a press is becoming a hold.
+  using PointerData = engine::PointerData;
+
   Ref<engine::Slider> HoldGauge;
-  // The highlight for a finger, or a dragged beast, over the widget.
+  // The highlight that a subclass shows while the finger is over it.
   Ref<Object> TouchOverFXObj;
 
-  // Subclasses set and clear these. Clearing IsOverSlot cancels a hold.
+  // Subclasses set and clear these. Clearing IsOverSlot is how a hold is cancelled.
   bool IsOverSlot = false;
   bool IsButtonHold = false;
-  // For subclasses that drag something, in the lobby's world.
+  // Where a subclass keeps what it drags, in the lobby's world units.
   engine::Box DragLimit;
 
-  // Until this is called, drags go to the widgets above.
+  // Without this call the three drag hooks never run.
   void InitializeDrag() { hearsDrags = true; }
 
-  virtual void OnPointerDownDelegate(const engine::PointerData&) {}
-  virtual void OnPointerEnterDelegate(const engine::PointerData&) {}
-  virtual void OnPointerExitDelegate(const engine::PointerData&) {}
-  virtual void OnPointerUpDelegate(const engine::PointerData&) {}
-  virtual void OnPointerBeginDragDelegate(const engine::PointerData&) {}
-  virtual void OnPointerDragDelegate(const engine::PointerData&) {}
-  virtual void OnPointerEndDragDelegate(const engine::PointerData&) {}
+  virtual void OnPointerDownDelegate(const PointerData&) {}
+  virtual void OnPointerEnterDelegate(const PointerData&) {}
+  virtual void OnPointerExitDelegate(const PointerData&) {}
+  virtual void OnPointerUpDelegate(const PointerData&) {}
+  virtual void OnPointerBeginDragDelegate(const PointerData&) {}
+  virtual void OnPointerDragDelegate(const PointerData&) {}
+  virtual void OnPointerEndDragDelegate(const PointerData&) {}
 
-  // Starts the hold detector, or starts it over.
+  // Starts the hold detector afresh. Call it from the press.
   virtual void StartCheckHold();
-  // The hold has been recognised.
+  // The press has become a hold.
   virtual void StartDetectHold() { IsButtonHold = true; }
   virtual void OnHoldAction() { StartRoutine(OnHoldButton()); }
   virtual engine::Routine CheckHold();
   virtual engine::Routine OnHoldButton();
 
   bool Hears(engine::Pointer event) const override;
-  void OnPointer(engine::Pointer event, const engine::PointerData& data) override;
+  void OnPointer(engine::Pointer event, const PointerData& data) override;
 
  protected:
-  // Real seconds until the gauge shows, and from then until it is full.
+  // Real seconds until the gauge appears, and that it then takes to fill.
   float holdCheckStartTime = 0.3f;
   float holdTime = 0.33f;
 
