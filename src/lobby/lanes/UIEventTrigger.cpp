@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Controls.h"
 
-using engine::Pointer;
+    using engine::Pointer;
 
 namespace {
 
