@@ -1,8 +1,18 @@
 // Hooks for `engine::State::onExit`, by which an actor learns that an animation is over or was cut short.
 #pragma once
 
+#include "battle/actors/ePawnState.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
+
+// Reaches Pawn::OnFinishAniState.
+struct AniStateBehaviour {
+  ePawnState StateType;
+
+  void operator()(engine::Animator& animator) const {
+    animator.Host()->Send({"OnFinishAniState", static_cast<int>(StateType)});
+  }
+};
 
 inline void AttackFinishAniStateBehaviour(engine::Animator& animator) {
   animator.Host()->SendUp({"onFinishAttackAnimation"});

@@ -132,6 +132,8 @@ class Beast : public Pawn {
   void InitializeInvincibilityObject();
   void setShadowPosition(float offsetY);
   void cancelPendingActions();
+  void resize(Vec3 scale);
+  void addStamina(float amount);
 
   void MoveScoreSay();
   void BurstAroundTroopAndProb(float footPosX, float burstRangeX, bool isWithoutMargin);

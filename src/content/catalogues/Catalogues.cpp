@@ -1,6 +1,7 @@
 #include "content/catalogues/Catalogues.h"
 
 #include "content/app/ServiceViews.h"
+#include "content/beasts/BeastTemplates.h"
 #include "content/effects/Effects.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BeastElements.h"
@@ -15,7 +16,7 @@ namespace {
 void FillFXElements(FXElements& catalogue) {
   FillEffects(catalogue);
 
-  // TODO(join GaugeBar): gaugeBar and pawnOutLineFX.
+  FillPawnTrim(catalogue);
 
   // TODO(join ItemGoldCoin): goldCoin, candyIcon and meatIcon.
 
@@ -43,8 +44,7 @@ void RegisterCatalogues() {
   Assets::Register<FXElements>("FXElements", FillFXElements);
   Assets::Register<UIElements>("UIElements", FillUIElements);
 
-  // TODO(join Beast): a template and an icon for each beast, and the lobby's material.
-  Assets::Register<BeastElements>("BeastElements", [](BeastElements&) {});
+  Assets::Register<BeastElements>("BeastElements", FillBeasts);
 
   // TODO(join Boss): the bosses.
   Assets::Register<BossElements>("BossElements", [](BossElements&) {});

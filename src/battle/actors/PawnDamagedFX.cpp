@@ -1,0 +1,25 @@
+#include "battle/actors/PawnDamagedFX.h"
+
+#include "battle/actors/Pawn.h"
+#include "battle/stage/SubScene_Battle.h"
+#include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
+#include "battle/stage/scenery/TimeColorChanger.h"
+
+void PawnDamagedFX::OnStart() {
+
+  Pawn = Host()->GetInParents<::Pawn>();
+  if (!Pawn) Pawn = Host()->GetInChildren<::Pawn>();
+  DefaultAddColor = GameHost::Bind->Battle->TimeColorChanger->GetCurrentPawnAddColor(TimeColorChanger::kWreck);
+}
+
+void PawnDamagedFX::Damage() { Pawn->SetSpriteColor(engine::kWhite); }
+
+void PawnDamagedFX::Restore() { Pawn->SetSpriteColor(DefaultAddColor); }
+
+void PawnDamagedFX::OnMessage(const engine::Message& message) {
+  // A figure that is only on show has no pawn.
+  if (!Pawn) return;
+  if (message.name == "Damage") Damage();
+  if (message.name == "Restore") Restore();
+}
