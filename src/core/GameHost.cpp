@@ -1,5 +1,9 @@
 #include "core/GameHost.h"
 
+#include "battle/actors/BattleBeastScaler.h"
+#include "battle/actors/BeastSound.h"
+#include "battle/stage/BattleBuffInfos.h"
+#include "battle/stage/BehaviorScore.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "core/App.h"
 #include "core/GameScreen.h"
@@ -29,7 +33,7 @@ void Create() {
 
   // TODO(join BattleBeastGenerator): BattleBeastGenerator = new ::BattleBeastGenerator;
 
-  // TODO(join BattleBeastScaler): BattleBeastScaler = new ::BattleBeastScaler;
+  BattleBeastScaler = new ::BattleBeastScaler;
 
   // TODO(join BattleWreckGenerator): BattleWreckGenerator = new ::BattleWreckGenerator;
 
@@ -49,15 +53,15 @@ void Create() {
 
   // TODO(join BattleSkillTrySpotGenerator): SkillTrySpotGenerator = new BattleSkillTrySpotGenerator;
 
-  // TODO(join BattleBuffInfos): BattleBuffInfos = new ::BattleBuffInfos;
+  BattleBuffInfos = new ::BattleBuffInfos;
 
-  // TODO(join BehaviorScore): BehaviorScore = new ::BehaviorScore;
+  BehaviorScore = new ::BehaviorScore;
 
   // TODO(join ProjectileResFactory): ProjectileResFactory = new ::ProjectileResFactory;
 
   // TODO(join BattleTimeAttackHandler): BattleTimeAttackHandler = new ::BattleTimeAttackHandler;
 
-  // TODO(join BeastSound): BeastSound = new ::BeastSound;
+  BeastSound = new ::BeastSound;
 }
 
 void SetBind(Ref<Scene_World> bind) { Bind = bind; }
@@ -80,13 +84,13 @@ void Initialize() {
 
   InitializeItemPool();
 
-  // TODO(join BeastSound): BeastSound->Initialize();
+  BeastSound->Initialize();
 
   // TODO(join TroopRoutineProxy): troopCorProxy->Initialize();
 
   // TODO(join BattleCameraZoomInOut): battleCamZoomInOut->Initialize();
 
-  // TODO(join BehaviorScore): BehaviorScore->Initialize();
+  BehaviorScore->Initialize();
 
   // TODO(join BattleSkillTrySpotGenerator): SkillTrySpotGenerator->Initialize();
 

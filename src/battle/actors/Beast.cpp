@@ -7,15 +7,15 @@
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Markers.h"
 #include "battle/actors/PawnOutline.h"
-#include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
 #include "battle/stage/BehaviorScore.h"
-#include "core/GameHost.h"
 #include "battle/stage/LaneInfo.h"
-#include "battle/stage/projectile/RangeCreator.h"
 #include "battle/stage/SubScene_Battle.h"
-#include "battle/stage/scenery/TimeColorChanger.h"
+#include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
 #include "battle/stage/projectile/ProjectilePool.h"
+#include "battle/stage/projectile/RangeCreator.h"
+#include "battle/stage/scenery/TimeColorChanger.h"
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "core/fx/FXDestroySelf.h"
@@ -172,7 +172,8 @@ void Beast::ListenToStageChangeEvent() {
 void Beast::cancelPendingActions() {
   OnShootSkill = nullptr;
   OnSkillAnimationFinish = nullptr;
-  for (const char* trigger : {"Attack_1", "Attack_2", "Skill_A", "Skill_After"}) Animator->ResetTrigger(trigger);
+  for (const char* trigger : {"Attack_1", "Attack_2", "Skill_A", "Skill_After"})
+    Animator->ResetTrigger(trigger);
 }
 
 void Beast::OnMessage(const engine::Message& message) {

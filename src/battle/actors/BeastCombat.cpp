@@ -5,15 +5,15 @@
 #include "battle/actors/BeastSound.h"
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Wreck.h"
+#include "battle/stage/BattleBuffInfos.h"
+#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/beasts/BattleBeastFinder.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
-#include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
-#include "core/GameHost.h"
 #include "battle/stage/beasts/InGameAffect.h"
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "core/fx/FXDestroySelf.h"
@@ -71,7 +71,9 @@ void Beast::finishHit() {
 
 // Stamina
 
-Vec2 Beast::RandomHitPos() const { return Vec2(Position()) + Vec2{Random::Range(-2.f, 2.f), Random::Range(0.f, 5.f)}; }
+Vec2 Beast::RandomHitPos() const {
+  return Vec2(Position()) + Vec2{Random::Range(-2.f, 2.f), Random::Range(0.f, 5.f)};
+}
 
 bool Beast::ReciveDamage(float damage) {
   if (InGameAffect::Instance()->IsInvincibility()) {
@@ -102,7 +104,8 @@ void Beast::RecoveryStaminaByStageChange() {
   constexpr float kLevelsWorth = 7;
 
   const GameData& data = *GameHost::GameDB;
-  addStamina(data.GetBeastBattleRecovery(Stat.ID()) + kLevelsWorth * data.BeastDic.At(Stat.ID()).StaminaPerLv);
+  addStamina(data.GetBeastBattleRecovery(Stat.ID()) +
+             kLevelsWorth * data.BeastDic.At(Stat.ID()).StaminaPerLv);
 }
 
 // Reads the record and not Stat, which a lobby beast does not have.
@@ -136,7 +139,9 @@ void Beast::OnFinishSkillAnimation() {
   if (finish && currentState != Battle_ForceIdle && !isOutOfAction()) finish();
 }
 
-void Beast::ScaleUpByOffensePowerUpSkill() { resize(OriginScale * (1 + BeastPlayStatus::SKILL_SCALE_UP_RATIO)); }
+void Beast::ScaleUpByOffensePowerUpSkill() {
+  resize(OriginScale * (1 + BeastPlayStatus::SKILL_SCALE_UP_RATIO));
+}
 
 void Beast::BackOriginScaleToBeast() { resize(OriginScale); }
 

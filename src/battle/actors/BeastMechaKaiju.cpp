@@ -39,6 +39,7 @@ void BeastMechaKaiju::BreathHitToTarget(float x, float y) {
 }
 
 void BeastMechaKaiju::OnDestroyed() {
-  if (m_kMechaKaijuBreathProjectile) GameHost::MechaKaijuBreathProjectilePool->PushObj(m_kMechaKaijuBreathProjectile);
+  if (m_kMechaKaijuBreathProjectile)
+    GameHost::MechaKaijuBreathProjectilePool->PushObj(m_kMechaKaijuBreathProjectile);
   Beast::OnDestroyed();
 }

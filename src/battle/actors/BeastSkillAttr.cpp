@@ -17,5 +17,6 @@ void BeastSkillAttr::SetRemainAttr(int beastID) {
 std::string BeastSkillAttr::SkillHitSoundName() const {
   const SkillSoundSet* sounds = GameHost::BeastSound->GetSkillSoundSet(SkillType);
   if (!sounds || sounds->SkillHitFileName.empty()) return "";
-  return sounds->SkillHitFileName[engine::Random::Range(0, static_cast<int>(sounds->SkillHitFileName.size()))];
+  return sounds
+      ->SkillHitFileName[engine::Random::Range(0, static_cast<int>(sounds->SkillHitFileName.size()))];
 }

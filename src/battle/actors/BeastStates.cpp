@@ -4,10 +4,10 @@
 #include "battle/actors/Wreck.h"
 #include "battle/actors/skills/RushSkills.h"
 #include "battle/actors/skills/SkillKinds.h"
-#include "battle/stage/field/BattleWreckGenerator.h"
-#include "core/GameHost.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/field/BattleWreckGenerator.h"
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -103,7 +103,8 @@ ePawnState BeastStateBattle_Skill::decide() {
 
 bool BeastStateBattle_Skill::drawsSkill() const {
   const BeastSkill& skill = beast->Skill;
-  return UserProperty::IsSkillUseLevel(beast->Stat.ID()) && !skill.IsSkillOn && skill.Attribute.IsGetSkillChance();
+  return UserProperty::IsSkillUseLevel(beast->Stat.ID()) && !skill.IsSkillOn &&
+         skill.Attribute.IsGetSkillChance();
 }
 
 // Attack
@@ -121,7 +122,8 @@ void BeastStateBattle_Attack::callCamera() {
     return beast->UpdateBehaviorScore(eCameraActType::Move, ToMove_CloseAttack, at + Vec3(1, 0, 0));
   }
   beast->UpdateBehaviorScore(eCameraActType::ZoomInOut, ToZoom_Attack, at);
-  beast->UpdateBehaviorScore(eCameraActType::Move, ToMove_LongAttack, at + Vec3(beast->IsRoleByFly() ? 13 : 15, 0, 0));
+  beast->UpdateBehaviorScore(eCameraActType::Move, ToMove_LongAttack,
+                             at + Vec3(beast->IsRoleByFly() ? 13 : 15, 0, 0));
 }
 
 // AfterAttack

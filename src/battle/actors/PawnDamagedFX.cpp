@@ -2,15 +2,15 @@
 
 #include "battle/actors/Pawn.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/scenery/TimeColorChanger.h"
 #include "core/GameHost.h"
 #include "core/pages/Scene_World.h"
-#include "battle/stage/scenery/TimeColorChanger.h"
 
 void PawnDamagedFX::OnStart() {
-
   Pawn = Host()->GetInParents<::Pawn>();
   if (!Pawn) Pawn = Host()->GetInChildren<::Pawn>();
-  DefaultAddColor = GameHost::Bind->Battle->TimeColorChanger->GetCurrentPawnAddColor(TimeColorChanger::kWreck);
+  DefaultAddColor =
+      GameHost::Bind->Battle->TimeColorChanger->GetCurrentPawnAddColor(TimeColorChanger::kWreck);
 }
 
 void PawnDamagedFX::Damage() { Pawn->SetSpriteColor(engine::kWhite); }

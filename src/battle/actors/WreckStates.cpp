@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "battle/actors/Wreck.h"
-#include "core/GameHost.h"
-#include "battle/stage/projectile/RangeCreator.h"
 #include "battle/stage/flow/StageChanger.h"
+#include "battle/stage/projectile/RangeCreator.h"
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "core/fx/FXDestroySelf.h"
@@ -96,4 +96,6 @@ void WreckStateBattle_Destroying::dropBreakRewards() const {
   }
 }
 
-void WreckStateBattle_Death::Enter() { GameHost::StageChanger->CheckStageChange(eBattleStageState::WreckDeath, 0); }
+void WreckStateBattle_Death::Enter() {
+  GameHost::StageChanger->CheckStageChange(eBattleStageState::WreckDeath, 0);
+}

@@ -33,9 +33,11 @@ Ref<Object> MakeBeast(int id) {
 // A plate with its corners cut off.
 void ShapePlate(MeshRenderer& mesh, Vec2 half, float corner) {
   const Vec2 inner = half - corner;
-  mesh.Vertices = {{-inner.x, half.y, 0}, {inner.x, half.y, 0},   {half.x, inner.y, 0},   {half.x, -inner.y, 0},
-                   {inner.x, -half.y, 0}, {-inner.x, -half.y, 0}, {-half.x, -inner.y, 0}, {-half.x, inner.y, 0}};
-  for (int i = 1; i + 1 < std::ssize(mesh.Vertices); ++i) mesh.Triangles.insert(mesh.Triangles.end(), {0, i, i + 1});
+  mesh.Vertices = {{-inner.x, half.y, 0},  {inner.x, half.y, 0},  {half.x, inner.y, 0},
+                   {half.x, -inner.y, 0},  {inner.x, -half.y, 0}, {-inner.x, -half.y, 0},
+                   {-half.x, -inner.y, 0}, {-half.x, inner.y, 0}};
+  for (int i = 1; i + 1 < std::ssize(mesh.Vertices); ++i)
+    mesh.Triangles.insert(mesh.Triangles.end(), {0, i, i + 1});
 }
 
 Ref<GaugeBar> MakeGauge() {

@@ -4,11 +4,11 @@
 #include "battle/actors/BeastSound.h"
 #include "battle/actors/Wreck.h"
 #include "battle/actors/skills/SkillKinds.h"
-#include "core/GameHost.h"
 #include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
+#include "core/GameHost.h"
 #include "core/fx/FXDestroySelf.h"
 #include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
@@ -27,7 +27,9 @@ void BeastSkillPattern::EnterAction() {
   owner->SetAnimatorBySkill();
 }
 
-void BeastSkillPattern::goOff(Vec3 contact) { shootProjectile(getProjectileAttr(targetPoint(contact)), contact); }
+void BeastSkillPattern::goOff(Vec3 contact) {
+  shootProjectile(getProjectileAttr(targetPoint(contact)), contact);
+}
 
 void BeastSkillPattern::setOnShootSkill() {
   owner->OnShootSkill = [this](Vec3 contact) {
@@ -68,7 +70,8 @@ std::shared_ptr<ProjectileAttr> BeastSkillPattern::getProjectileAttr(Vec3 target
 
 Ref<ProjectilePlayer> BeastSkillPattern::shootProjectile(std::shared_ptr<ProjectileAttr> attr, Vec3 from,
                                                          float delay) const {
-  auto res = GameHost::ProjectileResFactory->GetProjectileResByBeastID(skillAttr->ProjectileType, owner->Stat.ID());
+  auto res =
+      GameHost::ProjectileResFactory->GetProjectileResByBeastID(skillAttr->ProjectileType, owner->Stat.ID());
   if (const SkillSoundSet* sounds = GameHost::BeastSound->GetSkillSoundSet(skillAttr->SkillType)) {
     res->SoundFileNames = sounds->SkillHitFileName;
   }

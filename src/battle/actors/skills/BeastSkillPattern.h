@@ -1,6 +1,6 @@
-// How a skill is played out. The beast's Skill state switches the skill on and hands over to its pattern, which
-// starts the animation and leaves two callbacks with the beast: what goes off at the animation's contact, and
-// where the beast goes at its end.
+// How a skill is played out. The beast's Skill state switches the skill on and hands over to its pattern,
+// which starts the animation and leaves two callbacks with the beast: what goes off at the animation's
+// contact, and where the beast goes at its end.
 //
 // A pattern lives as long as its beast, so the callbacks that the beast holds may use `this`.
 #pragma once
@@ -44,7 +44,8 @@ class BeastSkillPattern {
   Vec3 targetPoint(Vec3 contact) const;
   // The end of any shot switches the skill off.
   std::shared_ptr<ProjectileAttr> getProjectileAttr(Vec3 target) const;
-  Ref<ProjectilePlayer> shootProjectile(std::shared_ptr<ProjectileAttr> attr, Vec3 from, float delay = 0) const;
+  Ref<ProjectilePlayer> shootProjectile(std::shared_ptr<ProjectileAttr> attr, Vec3 from,
+                                        float delay = 0) const;
 
   Ref<Object> playSkillFXByBuffType(Vec3 position, Ref<Object> parent) const;
   // Lays the circle under that beast.

@@ -1,10 +1,10 @@
 #include "battle/actors/skills/BuffSkills.h"
 
 #include "battle/actors/Beast.h"
-#include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/BattleBuffInfos.h"
-#include "core/GameHost.h"
+#include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/FXDestroySelf.h"
 #include "engine/animation/Animator.h"
@@ -48,7 +48,9 @@ void BeastSkillState_AttackGoldUpWhole::playFXToWholeBeast() {
   }
 }
 
-void BeastSkillState_AttackGoldUpWhole::wearOff() { GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole = false; }
+void BeastSkillState_AttackGoldUpWhole::wearOff() {
+  GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole = false;
+}
 
 // Power
 

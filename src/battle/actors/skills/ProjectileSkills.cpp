@@ -1,10 +1,10 @@
 #include "battle/actors/skills/ProjectileSkills.h"
 
 #include "battle/actors/Beast.h"
-#include "battle/stage/beasts/BattleLaneHandler.h"
-#include "core/GameHost.h"
 #include "battle/stage/ProjectileAttr.h"
+#include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/projectile/RangeCreator.h"
+#include "core/GameHost.h"
 
 using enum eBehaviorState;
 
@@ -16,7 +16,8 @@ float MiddleLaneY() { return (*GameHost::BattleLaneHandler)[2].y; }
 Vec3 Ahead(const Beast& beast, float distance) { return {beast.Position().x + distance, 0, 0}; }
 
 void CallCameraToBlades(Beast& beast) {
-  beast.UpdateBehaviorScore(eCameraActType::Move, ToMove_Skill_Lethal_Slash, beast.Position() + Vec3(1, 0, 0));
+  beast.UpdateBehaviorScore(eCameraActType::Move, ToMove_Skill_Lethal_Slash,
+                            beast.Position() + Vec3(1, 0, 0));
 }
 
 }  // namespace
@@ -109,7 +110,9 @@ void VolleyPattern::shootVolley(Vec3 origin, Vec3 target) const {
   }
 }
 
-void BeastSkillState_CarpetBoming::goOff(Vec3 contact) { shootVolley(owner->Position(), targetPoint(contact)); }
+void BeastSkillState_CarpetBoming::goOff(Vec3 contact) {
+  shootVolley(owner->Position(), targetPoint(contact));
+}
 
 void BeastSkillState_PrickleDrop::goOff(Vec3 /*contact*/) {
   shootVolley(owner->Position() + Vec3(2, -2, 0), Ahead(*owner, getProjectileAttr(Vec3(0))->AffectRange));

@@ -1,5 +1,5 @@
-// The skills that shoot. They differ only in where a shot starts and where it is aimed: what it does from there
-// is up to its projectile type.
+// The skills that shoot. They differ only in where a shot starts and where it is aimed: what it does from
+// there is up to its projectile type.
 #pragma once
 
 #include "battle/actors/skills/BeastSkillPattern.h"

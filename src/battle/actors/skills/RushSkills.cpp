@@ -45,7 +45,8 @@ void RushPattern::EnterAction() {
   if (GameHost::BattleWreckGenerator->IsAllDeath()) return decline();
   setOnFinishSkillAnimation(SkillKind::Of(skillAttr->SkillType).Next);
   owner->SetAnimatorBySkill();
-  owner->UpdateBehaviorScore(eCameraActType::Move, eBehaviorState::ToMove_Skill_Rush_Start, owner->Position());
+  owner->UpdateBehaviorScore(eCameraActType::Move, eBehaviorState::ToMove_Skill_Rush_Start,
+                             owner->Position());
 }
 
 // Rush

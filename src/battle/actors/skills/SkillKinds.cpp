@@ -70,7 +70,8 @@ constexpr auto kKinds = std::to_array<SkillKind>({
 });
 // clang-format on
 
-static_assert(std::ranges::is_sorted(kKinds, {}, &SkillKind::Type) && kKinds.back().Type == eSkillType(kKinds.size() - 1));
+static_assert(std::ranges::is_sorted(kKinds, {}, &SkillKind::Type) &&
+              kKinds.back().Type == eSkillType(kKinds.size() - 1));
 
 struct SecondEffect {
   int beastID;

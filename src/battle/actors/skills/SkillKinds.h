@@ -1,10 +1,11 @@
-// Everything that follows from a skill's type, in one table. A new skill is a row there, and perhaps a pattern.
+// Everything that follows from a skill's type, in one table. A new skill is a row there, and perhaps a
+// pattern.
 #pragma once
 
 #include <memory>
 
-#include "battle/actors/eSkillType.h"
 #include "battle/actors/ePawnState.h"
+#include "battle/actors/eSkillType.h"
 #include "battle/stage/eProjectileType.h"
 #include "engine/scene/Ref.h"
 
