@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Strings.h"
+#include "platform/AdManager.h"
 
 using namespace engine;
 
@@ -61,7 +62,7 @@ void App::EditorMain(EditorApp* editor) {
 
 void App::OnCreated() {
   GameHost::Create();
-  // TODO(join AdManager): AdManager::Instance()->ReportEvent("startapp_loading", "first_time", 0);
+  AdManager::Instance()->ReportEvent("startapp_loading", "first_time", 0);
   KestruneTools::ResLoader::Instance();
   UI->MakeBlackOutScreen();
   PhoneInfo::InitializePlatform();

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "lobby/SubScene_Lobby.h"
+#include "platform/AdManager.h"
 
 using namespace engine;
 
@@ -20,6 +21,10 @@ namespace {
 constexpr auto kBattleScene = "SubScene_Battle", kLobbyScene = "SubScene_Lobby";
 // Any progress from 1 up lifts the curtain.
 constexpr float kComplete = 2;
+
+void ReportLoadingTime() {
+  AdManager::Instance()->ReportEvent("startapp_loading", "end_time", static_cast<float>(Clock::Time()));
+}
 
 }  // namespace
 
@@ -125,14 +130,13 @@ Routine WorldPage::worldLoading() {
 }
 
 Routine WorldPage::finishForTutorial() {
-  // TODO(join AdManager): AdManager::Instance()->ReportEvent("startapp_loading", "end_time",
-  // static_cast<float>(Clock::Time()));
+  ReportLoadingTime();
   setProgress(0.99f);
   // TODO(join UITutorial): bind->Lobby->Tutorial->Initialize();
   co_await NextFrame();
   setProgress(kComplete);
   co_await NextFrame();
-  // TODO(join AdManager): AdManager::Instance()->ShowGameClubBtn(true);
+  AdManager::Instance()->ShowGameClubBtn(true);
 }
 
 Routine WorldPage::finishForPlay() {
@@ -145,8 +149,8 @@ Routine WorldPage::finishForPlay() {
   // TODO(join UIBeastCreatorSelectorTutorial): bind->Lobby->TutorialCreatorSelector->ShowTutorial();
   co_await NextFrame();
   setProgress(kComplete);
-  // TODO(join AdManager): ReportEvent("startapp_loading", "end_time", ...) as for the tutorial, then
-  // ShowGameClubBtn(true).
+  ReportLoadingTime();
+  AdManager::Instance()->ShowGameClubBtn(true);
   co_await NextFrame();
 }
 
@@ -172,7 +176,7 @@ void WorldPage::bindMainGUI() {
     App::PlayUISound("Lobby_MenuClick");
     // TODO(join UIOptionWindow): GameHost::Bind->Lobby->OptionWindow->OpenWindow();
 
-    // TODO(join AdManager): AdManager::Instance()->ShowInter();
+    AdManager::Instance()->ShowInter();
   });
 }
 
