@@ -54,6 +54,7 @@ inline constexpr int kBlockerOrder = 400;
 inline constexpr int kLoadingCurtainOrder = 500;
 inline constexpr int kPopupOrder = 600;
 inline constexpr int kToastOrder = 700;
+inline constexpr int kStandInOrder = 750;
 inline constexpr int kScreenMaskOrder = 800;
 
 }  // namespace layout

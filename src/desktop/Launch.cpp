@@ -7,6 +7,8 @@
 #include "content/kit/Showcase.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveText.h"
+#include "core/assets/ResLoader.h"
+#include "desktop/StandInSdk.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -47,6 +49,8 @@ void Prepare(const LaunchOptions& options) {
 }
 
 void Start(const LaunchOptions& options) {
+  Nimbra::OutsideSdk::Install(std::make_unique<StandInSdk>());
+  KestruneTools::ResLoader::MountLocalVersion();
   content::RegisterAll();
   engine::Scenes::Register("Showcase", kit::BuildShowcase);
   engine::Scenes::LoadNow(options.scene);

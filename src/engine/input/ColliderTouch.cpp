@@ -21,6 +21,7 @@ void tell(void (Component::*hook)()) {
 }  // namespace
 
 Ref<Collider> ColliderTouch::Pick(Vec2 screen) {
+  if (ColliderShield::IsUp()) return nullptr;
   auto cameras = Camera::All();
   for (const auto& camera : cameras | std::views::reverse) {
     if (!camera->ScreenBox().Contains(screen)) continue;

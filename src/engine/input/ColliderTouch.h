@@ -12,4 +12,16 @@ struct ColliderTouch {
   static void Dispatch();
 };
 
+// While one of these is live, no collider takes a new press.
+class ColliderShield : public Component {
+ public:
+  static bool IsUp() { return raised > 0; }
+
+  void OnEnabled() override { ++raised; }
+  void OnDisabled() override { --raised; }
+
+ private:
+  static inline int raised = 0;
+};
+
 }  // namespace engine

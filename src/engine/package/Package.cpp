@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -30,7 +32,10 @@ std::filesystem::path Package::ShippedFolder() {
 bool Package::Has(const std::string& name) { return Files::Exists(Locate(name)); }
 
 std::filesystem::path Package::Locate(const std::string& name) {
-  if (!overlay().empty() && Files::Exists(overlay() / name)) return overlay() / name;
+  // An index that was read early must go on matching the files that are read late.
+  static std::map<std::string, std::filesystem::path> overlayByFolder;
+  const auto& folder = overlayByFolder.try_emplace(name.substr(0, name.find('/')), overlay()).first->second;
+  if (!folder.empty() && Files::Exists(folder / name)) return folder / name;
   return ShippedFolder() / name;
 }
 

@@ -17,7 +17,8 @@ struct Package {
   // Throws when the file is missing.
   static std::string Read(const std::string& name);
 
-  // From now on a file in this folder of downloads takes the place of the shipped one.
+  // From now on a file in this folder of downloads takes the place of the shipped one. A folder of the
+  // package that has been read from already stays as it was until the next start.
   static void SetOverlay(std::filesystem::path folder);
 };
 

@@ -1,0 +1,99 @@
+#include "core/assets/ResLoader.h"
+
+#include "engine/Engine.h"
+#include "engine/net/WebRequest.h"
+#include "engine/package/PackageUpdate.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "platform/net/NJson.h"
+
+namespace KestruneTools {
+namespace {
+
+using namespace engine;
+
+constexpr char kPackage[] = "AllAssets";
+constexpr char kLocalVersion[] = "LocalVersion";
+constexpr int kRecordTimeOut = 5;
+constexpr PackageUpdate::Limits kLimits{.downloads = 10, .retries = 3, .timeOut = 60};
+
+std::string endpoint() { return Settings::Text("addresses/remoteConfig"); }
+
+}  // namespace
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ResLoader::VersionData, version, resVersion)
+
+void ResLoader::MountLocalVersion() {
+  auto version = GetLocalVersion();
+  if (!endpoint().empty() && version && PackageUpdate::Mount(*version)) PackageUpdate::ForgetAllBut(*version);
+}
+
+std::optional<std::string> ResLoader::GetLocalVersion() { return Files::Read(Files::Folder() / kLocalVersion); }
+
+void ResLoader::SaveLocalVersion(const std::string& version) { Files::Write(Files::Folder() / kLocalVersion, version); }
+
+Routine ResLoader::run() {
+  if (!endpoint().empty()) co_await InitializePackage();
+  if (!hostFolder.empty()) co_await UpdatePackageVersion();
+  LoadAllAssets();
+}
+
+Routine ResLoader::InitializePackage() {
+  WebRequest request({.url = endpoint() + "/Games/vekt/android/versionData3", .timeOut = kRecordTimeOut});
+  co_await request.Done();
+  if (request.Error.empty()) versionData = NJson::FromJson<VersionData>(request.Body).value_or(VersionData());
+
+  if (IsPlainName(versionData.version) && IsPlainName(versionData.resVersion)) {
+    Log::Debug("CDN资源版本 " + versionData.version + "/" + versionData.resVersion);
+    hostFolder = endpoint() + "/Games/vekt/android/" + versionData.version;
+    Log::Debug("资源包初始化成功！");
+  } else {
+    Log::Warning("资源包初始化失败：" + (request.Error.empty() ? "the host named no usable version" : request.Error));
+  }
+}
+
+Routine ResLoader::UpdatePackageVersion() {
+  WebRequest request({.url = fmt::format("{}/{}.version?{}", hostFolder, kPackage, Clock::UtcNow().Ticks), .timeOut = kLimits.timeOut});
+  co_await request.Done();
+  if (request.Error.empty()) {
+    co_await UpdatePackageManifest();
+  } else {
+    Log::Warning("The package's version: " + request.Error);
+  }
+}
+
+Routine ResLoader::UpdatePackageManifest() {
+  const std::string& version = versionData.resVersion;
+  PackageUpdate update(hostFolder, version);
+  co_await update.FetchManifest(fmt::format("{}_{}.json", kPackage, version), kLimits.timeOut);
+  if (update.Error.empty()) {
+    Log::Debug("本地版本号: " + GetLocalVersion().value_or("") + " 服务器版本号 " + version);
+    if (GetLocalVersion() == version && PackageUpdate::Mount(version)) {
+      Log::Debug("版本一致 无需更新");
+    } else {
+      co_await Download(update);
+    }
+  }
+  if (!update.Error.empty()) Log::Warning("The package was not updated: " + update.Error);
+}
+
+Routine ResLoader::Download(PackageUpdate& update) {
+  co_await update.Download(kLimits, std::bind_front(&ResLoader::OnDownloadProgressUpdateFunction, this));
+  if (!update.Error.empty() || !PackageUpdate::Mount(versionData.resVersion)) co_return;
+  Log::Debug("资源下载成功");
+  SaveLocalVersion(versionData.resVersion);
+}
+
+// Downloading fills the first half of the bar, in hundredths.
+void ResLoader::OnDownloadProgressUpdateFunction(int64_t currentBytes, int64_t totalBytes) {
+  if (totalBytes > 0) process = std::trunc(static_cast<float>(currentBytes) * 0.5f / static_cast<float>(totalBytes) * 100) / 100;
+}
+
+// Assets are read when first asked for, so the bar's second half takes no time.
+void ResLoader::LoadAllAssets() {
+  loadAllAssetsDone = true;
+  process = 1;
+  Log::Debug(fmt::format("资源加载完成, 用时{0}", Clock::Time()));
+}
+
+}  // namespace KestruneTools

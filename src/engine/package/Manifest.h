@@ -1,0 +1,32 @@
+// The list of a package's files with their hashes, as the packer writes it and a host serves it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct Manifest {
+  static constexpr char kFileName[] = "manifest.json";
+
+  struct Entry {
+    std::string sha1;
+    int64_t size = 0;
+
+    bool Matches(const std::optional<std::string>& bytes) const;
+    bool operator==(const Entry&) const = default;
+  };
+
+  // Nothing when it is malformed, or when a name in it could lead out of the package's folder.
+  static std::optional<Manifest> Parse(const std::string& text);
+
+  std::map<std::string, Entry> files;
+};
+
+// Letters, digits, '_', '-' and '.', not beginning with a dot: safe as one step of a path or an address.
+bool IsPlainName(std::string_view name);
+
+}  // namespace engine
