@@ -5,9 +5,9 @@
 
 #include "content/Content.h"
 #include "content/kit/Showcase.h"
+#include "core/assets/ResLoader.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveText.h"
-#include "core/assets/ResLoader.h"
 #include "desktop/StandInSdk.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"

@@ -18,8 +18,12 @@ constexpr float kVideoSeconds = 3;
 void StandInCard::ShowVideo(Answer answer) {
   auto card = open(std::move(answer));
   auto panel = card->buildPanel(kVideoTitle, kVideoText, "Icon_Video");
-  auto ring = kit::Gauge(panel, "Countdown", {.at = {0, 46}, .size = {52, 52}, .anchor = kit::kBottom,
-                                              .color = kit::ColorOf(kit::kBlue), .round = true});
+  auto ring = kit::Gauge(panel, "Countdown",
+                         {.at = {0, 46},
+                          .size = {52, 52},
+                          .anchor = kit::kBottom,
+                          .color = kit::ColorOf(kit::kBlue),
+                          .round = true});
   auto seconds = kit::Label(ring, "Seconds", {.size = {30, 24}, .style = kit::kHeading});
   card->StartRoutine(card->countDown(ring, seconds));
 }
@@ -27,8 +31,11 @@ void StandInCard::ShowVideo(Answer answer) {
 void StandInCard::ShowPayment(Answer answer) {
   auto card = open(std::move(answer));
   auto panel = card->buildPanel(kPaymentTitle, kPaymentText, "Icon_Gift");
-  auto row = kit::Row(panel, "Buttons", {.at = {0, 44}, .size = {0, 44}, .anchor = kit::kBottom, .spacing = 12});
-  kit::Button(row, "Cancel", {.word = kCancel, .tone = kit::kGrey})->OnClick.Add([card] { card->close(false); });
+  auto row =
+      kit::Row(panel, "Buttons", {.at = {0, 44}, .size = {0, 44}, .anchor = kit::kBottom, .spacing = 12});
+  kit::Button(row, "Cancel", {.word = kCancel, .tone = kit::kGrey})->OnClick.Add([card] {
+    card->close(false);
+  });
   kit::Button(row, "Pay", {.word = kPay})->OnClick.Add([card] { card->close(true); });
 }
 
@@ -43,9 +50,11 @@ Ref<StandInCard> StandInCard::open(Answer answer) {
 }
 
 Ref<Object> StandInCard::buildPanel(int title, int text, std::string_view icon) {
-  auto canvas = kit::Canvas(Host(), "Canvas", {.mode = engine::Canvas::Mode::Overlay, .order = layout::kStandInOrder});
+  auto canvas =
+      kit::Canvas(Host(), "Canvas", {.mode = engine::Canvas::Mode::Overlay, .order = layout::kStandInOrder});
   kit::Dimmer(canvas, "Dimmer", 0.88f);
-  auto panel = kit::Panel(canvas, "Panel", {.size = {300, 270}, .title = title, .close = true, .tone = kit::kBlue});
+  auto panel =
+      kit::Panel(canvas, "Panel", {.size = {300, 270}, .title = title, .close = true, .tone = kit::kBlue});
   kit::Picture(panel, "Icon", {.at = {0, -62}, .size = {60, 60}, .anchor = kit::kTop, .sprite = icon});
   kit::Label(panel, "Text", {.at = {0, 0}, .size = {260, 76}, .word = text});
   kit::CloseOf(panel)->OnClick.Add([this] { close(false); });

@@ -41,6 +41,8 @@ std::string StandInSdk::DeviceId() {
   return engine::Store::Get(kKey);
 }
 
-void StandInSdk::CallActivity(Text method, Text argument) { Log::Debug(fmt::format("[StandIn] {} {}", method, argument)); }
+void StandInSdk::CallActivity(Text method, Text argument) {
+  Log::Debug(fmt::format("[StandIn] {} {}", method, argument));
+}
 
 }  // namespace desktop

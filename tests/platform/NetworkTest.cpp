@@ -22,7 +22,8 @@ using testing::ElementsAre;
 class NetworkTest : public EngineTest {
  protected:
   static void pointAt(const LoopbackServer& server) {
-    for (const char* name : {"vendorInfo", "publisherInfo", "plainInfo", "geolocation", "platformService", "remoteConfig"}) {
+    for (const char* name :
+         {"vendorInfo", "publisherInfo", "plainInfo", "geolocation", "platformService", "remoteConfig"}) {
       engine::Settings::Override({{"addresses", {{name, server.Address()}}}});
     }
   }
@@ -36,7 +37,8 @@ class NetworkTest : public EngineTest {
   // The server's time, or the error.
   static std::string askTheTime() {
     std::optional<std::string> outcome;
-    NimbraSdk::Instance()->GetNTP([&](int64_t seconds) { outcome = std::to_string(seconds); }, [&](Text error) { outcome = error; });
+    NimbraSdk::Instance()->GetNTP([&](int64_t seconds) { outcome = std::to_string(seconds); },
+                                  [&](Text error) { outcome = error; });
     LoopbackServer::RunUntil([&] { return outcome.has_value(); });
     return *outcome;
   }
@@ -46,41 +48,52 @@ TEST_F(NetworkTest, EndpointsAreTriedInOrderThroughA404ATimeOutAndAMalformedBody
   std::atomic<bool> plainTextIsSound = false;
   LoopbackServer server([&](const Request& request, Response& response) {
     if (request.path == "/api/game_content/server_info") response.status = 404;
-    if (request.path == "/inner/user/server_info" && !plainTextIsSound) std::this_thread::sleep_for(std::chrono::seconds(3));
-    response.body = request.path == "/json" ? R"({"city": "Pebbleton", "net": null})"
-                    : request.path == "/info" && plainTextIsSound ? "1.2.3.4&x=y|1700000000.75" : "{\"data\": 7";
+    if (request.path == "/inner/user/server_info" && !plainTextIsSound)
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+    response.body = request.path == "/json"                       ? R"({"city": "Pebbleton", "net": null})"
+                    : request.path == "/info" && plainTextIsSound ? "1.2.3.4&x=y|1700000000.75"
+                                                                  : "{\"data\": 7";
   });
   pointAt(server);
   engine::Settings::Override({{"requestTimeOut", 2}});
 
   EXPECT_EQ(askTheTime(), NJson::kMalformed);
-  EXPECT_THAT(targetsOf(server), ElementsAre("/api/game_content/server_info", "/inner/user/server_info", "/info"));
+  EXPECT_THAT(targetsOf(server),
+              ElementsAre("/api/game_content/server_info", "/inner/user/server_info", "/info"));
 
   plainTextIsSound = true;
   EXPECT_EQ(askTheTime(), "1700000000");
   server.TakeRequests();
   std::string city;
-  NimbraSdk::Instance()->GetArea([&](const AreaData& area) { city = area.city; }, [&](Text error) { city = error; });
+  NimbraSdk::Instance()->GetArea([&](const AreaData& area) { city = area.city; },
+                                 [&](Text error) { city = error; });
   LoopbackServer::RunUntil([&] { return !city.empty(); });
   EXPECT_EQ(city, "Pebbleton");
-  EXPECT_THAT(targetsOf(server), ElementsAre("/json?ip=1.2.3.4%26x%3Dy")) << "the address is cached, and escaped";
+  EXPECT_THAT(targetsOf(server), ElementsAre("/json?ip=1.2.3.4%26x%3Dy"))
+      << "the address is cached, and escaped";
 }
 
 TEST_F(NetworkTest, OverseasTheTimeComesFromADateHeader) {
   LoopbackServer server([](const Request& request, Response& response) {
-    if (request.path != "/none") response.set_header("date", request.path == "/bad" ? "soon" : "Tue, 14 Nov 2023 22:13:20 GMT");
+    if (request.path != "/none")
+      response.set_header("date", request.path == "/bad" ? "soon" : "Tue, 14 Nov 2023 22:13:20 GMT");
   });
   NimbraSdk::Instance();
   auto site = [&](const char* path) { return server.Address() + path; };
-  engine::Settings::Override({{"channel", 2}, {"addresses", {{"dateSites", {site("/bad"), site("/none"), site("/good")}}}}});
+  engine::Settings::Override(
+      {{"channel", 2}, {"addresses", {{"dateSites", {site("/bad"), site("/none"), site("/good")}}}}});
   EXPECT_EQ(askTheTime(), "1700000000");
 }
 
-TEST_F(NetworkTest, WithDefaultSettingsThereIsNowhereToConnect) { EXPECT_EQ(askTheTime(), "No address is set"); }
+TEST_F(NetworkTest, WithDefaultSettingsThereIsNowhereToConnect) {
+  EXPECT_EQ(askTheTime(), "No address is set");
+}
 
 TEST_F(NetworkTest, AFailedSyncKeepsItsEntriesUnlessNewerOnesCame) {
   std::atomic<bool> accepts = false;
-  LoopbackServer server([&](const Request&, Response& response) { response.body = accepts ? R"({"ret": "ok"})" : R"({"ret": "busy"})"; });
+  LoopbackServer server([&](const Request&, Response& response) {
+    response.body = accepts ? R"({"ret": "ok"})" : R"({"ret": "busy"})";
+  });
   pointAt(server);
   bool isSyncing = false;
   auto archive = QVRCloudArchive::Create();
@@ -121,8 +134,10 @@ class PackageHostTest : public NetworkTest {
   std::string version = "7", name = "news/today", served = "fresh";
   LoopbackServer server{[this](const Request& request, Response& response) {
     response.body = served;
-    if (request.path.ends_with("versionData3")) response.body = Json{{"version", "v1"}, {"resVersion", version}}.dump();
-    if (request.path.ends_with(".json")) response.body = Json{{"files", {{name, {{"sha1", engine::Sha1Hex("fresh")}, {"size", 5}}}}}}.dump();
+    if (request.path.ends_with("versionData3"))
+      response.body = Json{{"version", "v1"}, {"resVersion", version}}.dump();
+    if (request.path.ends_with(".json"))
+      response.body = Json{{"files", {{name, {{"sha1", engine::Sha1Hex("fresh")}, {"size", 5}}}}}}.dump();
   }};
 };
 

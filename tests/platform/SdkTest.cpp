@@ -55,8 +55,10 @@ TEST_F(SdkTest, AVideoThatStartedEndsExactlyOnce) {
     std::function<void(Request)> script;
     std::vector<std::string> expected;
   };
-  for (const Case& each : {Case{nullptr, {}}, Case{[](Request r) { r.showFailed(), r.rewardFailed(); }, {"fail"}},
-                           Case{[](Request r) { r.rewarded(), NimbraSdk::Instance()->InvokeVideoSuccess(), r.showFailed(); }, {"reward"}}}) {
+  for (const Case& each :
+       {Case{nullptr, {}}, Case{[](Request r) { r.showFailed(), r.rewardFailed(); }, {"fail"}},
+        Case{[](Request r) { r.rewarded(), NimbraSdk::Instance()->InvokeVideoSuccess(), r.showFailed(); },
+             {"reward"}}}) {
     outside().Script = each.script;
     AdManager::Instance()->ShowVideo(hear("reward"), hear("fail"));
     EXPECT_EQ(std::exchange(heard, {}), each.expected);
@@ -83,7 +85,8 @@ TEST_F(SdkTest, TheArchiveIsAJsonObjectAndADamagedOneIsKept) {
 
 TEST_F(SdkTest, ABridgeAnswerReachesItsOwnHandlerOnce) {
   auto handler = [](const char* name) {
-    return CallBackHandler::Register(std::make_shared<GetCacheSizeResultHandler>([name](int64_t) { heard.push_back(name); }));
+    return CallBackHandler::Register(
+        std::make_shared<GetCacheSizeResultHandler>([name](int64_t) { heard.push_back(name); }));
   };
   int64_t first = handler("first"), second = handler("second");
   for (int64_t id : {first, first, second}) CallBackHandler::Run(id, int64_t{1});
@@ -104,8 +107,10 @@ using StandInTest = PlayTest;
 
 TEST_F(StandInTest, TheVideoCardPausesTheGameAndPaysOnlyWhenWatched) {
   Play("world");
+  App::Instance()->ClearBackKeyHolds();
   auto show = [] {
-    AdManager::Instance()->ShowVideo([] { heard.push_back(App::Instance()->IsPaused() ? "too early" : "reward"); }, hear("fail"));
+    AdManager::Instance()->ShowVideo(
+        [] { heard.push_back(App::Instance()->IsPaused() ? "too early" : "reward"); }, hear("fail"));
   };
   show();
   Play("wait 2.5");
@@ -114,7 +119,7 @@ TEST_F(StandInTest, TheVideoCardPausesTheGameAndPaysOnlyWhenWatched) {
   show();
   Play("wait 1\n tap StandInCard/Canvas/Panel/Close");
   show();
-  Play("wait 1.2\n shot /tmp/card.png\n wait 2");
+  Play("wait 3.2");
   EXPECT_THAT(heard, ElementsAre("fail", "fail", "reward"));
 }
 

@@ -28,9 +28,13 @@ void ResLoader::MountLocalVersion() {
   if (!endpoint().empty() && version && PackageUpdate::Mount(*version)) PackageUpdate::ForgetAllBut(*version);
 }
 
-std::optional<std::string> ResLoader::GetLocalVersion() { return Files::Read(Files::Folder() / kLocalVersion); }
+std::optional<std::string> ResLoader::GetLocalVersion() {
+  return Files::Read(Files::Folder() / kLocalVersion);
+}
 
-void ResLoader::SaveLocalVersion(const std::string& version) { Files::Write(Files::Folder() / kLocalVersion, version); }
+void ResLoader::SaveLocalVersion(const std::string& version) {
+  Files::Write(Files::Folder() / kLocalVersion, version);
+}
 
 Routine ResLoader::run() {
   if (!endpoint().empty()) co_await InitializePackage();
@@ -48,12 +52,14 @@ Routine ResLoader::InitializePackage() {
     hostFolder = endpoint() + "/Games/vekt/android/" + versionData.version;
     Log::Debug("资源包初始化成功！");
   } else {
-    Log::Warning("资源包初始化失败：" + (request.Error.empty() ? "the host named no usable version" : request.Error));
+    Log::Warning("资源包初始化失败：" +
+                 (request.Error.empty() ? "the host named no usable version" : request.Error));
   }
 }
 
 Routine ResLoader::UpdatePackageVersion() {
-  WebRequest request({.url = fmt::format("{}/{}.version?{}", hostFolder, kPackage, Clock::UtcNow().Ticks), .timeOut = kLimits.timeOut});
+  WebRequest request({.url = fmt::format("{}/{}.version?{}", hostFolder, kPackage, Clock::UtcNow().Ticks),
+                      .timeOut = kLimits.timeOut});
   co_await request.Done();
   if (request.Error.empty()) {
     co_await UpdatePackageManifest();
@@ -86,7 +92,9 @@ Routine ResLoader::Download(PackageUpdate& update) {
 
 // Downloading fills the first half of the bar, in hundredths.
 void ResLoader::OnDownloadProgressUpdateFunction(int64_t currentBytes, int64_t totalBytes) {
-  if (totalBytes > 0) process = std::trunc(static_cast<float>(currentBytes) * 0.5f / static_cast<float>(totalBytes) * 100) / 100;
+  if (totalBytes > 0)
+    process =
+        std::trunc(static_cast<float>(currentBytes) * 0.5f / static_cast<float>(totalBytes) * 100) / 100;
 }
 
 // Assets are read when first asked for, so the bar's second half takes no time.

@@ -21,7 +21,8 @@ std::deque<std::string> lacking(const Manifest& manifest, const fs::path& folder
   std::deque<std::string> names;
   for (const auto& [name, entry] : manifest.files) {
     bool isShipped = shipped.files.contains(name) && shipped.files.at(name) == entry;
-    if (Files::Exists(folder / name) ? !entry.Matches(Files::Read(folder / name)) : !isShipped) names.push_back(name);
+    if (Files::Exists(folder / name) ? !entry.Matches(Files::Read(folder / name)) : !isShipped)
+      names.push_back(name);
   }
   return names;
 }
@@ -69,7 +70,8 @@ Routine PackageUpdate::Download(Limits limits, std::function<void(int64_t, int64
     }
   } workers;
   for (int i = 0; i < limits.downloads; ++i) {
-    workers.push_back(StartGlobalRoutine(downloadQueued(limits, [&](int64_t size) { progress(done += size, total); })));
+    workers.push_back(
+        StartGlobalRoutine(downloadQueued(limits, [&](int64_t size) { progress(done += size, total); })));
   }
   for (const auto& worker : workers) co_await worker;
 
@@ -88,7 +90,8 @@ Routine PackageUpdate::downloadQueued(Limits limits, std::function<void(int64_t)
     for (int attempt = 0; attempt <= limits.retries && !isKept; ++attempt) {
       WebRequest request({.url = hostFolder + "/" + name, .timeOut = limits.timeOut});
       co_await request.Done();
-      isKept = request.Error.empty() && entry.Matches(request.Body) && Files::Write(cacheFolder() / version / name, request.Body);
+      isKept = request.Error.empty() && entry.Matches(request.Body) &&
+               Files::Write(cacheFolder() / version / name, request.Body);
     }
     if (isKept) {
       arrived(entry.size);

@@ -1,5 +1,5 @@
-// Brings one version of the package down from a host. Only files that differ from the shipped ones are fetched;
-// each is checked against the manifest and kept in the persistent folder.
+// Brings one version of the package down from a host. Only files that differ from the shipped ones are
+// fetched; each is checked against the manifest and kept in the persistent folder.
 #pragma once
 
 #include <deque>

@@ -1,5 +1,17 @@
 #include "platform/net/NJson.h"
 
+namespace {
+
+void dropNullMembers(Json& value) {
+  if (!value.is_structured()) return;
+  for (auto member = value.begin(); member != value.end();) {
+    dropNullMembers(*member);
+    member = value.is_object() && member->is_null() ? value.erase(member) : std::next(member);
+  }
+}
+
+}  // namespace
+
 Json NJsonObject::FromJson(const std::string& text) {
   Json value = NJson::Parse(text);
   return value.is_object() ? value : Json::object();
@@ -13,10 +25,11 @@ Json NJson::Parse(const std::string& text) {
   constexpr int kDeepest = 64;
 
   bool isShallow = true;
-  auto keep = [&](int depth, Json::parse_event_t event, const Json& value) {
-    isShallow = isShallow && depth <= kDeepest;
-    return isShallow && !(event == Json::parse_event_t::value && value.is_null());
+  auto watchDepth = [&](int depth, Json::parse_event_t, const Json&) {
+    return isShallow = isShallow && depth <= kDeepest;
   };
-  Json value = Json::parse(text, keep, false);
-  return isShallow ? value : Json(Json::value_t::discarded);
+  Json value = Json::parse(text, watchDepth, false);
+  if (!isShallow) return Json(Json::value_t::discarded);
+  dropNullMembers(value);
+  return value;
 }
