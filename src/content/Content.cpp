@@ -2,8 +2,8 @@
 
 #include "content/app/AppScene.h"
 #include "content/app/TitleScene.h"
+#include "content/battle/BattleScene.h"
 #include "content/catalogues/Catalogues.h"
-#include "content/world/BattleScene.h"
 #include "content/world/LobbyScene.h"
 #include "content/world/WorldScene.h"
 #include "core/assets/Assets.h"

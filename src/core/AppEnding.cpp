@@ -1,5 +1,7 @@
 // The way into the ending, and back out to the world.
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/StageChanger.h"
+#include "battle/stage/scenery/CurtainFX.h"
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/pages/Scene_World.h"
@@ -79,11 +81,11 @@ Routine App::finishEnding() {
   curtain->Host()->SetActive(false);
   RequestResumeGame();
   battle->Host()->SetActive(true);
-  // TODO(join CurtainFX): battle->CurtainFx->ForceClosing();
+  battle->CurtainFx->ForceClosing();
 
   // TODO(join UIEndingBonus): battle->m_kUIEndingBonus->PlayEndingBonusUI();
 
-  // TODO(join StageChanger): battle->StageChanger->CheckStageChange(eBattleStageState::Ending, 0);
+  battle->StageChanger->CheckStageChange(eBattleStageState::Ending, 0);
   co_await NextFrame();
 
   // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestBeastTouchEnable();

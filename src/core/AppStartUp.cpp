@@ -1,5 +1,6 @@
 // From the first frame to the title page.
 #include "battle/actors/TroopPredefinedData.h"
+#include "battle/stage/field/MapElements.h"
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/GetCountryISO.h"
@@ -132,7 +133,7 @@ Routine App::InitializeElements() {
   UIElements = Assets::GetElement<::UIElements>("UIElements");
   BeastElements = Assets::GetElement<::BeastElements>("BeastElements");
   BossElements = Assets::GetElement<::BossElements>("BossElements");
-  // TODO(join MapElements): MapElements = Assets::GetElement<::MapElements>("MapElements");
+  MapElements = Assets::GetElement<::MapElements>("MapElements");
 
   // TODO(join SpawnTemplateElements): SpawnElements =
   // Assets::GetElement<SpawnTemplateElements>("SpawnTemplateElements");
@@ -142,7 +143,7 @@ Routine App::InitializeElements() {
 
   BeastElements->InitializeElement();
   BossElements->InitializeElement(data.BossDic);
-  // TODO(join MapElements): MapElements->InitializeElement();
+  MapElements->InitializeElement();
 
   // TODO(join SpawnTemplateElements): SpawnElements->InitializeElement();
   UIElements->InitializeElement();

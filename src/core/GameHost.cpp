@@ -1,15 +1,29 @@
 #include "core/GameHost.h"
 
 #include "battle/actors/BattleBeastScaler.h"
+#include "battle/actors/Beast.h"
 #include "battle/actors/BeastSound.h"
 #include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/BehaviorScore.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/beasts/BattleCamera.h"
+#include "battle/stage/beasts/BattleLaneHandler.h"
+#include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
+#include "battle/stage/field/BattleMapGenerator.h"
+#include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/field/MapElements.h"
+#include "battle/stage/field/WreckSpawnZones.h"
+#include "battle/stage/flow/StageChanger.h"
+#include "battle/stage/projectile/ProjectilePlayer.h"
+#include "battle/stage/scenery/MapMultiScroll.h"
+#include "battle/stage/scenery/TimeColorChanger.h"
 #include "core/App.h"
 #include "core/GameScreen.h"
 #include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 
 namespace GameHost {
@@ -29,13 +43,13 @@ void Create() {
 
   // TODO(join LobbyRuler): LobbyRuler = new ::LobbyRuler;
 
-  // TODO(join BattleLaneHandler): BattleLaneHandler = new ::BattleLaneHandler;
+  BattleLaneHandler = new ::BattleLaneHandler;
 
-  // TODO(join BattleBeastGenerator): BattleBeastGenerator = new ::BattleBeastGenerator;
+  BattleBeastGenerator = new ::BattleBeastGenerator;
 
   BattleBeastScaler = new ::BattleBeastScaler;
 
-  // TODO(join BattleWreckGenerator): BattleWreckGenerator = new ::BattleWreckGenerator;
+  BattleWreckGenerator = new ::BattleWreckGenerator;
 
   // TODO(join BattleBossGenerator): BattleBossGenerator = new ::BattleBossGenerator;
 
@@ -43,15 +57,15 @@ void Create() {
 
   // TODO(join BattleProbGenerator): BattleProbGenerator = new ::BattleProbGenerator;
 
-  // TODO(join BattleMapGenerator): BattleMapGenerator = new ::BattleMapGenerator;
+  BattleMapGenerator = new ::BattleMapGenerator;
 
   // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator = new BattleSupplyBoxGenerator;
 
   // TODO(join SupportFireHandler): SupportFireHandler = new ::SupportFireHandler;
 
-  // TODO(join MapMultiScrollHandler): MapMultiScrollHandler = new ::MapMultiScrollHandler;
+  MapMultiScrollHandler = new ::MapMultiScrollHandler;
 
-  // TODO(join BattleSkillTrySpotGenerator): SkillTrySpotGenerator = new BattleSkillTrySpotGenerator;
+  SkillTrySpotGenerator = new BattleSkillTrySpotGenerator;
 
   BattleBuffInfos = new ::BattleBuffInfos;
 
@@ -67,18 +81,15 @@ void Create() {
 void SetBind(Ref<Scene_World> bind) { Bind = bind; }
 
 void Initialize() {
-  // TODO(join BattleCameraDirector): battleCamDirector =
-  // App::Instance()->BattleCamera->Host()->Get<BattleCameraDirector>();
+  battleCamDirector = App::Instance()->BattleCamera->Host()->Get<BattleCameraDirector>();
 
-  // TODO(join BattleCameraZoomInOut): battleCamZoomInOut =
-  // App::Instance()->BattleCamera->Host()->Get<BattleCameraZoomInOut>();
+  battleCamZoomInOut = App::Instance()->BattleCamera->Host()->Get<BattleCameraZoomInOut>();
 
-  // TODO(join StageChanger): StageChanger = Bind->Battle->StageChanger;
+  StageChanger = Bind->Battle->StageChanger;
 
-  // TODO(join TroopRoutineProxy): troopCorProxy = Bind->Battle->TroopRoutineProxy;
+  // TODO(join TroopRoutineProxy): troopCorProxy = Bind->Battle->TroopCorProxy;
 
-  // TODO(join BattleCameraSizeInitializer):
-  // App::Instance()->BattleCamera->Host()->Get<BattleCameraSizeInitializer>()->Initialize();
+  App::Instance()->BattleCamera->Host()->Get<BattleCameraSizeInitializer>()->Initialize();
 
   // TODO(join ProjectileResFactory): ProjectileResFactory->Initialize();
 
@@ -88,23 +99,23 @@ void Initialize() {
 
   // TODO(join TroopRoutineProxy): troopCorProxy->Initialize();
 
-  // TODO(join BattleCameraZoomInOut): battleCamZoomInOut->Initialize();
+  battleCamZoomInOut->Initialize();
 
   BehaviorScore->Initialize();
 
-  // TODO(join BattleSkillTrySpotGenerator): SkillTrySpotGenerator->Initialize();
+  SkillTrySpotGenerator->Initialize();
 
-  // TODO(join BattleLaneHandler): BattleLaneHandler->Initialize();
+  BattleLaneHandler->Initialize();
 
   // TODO(join SupportFireHandler): SupportFireHandler->Initialize();
 
-  // TODO(join BattleMapGenerator): BattleMapGenerator->Initialize();
+  BattleMapGenerator->Initialize();
 
-  // TODO(join MapMultiScrollHandler): MapMultiScrollHandler->Initialize();
+  MapMultiScrollHandler->Initialize();
 
-  // TODO(join BattleBeastGenerator): BattleBeastGenerator->Initialize();
+  BattleBeastGenerator->Initialize();
 
-  // TODO(join BattleWreckGenerator): BattleWreckGenerator->Initialize();
+  BattleWreckGenerator->Initialize();
 
   // TODO(join BattleTroopGenerator): BattleTroopGenerator->Initialize();
 
@@ -114,11 +125,11 @@ void Initialize() {
 
   // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator->Initialize();
 
-  // TODO(join TimeColorChanger): Bind->Battle->TimeColorChanger->Initiailize();
+  Bind->Battle->TimeColorChanger->Initiailize();
 
   // TODO(join BattleTimeAttackHandler): BattleTimeAttackHandler->Initialize();
 
-  // TODO(join StageChanger): StageChanger->Initialize();
+  StageChanger->Initialize();
 
   // TODO(join UIEndingBonus): Bind->Battle->m_kUIEndingBonus->Initialize();
 
@@ -135,11 +146,16 @@ Broadcaster<>& OnUpdateMaxClearStageBroadcaster() { return updateMaxClearStage.B
 Broadcaster<int>& OnUserLevelUp() { return userLevelUp.Broadcaster(); }
 Broadcaster<double>& OnUpdateUserRank() { return updateUserRank.Broadcaster(); }
 
-// TODO(join BattleWreckGenerator): int CurStageWreckNum() { return BattleWreckGenerator->WreckCount(); }
+int CurStageWreckNum() { return BattleWreckGenerator->WreckCount(); }
 
-// TODO(join MapElements): float RequestCurStageMaxMapWidth() is 20.5 more than the x of App's
-// MapElements->wreckSpawnZones' BossArea on a boss stage, else of its BattleZones[CurStageWreckNum() - 1]'s
-// WreckArea.
+float RequestCurStageMaxMapWidth() {
+  constexpr float kBeyondTheLastTarget = 20.5f;
+
+  const Ref<WreckSpawnZones> zones = App::Instance()->MapElements->wreckSpawnZones;
+  const Ref<Object> last =
+      UserProperty::IsBossStage() ? zones->BossArea : zones->BattleZones.at(CurStageWreckNum() - 1).WreckArea;
+  return last->Position().x + kBeyondTheLastTarget;
+}
 
 void updateStagePeriodIndex() {
   const int remainder = static_cast<int>(UserProperty::CurrentStage % STAGE_PERIOD);
@@ -157,22 +173,26 @@ void updateStageNumberUI() {
   engine::Log::Debug("当前关卡 " + number);
 }
 
-// TODO(join UIStageSelector): void updateStageSkipButtonActive() {
-// Bind->Battle->m_kStageSelector->CheckMovableStage(); }
+void updateStageSkipButtonActive() {
+  // TODO(join UIStageSelector): Bind->Battle->m_kStageSelector->CheckMovableStage();
+}
 
-// TODO(join ProjectilePlayer): void RemoveSkillProjectiles() { for (auto child :
-// Bind->Battle->SkillProjectileTrans->Children()) child->Get<ProjectilePlayer>()->DestroyForce(); }
+void RemoveSkillProjectiles() {
+  // TODO(join ProjectilePlayer): for (const auto& child : Bind->Battle->SkillProjectileTrans->Children())
+  // child->Get<ProjectilePlayer>()->DestroyForce();
+}
 
 bool RequestBeastLevelUp(int beastID) {
   if (!UserProperty::RequestBeastLevelUp(beastID)) return false;
-  // TODO(join BattleBeastGenerator): BattleBeastGenerator->RequestLevelUpEvent(beastID);
+  BattleBeastGenerator->RequestLevelUpEvent(beastID);
 
   // TODO(join LobbyRuler): LobbyRuler->RequestBeastLevelUpEvent(beastID);
   return true;
 }
 
-// TODO(join BehaviorScore): void UpdateCameraZoomInOutByEscape(Ref<Beast> beast): unless the finder's
-// FindOnBattleFlyOrLongRoleBeast finds one,
-// beast->OnBehaviorScoreMic.Say(BehaviorScore->ZoomInOutScorePeriods.At(eBehaviorState::ToZoom_Move)).
+void UpdateCameraZoomInOutByEscape(Ref<Beast> beast) {
+  if (BattleBeastGenerator->Finder->FindOnBattleFlyOrLongRoleBeast()) return;
+  beast->OnBehaviorScoreMic.Say(BehaviorScore->ZoomInOutScorePeriods.At(eBehaviorState::ToZoom_Move));
+}
 
 }  // namespace GameHost

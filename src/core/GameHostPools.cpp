@@ -1,5 +1,7 @@
 // The world's named pools.
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/field/BattleMapGenerator.h"
+#include "battle/stage/loot/CoinObjectPool.h"
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
@@ -27,10 +29,10 @@ void MakePool(Ref<Pool>& pool, const char* name, Ref<Item> original, int firstCo
 }
 
 template <class Pool>
-Ref<Pool> ByTheme(Ref<Pool> plain, [[maybe_unused]] Ref<Pool> space, [[maybe_unused]] Ref<Pool> evil) {
-  // TODO(join BattleMapGenerator): by BattleMapGenerator->GetCurrentStageMapTheme(), eMapTheme::Space returns
-  // space and Evil returns evil.
-  return plain;
+Ref<Pool> ByTheme(Ref<Pool> plain, Ref<Pool> space, Ref<Pool> evil) {
+  const eMapTheme theme = BattleMapGenerator->GetCurrentStageMapTheme();
+  if (theme == eMapTheme::Space) return space;
+  return theme == eMapTheme::Evil ? evil : plain;
 }
 
 }  // namespace
@@ -51,9 +53,9 @@ void InitializeItemPool() {
            fx.wreckDamagedByBuildingTypeFX, 12, 4);
   MakePool(WreckDamagedByRockTypePool, "WreckDamagedByRockTypeFXPool", fx.wreckDamagedByRockTypeFX, 12, 4);
   MakePool(TownBreakFXPool, "TownBreakFXPool", fx.townBreakFX, 5, 5);
-  // TODO(join GoldCoinPool): MakePool(GoldCoinPool, "GoldItemRoot", fx.goldCoin, 10, 10);
-  // TODO(join CandyPool): MakePool(CandyPool, "CandyItemRoot", fx.candyIcon, 5, 5);
-  // TODO(join MeatPool): MakePool(MeatPool, "MeatItemRoot", fx.meatIcon, 5, 5);
+  MakePool(GoldCoinPool, "GoldItemRoot", fx.goldCoin, 10, 10);
+  MakePool(CandyPool, "CandyItemRoot", fx.candyIcon, 5, 5);
+  MakePool(MeatPool, "MeatItemRoot", fx.meatIcon, 5, 5);
   MakePool(UnionNormalFXPool, "UnionNormalFXPool", fx.unionNormalFX, 3, 3);
   MakePool(UnionMutantFXPool, "UnionMutantFXPool", fx.unionMutantFX, 1, 1);
   MakePool(UnionOverFXPool, "UnionOverFXPool", fx.unionOverFX, 1, 1);

@@ -8,8 +8,7 @@
 
 void BeastData::SetStamina(float value) {
   stamina = value;
-  // TODO(join GameHost::ReloadBattleBeastStamina): if (IsBattleMember())
-  // GameHost::ReloadBattleBeastStamina();
+  if (IsBattleMember()) GameHost::ReloadBattleBeastStamina();
 }
 
 bool BeastData::IsBattleMember() const {

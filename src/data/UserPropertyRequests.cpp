@@ -22,7 +22,7 @@ bool UserProperty::RequestBeastLevelUp(int beastID) {
   const int species = SpeciesOf(beastID);
   const double price = GameDB->GetBeastLevelUpCost(species);
   setSpeciesLevel(species, BeastLevel.At(species) + 1);
-  // TODO(join GameHost::TryLootEquipItem): GameHost::TryLootEquipItem(engine::Random::Range(4, 6));
+  GameHost::TryLootEquipItem(engine::Random::Range(4, 6));
   Gold.Add(-price);
   return true;
 }
@@ -39,7 +39,7 @@ bool UserProperty::RequestCreateLevelUp(eLobbyStatus type) {
   Candy.Add(-price);
   GameDB->ReloadStatusValues();
   // TODO(join UILevelCreate): UILevelCreate::RequestSayLevelUp(type);
-  // TODO(join GameHost::TryLootEquipItem): GameHost::TryLootEquipItem(4);
+  GameHost::TryLootEquipItem(4);
   return true;
 }
 
@@ -64,7 +64,7 @@ bool UserProperty::RequestBattleLevelUp(eBattleItem type) {
   } else {
     Candy.Add(-engine::RoundToInt(price));
   }
-  // TODO(join GameHost::TryLootEquipItem): GameHost::TryLootEquipItem(4);
+  GameHost::TryLootEquipItem(4);
   return true;
 }
 

@@ -89,7 +89,7 @@ class Pawn : public engine::Component {
 
  private:
   Broadcaster<ePawnState>::MIC onChangeStageMIC, onFinishAnimeMIC;
-  engine::NotCloned<Action> stateDoing;
+  Action stateDoing;
   engine::NotCloned<std::vector<Action>> cancelSubscribeList;
   Ref<GaugeBar> mainGauge;
   Ref<Object> bottomShadow;

@@ -1,9 +1,18 @@
 #include "battle/stage/SubScene_Battle.h"
 
-void SubScene_Battle::Initialize(float /*screenRate*/) {
-  // TODO(join CurtainFX): hang the curtain under the battle camera at local (0, 0, 10), and hide it.
-  SetUIRatio();
-  // TODO(join UISupportFires): hide the DropFire, Healer and Attacker buttons.
+#include "battle/stage/scenery/CurtainFX.h"
+#include "core/App.h"
+#include "engine/render/Camera.h"
 
+void SubScene_Battle::Initialize(float /*screenRate*/) {
+  constexpr Vec3 kBeforeTheCamera{0, 0, 10};
+
+  const Ref<Object> curtain = CurtainFx->Host();
+  curtain->SetParent(App::Instance()->BattleCamera->Host());
+  curtain->SetLocalPosition(kBeforeTheCamera);
+  curtain->SetActive(false);
+
+  SetUIRatio();
+  // TODO(join UISupportFires): SetActiveButtons(button, false, false) for DropFire, Healer and Attacker.
   // TODO(join UIStageSelector): m_kStageSelector->Initialize();
 }

@@ -1,5 +1,6 @@
 #include "content/app/AppScene.h"
 
+#include "battle/stage/beasts/BattleCamera.h"
 #include "content/app/ServiceViews.h"
 #include "core/App.h"
 #include "core/AppTimer.h"
@@ -29,8 +30,9 @@ Ref<Camera> BuildCamera(Ref<Object> parent, std::string name, int layer, int dep
 Ref<Camera> BuildBattleCamera(Ref<Object> parent) {
   auto camera = BuildCamera(parent, "BattleCamera", layout::kBattleLayer, layout::kBattleCameraDepth);
   camera->Background = Color::Hex(0x8fd0f5);
-  // TODO(join BattleCameraDirector): add it, BattleCameraZoomInOut and BattleCameraSizeInitializer to
-  // camera->Host().
+  camera->Host()->Add<BattleCameraDirector>();
+  camera->Host()->Add<BattleCameraZoomInOut>();
+  camera->Host()->Add<BattleCameraSizeInitializer>();
   return camera;
 }
 

@@ -1,6 +1,8 @@
 #include "content/catalogues/Catalogues.h"
 
+#include "battle/stage/field/MapElements.h"
 #include "content/app/ServiceViews.h"
+#include "content/battle/FieldCatalogues.h"
 #include "content/beasts/BeastTemplates.h"
 #include "content/effects/Effects.h"
 #include "core/assets/Assets.h"
@@ -18,7 +20,7 @@ void FillFXElements(FXElements& catalogue) {
 
   FillPawnTrim(catalogue);
 
-  // TODO(join ItemGoldCoin): goldCoin, candyIcon and meatIcon.
+  FillLoot(catalogue);
 
   // TODO(join SupportFireFlyHealer): supportFireFlyHealer and supportFireFlyAttacker.
 
@@ -49,7 +51,7 @@ void RegisterCatalogues() {
   // TODO(join Boss): the bosses.
   Assets::Register<BossElements>("BossElements", [](BossElements&) {});
 
-  // TODO(join MapElements): Assets::Register<MapElements>("MapElements", FillMaps);
+  Assets::Register<MapElements>("MapElements", FillMaps);
 
   // TODO(join SpawnTemplateElements): Assets::Register<SpawnTemplateElements>("SpawnTemplateElements",
   // FillSpawns);
@@ -57,9 +59,8 @@ void RegisterCatalogues() {
   // TODO(join ProjectilePlayerElements):
   // Assets::Register<ProjectilePlayerElements>("ProjectilePlayerElements", FillProjectiles);
 
-  // TODO(join Wreck): the wrecks and bollards.
-  Assets::Register<ResourceLinker>("WreckResourceLinker", [](ResourceLinker&) {});
-  Assets::Register<ResourceLinker>("BollardResourceLinker", [](ResourceLinker&) {});
+  Assets::Register<ResourceLinker>("WreckResourceLinker", FillWrecks);
+  Assets::Register<ResourceLinker>("BollardResourceLinker", FillBollards);
 
   // TODO(join Prob): the props.
   Assets::Register<ResourceLinker>("ProbResourceLinker", [](ResourceLinker&) {});

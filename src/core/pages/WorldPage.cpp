@@ -94,11 +94,11 @@ Routine WorldPage::worldLoading() {
   co_await NextFrame();
 
   setProgress(0.54f);
-  // TODO(join InitializeBattle): GameHost::InitializeBattle();
+  GameHost::InitializeBattle();
   co_await NextFrame();
 
   setProgress(0.68f);
-  // TODO(join InitializeSubscribes): GameHost::InitializeSubscribes();
+  GameHost::InitializeSubscribes();
   co_await NextFrame();
 
   setProgress(0.70f);
@@ -162,12 +162,12 @@ void WorldPage::bindMainGUI() {
     if (change < 0) App::PlayUISound("Lobby_SpendCandy");
     // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestReloadCandyUI();
 
-    // TODO(join OnChagedCandy): GameHost::OnChagedCandy();
+    GameHost::OnChagedCandy();
   });
   UserProperty::Gold.OnChange().Subscribe([](double change) {
     if (change < 0) {
       App::PlayUISound("Lobby_SpendGold");
-      // TODO(join AddExp): GameHost::AddExp(-change);
+      GameHost::AddExp(-change);
     }
     // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestReloadGoldUI();
   });

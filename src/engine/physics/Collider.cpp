@@ -19,17 +19,29 @@ void Collider::OnDisabled() {
 }
 
 void Collider::ReportContacts() {
-  Live().ForEach([](Collider& collider) {
-    if (collider.ReportsContacts) collider.reportContacts();
-  });
+  // Measured once a frame, as a map has a long row of triggers.
+  static std::vector<Measured> all;
+  all.clear();
+  Live().ForEach([](Collider& collider) { all.push_back({&collider, collider.Bounds()}); });
+  std::ranges::sort(all, {}, [](const Measured& each) { return each.bounds.min.x; });
+
+  float widest = 0;
+  for (const Measured& each : all) widest = std::max(widest, each.bounds.Size().x);
+
+  auto first = all.begin();
+  for (const auto& [collider, bounds] : all) {
+    while (first->bounds.min.x < bounds.min.x - widest) ++first;
+    if (collider->ReportsContacts && collider->IsLive()) collider->reportContacts(bounds, {first, all.end()});
+  }
 }
 
-void Collider::reportContacts() {
+void Collider::reportContacts(const Box& bounds, std::span<const Measured> fromTheLeft) {
   std::vector<Ref<Collider>> now;
-  Box bounds = Bounds();
-  Live().ForEach([&](Collider& other) {
-    if (other.Host() != Host() && other.Bounds().Overlaps(bounds)) now.push_back(&other);
-  });
+  for (const auto& [other, otherBounds] : fromTheLeft) {
+    if (otherBounds.min.x > bounds.max.x) break;
+    if (other != this && otherBounds.Overlaps(bounds) && other->Host() != Host()) now.push_back(other);
+  }
+  if (now == contacts) return;
   std::vector<Ref<Collider>> before = contacts;
   contacts = now;
 

@@ -1,6 +1,7 @@
 // Shapes for touching, measuring and noticing contact. Nothing here pushes anything.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -25,7 +26,12 @@ class Collider : public Component {
   void OnDisabled() override;
 
  private:
-  void reportContacts();
+  struct Measured {
+    Collider* collider;
+    Box bounds;
+  };
+
+  void reportContacts(const Box& bounds, std::span<const Measured> fromTheLeft);
 
   RosterSlot slot;
   NotCloned<std::vector<Ref<Collider>>> contacts;

@@ -15,7 +15,7 @@ class BattleBeastFinder {
   using Beasts = std::vector<Ref<Beast>>;
 
   // Keeps looking at that very list.
-  explicit BattleBeastFinder(const Beasts& beasts);
+  BattleBeastFinder(const Beasts& beasts, Ref<Object> camera, float viewWidth);
 
   // The living, in list order.
   Beasts FindAliveBeasts() const;

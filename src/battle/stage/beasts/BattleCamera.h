@@ -21,8 +21,6 @@ class BattleCameraDirector : public engine::Component {
  private:
   void setPositionAtStageStart();
   void setX(float x);
-  void accept(const ScorePeriod& scorePeriod);
-  void startMoving();
   engine::Routine moveCam();
 
   Vec3 targetPosition{0};

@@ -8,6 +8,12 @@
 class BattleLaneHandler {
  public:
   static constexpr int TOTAL_LANE_NUM = 5;
+  // From the bottom left corner of the battle view.
+  static constexpr Vec2 kFirstLaneOffset{-7.3f, 1.2f};
+  static constexpr float kLaneGap = 0.468f;
+
+  // In the default sorting layer: who stands in a lower lane is drawn in front.
+  static constexpr int DrawingOrder(int laneNum) { return TOTAL_LANE_NUM - laneNum; }
 
   // After the screen has been measured.
   void Initialize();

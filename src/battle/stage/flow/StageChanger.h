@@ -36,6 +36,4 @@ class StageChanger : public engine::Component {
   Broadcaster<eStageChangeType>::MIC onWholeWreckDeathMIC;
   // How many changes have begun, by which a waiting event notices that it has been overtaken.
   int changeCount = 0;
-  // Several wrecks may finish sinking after the last blow, but a stage is cleared once.
-  bool isCleared = false;
 };

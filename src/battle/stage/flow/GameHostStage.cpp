@@ -1,0 +1,145 @@
+// The spine of the battle: the first stage, the chain that builds every later one, and the change itself.
+#include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/beasts/BattleCamera.h"
+#include "battle/stage/beasts/BattleLaneHandler.h"
+#include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
+#include "battle/stage/field/BattleMapGenerator.h"
+#include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/StageChanger.h"
+#include "battle/stage/scenery/MapMultiScroll.h"
+#include "battle/stage/scenery/TimeColorChanger.h"
+#include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "platform/AdManager.h"
+
+namespace GameHost {
+namespace {
+
+// Works on a service and on a component alike.
+template <class Listener>
+void listenToStageChange(Listener listener) {
+  OnStageClearBroadcaster().Subscribe([listener] { listener->ListenToStageChangeEvent(); });
+}
+
+void reportGame(bool isStart, bool isWin, Nimbra::KVValue time) {
+  AdManager::Instance()->ReportEvent("game", KVItems{{"id", UserProperty::CurrentStage},
+                                                     {"is_start", int{isStart}},
+                                                     {"is_exception", 0},
+                                                     {"iswin", int{isWin}},
+                                                     {"time", time}});
+}
+
+void reportStageStart() {
+  AdManager::Instance()->currentTime = static_cast<float>(engine::Clock::Time());
+  reportGame(true, false, 0);
+}
+
+void reportStageEnd(eStageChangeType type) {
+  const auto seconds = static_cast<float>(engine::Clock::Time() - AdManager::Instance()->currentTime);
+  reportGame(false, type != eStageChangeType::ClearFail, seconds);
+}
+
+void updateBossClearInfo(eStageChangeType type) {
+  if (type != eStageChangeType::Clear || UserProperty::CurStageType() != eStageType::MainBossStage) return;
+  if (BossClear* record = UserProperty::GetCurStageBeforeBossClearInfo()) record->IsClear = true;
+}
+
+void updateStageNumber(eStageChangeType type) {
+  const int64_t target = StageChangeInfo::GetChangeStageNumber(type).value().TargetStageNumber;
+  // However a stage is left, having reached it counts.
+  if (UserProperty::CurrentStage > UserProperty::MaxClearStage) {
+    UserProperty::MaxClearStage = UserProperty::CurrentStage;
+    onUpdateMaxClearStageMIC().Say();
+  }
+  UserProperty::CurrentStage = target;
+}
+
+void onCurtainClosed() {
+  updateStageNumberUI();
+  updateStagePeriodIndex();
+  updateStageSkipButtonActive();
+  onStageClearMIC().Say();
+  UserProperty::SaveData(true, false);
+}
+
+void onCurtainOpened() {
+  // TODO(join BattleTimeAttackHandler): it hears eStageChangeType::BattleStart.
+  BattleBeastGenerator->StartNewStage();
+  IsStageChanging = false;
+  reportStageStart();
+}
+
+}  // namespace
+
+void InitializeBattle() {
+  if (!IsInitialized) return;
+
+  updateStagePeriodIndex();
+  // TODO(join SupportFireHandler): SupportFireHandler->PrepareSupportFire();
+  BattleMapGenerator->Prepare();
+  MapMultiScrollHandler->PrepareMapMultiScroll();
+  BattleWreckGenerator->PrepareWrecks();
+  // TODO(join BattleBossGenerator): BattleBossGenerator->Prepare();
+  SkillTrySpotGenerator->Prepare();
+  BattleBeastGenerator->PrepareBeasts();
+  // TODO(join BattleTroopGenerator): BattleTroopGenerator->PrepareTroops();
+  // TODO(join BattleProbGenerator): BattleProbGenerator->PrepareProbs();
+  // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator->PrepareSupplyBox();
+  Bind->Battle->TimeColorChanger->PrepareTimeColor();
+  // TODO(join BattleBossGenerator): BattleBossGenerator->PrepareBossPower();
+
+  setActiveStageText(true);
+  updateStageNumberUI();
+  reportStageStart();
+  // TODO(join BattleTimeAttackHandler): BattleTimeAttackHandler->Prepare();
+  // TODO(join UISupportFires): Bind->Battle->UISupportFires->CheckInvincibilityButton();
+  updateStageSkipButtonActive();
+  // TODO(join UIEndingBonus): if (UserProperty::HasEndingBuff()) m_kUIEndingBonus->PlayEndingBonusUI();
+}
+
+void InitializeSubscribes() {
+  // TODO(join LobbyRuler): its slot entry, eject and swap channels call BattleBeastGenerator's
+  // EnterTheBattle, ExitTheBattle and SwapBeastInSlot.
+  // TODO(join GameService): OnUpdateMaxClearStageBroadcaster() calls its ListenToUpdateMaxStage.
+
+  // The order matters: each builds on what the earlier ones have built. The coin pools are in already.
+  OnStageClearBroadcaster().Subscribe(RemoveSkillProjectiles);
+  // TODO(join TroopRoutineProxy): listenToStageChange(troopCorProxy);
+  listenToStageChange(BattleLaneHandler);
+  listenToStageChange(BattleWreckGenerator);
+  // TODO(join BattleBossGenerator): listenToStageChange(BattleBossGenerator);
+  listenToStageChange(SkillTrySpotGenerator);
+  // TODO(join BattleTroopGenerator): listenToStageChange(BattleTroopGenerator);
+  // TODO(join BattleProbGenerator): listenToStageChange(BattleProbGenerator);
+  listenToStageChange(BattleBeastGenerator);
+  listenToStageChange(battleCamDirector);
+  listenToStageChange(battleCamZoomInOut);
+  // TODO(join BattleSupplyBoxGenerator): listenToStageChange(BattelSupplyBoxGenerator);
+  listenToStageChange(Bind->Battle->TimeColorChanger);
+  OnStageClearBroadcaster().Subscribe(OnStageChangeSequences);
+}
+
+void OnStageChangeSequences() {
+  BattleMapGenerator->ListenToStageChangeEvent();
+  MapMultiScrollHandler->ListenToStageChangeEvent();
+  // TODO(join SupportFireHandler): SupportFireHandler->ListenToStageChangeEvent();
+  // TODO(join UIBuffIconsHandler): Bind->Battle->BuffIconHandler->ListenToStageChangeEvent();
+  // TODO(join BattleBossGenerator): BattleBossGenerator->PrepareBossPower();
+}
+
+void StageChange(eStageChangeType stageChangeType) {
+  engine::Log::Debug(fmt::format("切换关卡 切换类型{0}", engine::EnumName(stageChangeType)));
+  reportStageEnd(stageChangeType);
+  if (IsStageChanging) return;
+
+  IsStageChanging = true;
+  updateBossClearInfo(stageChangeType);
+  updateStageNumber(stageChangeType);
+  GameDB->UpdateSupplyBoxSpeedUpRemainStageCount();
+  StageChanger->OnStageChangingCurtain(onCurtainClosed, onCurtainOpened);
+}
+
+}  // namespace GameHost
