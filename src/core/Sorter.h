@@ -23,4 +23,13 @@ struct Sorter {
     std::ranges::stable_sort(entries, {}, key);
     entries.erase(std::ranges::unique(entries, {}, key).begin(), entries.end());
   }
+
+  // Draws `count` times, so an element may come twice. Nothing to draw from gives nothing.
+  template <class Container>
+  static Container RandomPicks(const Container& items, int count) {
+    Container picks;
+    const int size = static_cast<int>(std::size(items));
+    for (int i = 0; i < count && size > 0; ++i) picks.push_back(items[engine::Random::Range(0, size)]);
+    return picks;
+  }
 };
