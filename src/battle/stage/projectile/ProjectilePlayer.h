@@ -40,6 +40,7 @@ class ProjectilePlayer : public engine::Component {
   void OnMessage(const engine::Message& message) override;
 
  private:
+  void claimResource();
   engine::Routine playAfter(float delay);
   void stop();
   void stopFX();
