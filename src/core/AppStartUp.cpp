@@ -28,6 +28,7 @@
 #include "engine/text/Strings.h"
 #include "platform/AdManager.h"
 
+#include "battle/stage/projectile/ProjectilePlayerElements.h"
 using namespace engine;
 
 namespace {
@@ -138,8 +139,7 @@ Routine App::InitializeElements() {
   // TODO(join SpawnTemplateElements): SpawnElements =
   // Assets::GetElement<SpawnTemplateElements>("SpawnTemplateElements");
 
-  // TODO(join ProjectilePlayerElements): ProjectilePlayerElements =
-  // Assets::GetElement<::ProjectilePlayerElements>("ProjectilePlayerElements");
+  ProjectilePlayerElements = Assets::GetElement<::ProjectilePlayerElements>("ProjectilePlayerElements");
 
   BeastElements->InitializeElement();
   BossElements->InitializeElement(data.BossDic);

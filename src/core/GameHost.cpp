@@ -16,6 +16,7 @@
 #include "battle/stage/field/WreckSpawnZones.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
+#include "battle/stage/projectile/ProjectileResFactory.h"
 #include "battle/stage/scenery/MapMultiScroll.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
 #include "core/App.h"
@@ -71,7 +72,7 @@ void Create() {
 
   BehaviorScore = new ::BehaviorScore;
 
-  // TODO(join ProjectileResFactory): ProjectileResFactory = new ::ProjectileResFactory;
+  ProjectileResFactory = new ::ProjectileResFactory;
 
   // TODO(join BattleTimeAttackHandler): BattleTimeAttackHandler = new ::BattleTimeAttackHandler;
 
@@ -91,7 +92,7 @@ void Initialize() {
 
   App::Instance()->BattleCamera->Host()->Get<BattleCameraSizeInitializer>()->Initialize();
 
-  // TODO(join ProjectileResFactory): ProjectileResFactory->Initialize();
+  ProjectileResFactory->Initialize();
 
   InitializeItemPool();
 
@@ -178,8 +179,8 @@ void updateStageSkipButtonActive() {
 }
 
 void RemoveSkillProjectiles() {
-  // TODO(join ProjectilePlayer): for (const auto& child : Bind->Battle->SkillProjectileTrans->Children())
-  // child->Get<ProjectilePlayer>()->DestroyForce();
+  for (const auto& child : Bind->Battle->SkillProjectileTrans->Children())
+    child->Get<ProjectilePlayer>()->DestroyForce();
 }
 
 bool RequestBeastLevelUp(int beastID) {

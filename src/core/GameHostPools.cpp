@@ -9,6 +9,7 @@
 #include "core/fx/DeactiveFXPool.h"
 #include "core/pages/Scene_World.h"
 
+#include "battle/stage/projectile/ProjectilePool.h"
 namespace GameHost {
 namespace {
 
@@ -82,18 +83,17 @@ void InitializeItemPool() {
   MakePool(TroopFlyingDeathFXPool, "TroopFlyingDeathFXPool", fx.troopFlyingDeathFX, 10, 4);
   MakePool(SupportFireHealInRageFXPool, "SupportFireHealInRangeFXPool", fx.supportFireHealInRangeFX, 4, 1);
   MakePool(BeastProjectileDropFXPool, "BeastProjectileDropFXPool", fx.beastProjectileDropFX, 4, 1);
-  // TODO(join ProjectilePool): troop_MissileProjectilePool =
-  // ProjectilePool::CreatePool(eProjectileType::Troop_Missile, "TroopMissileProjectilePool",
-  // Bind->Battle->FXPoolParent, 20, 10);
-  // TODO(join ProjectilePool): troop_MissileProjectileBySpacePool =
-  // ProjectilePool::CreatePool(eProjectileType::Troop_Missile_BySpace, "TroopMissileProjectileBySpacePool",
-  // Bind->Battle->FXPoolParent, 20, 10);
-  // TODO(join ProjectilePool): troop_MissileProjectileByEvilPool =
-  // ProjectilePool::CreatePool(eProjectileType::Troop_Missile_ByEvil, "TroopMissileProjectileByEvilPool",
-  // Bind->Battle->FXPoolParent, 20, 10);
-  // TODO(join ProjectilePool): MechaKaijuBreathProjectilePool =
-  // ProjectilePool::CreatePool(eProjectileType::Beast_MechaKaijuBreath, "MechaKaijuBreathProjectilePool",
-  // Bind->Battle->FXPoolParent, 2, 1);
+  troop_MissileProjectilePool = ProjectilePool::CreatePool(
+      eProjectileType::Troop_Missile, "TroopMissileProjectilePool", Bind->Battle->FXPoolParent, 20, 10);
+  troop_MissileProjectileBySpacePool =
+      ProjectilePool::CreatePool(eProjectileType::Troop_Missile_BySpace, "TroopMissileProjectileBySpacePool",
+                                 Bind->Battle->FXPoolParent, 20, 10);
+  troop_MissileProjectileByEvilPool =
+      ProjectilePool::CreatePool(eProjectileType::Troop_Missile_ByEvil, "TroopMissileProjectileByEvilPool",
+                                 Bind->Battle->FXPoolParent, 20, 10);
+  MechaKaijuBreathProjectilePool =
+      ProjectilePool::CreatePool(eProjectileType::Beast_MechaKaijuBreath, "MechaKaijuBreathProjectilePool",
+                                 Bind->Battle->FXPoolParent, 2, 1);
 }
 
 Ref<DeactiveFXPool> Troop_GroundShootFXPool() {

@@ -1,10 +1,12 @@
 #include "content/catalogues/Catalogues.h"
 
 #include "battle/stage/field/MapElements.h"
+#include "battle/stage/projectile/ProjectilePlayerElements.h"
 #include "content/app/ServiceViews.h"
 #include "content/battle/FieldCatalogues.h"
 #include "content/beasts/BeastTemplates.h"
 #include "content/effects/Effects.h"
+#include "content/projectiles/Projectiles.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BeastElements.h"
 #include "core/assets/BossElements.h"
@@ -56,8 +58,7 @@ void RegisterCatalogues() {
   // TODO(join SpawnTemplateElements): Assets::Register<SpawnTemplateElements>("SpawnTemplateElements",
   // FillSpawns);
 
-  // TODO(join ProjectilePlayerElements):
-  // Assets::Register<ProjectilePlayerElements>("ProjectilePlayerElements", FillProjectiles);
+  Assets::Register<ProjectilePlayerElements>("ProjectilePlayerElements", FillProjectiles);
 
   Assets::Register<ResourceLinker>("WreckResourceLinker", FillWrecks);
   Assets::Register<ResourceLinker>("BollardResourceLinker", FillBollards);

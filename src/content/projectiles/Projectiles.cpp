@@ -25,24 +25,36 @@ Ref<ProjectilePlayer> Make(const char* name, const ShotLook& look) {
   return player;
 }
 
-// The conducts. In a sped-up game on a slow phone a shot leaps a tenth of its Force in a frame, and must still
-// stop where its perform finds the wreck. Level shots use XCoord, which gives up past the target: a straight
-// line would fly for ever once the wreck had fallen.
+// The conducts. In a sped-up game on a slow phone a shot leaps a tenth of its Force in a frame, and must
+// still stop where its perform finds the wreck. Level shots use XCoord, which gives up past the target: a
+// straight line would fly for ever once the wreck had fallen.
 
 // A blow reaches 15 from the fist, which is why no wreck may be more than 22 wide.
-constexpr auto Blow = Make<ProjectileMove_NoMove, ProjectileJudge_DirectTargetWreck, ProjectilePerform_OneShotDamageByBeastNormalAttack>;
-constexpr auto Flurry = Make<ProjectileMove_NoMove, ProjectileJudge_DirectTargetWreck, ProjectilePerform_DotDamageByBeastNormalAttack>;
-constexpr auto Breath = Make<ProjectileMove_NoMove, ProjectileJudge_DirectTargetWreck, ProjectilePerform_DotDamageByMechaKaijuBreath>;
-constexpr auto LevelShot = Make<ProjectileMove_XCoord, ProjectileJudge_TargetWreckWithGroundTroop, ProjectilePerform_OneShotDamageByBeastNormalAttack>;
-constexpr auto DivingShot = Make<ProjectileMove_HomingAndGroundHit, ProjectileJudge_TargetWreckWithFlyTroop, ProjectilePerform_OneShotDamageByBeastNormalAttack>;
+constexpr auto Blow = Make<ProjectileMove_NoMove, ProjectileJudge_DirectTargetWreck,
+                           ProjectilePerform_OneShotDamageByBeastNormalAttack>;
+constexpr auto Flurry = Make<ProjectileMove_NoMove, ProjectileJudge_DirectTargetWreck,
+                             ProjectilePerform_DotDamageByBeastNormalAttack>;
+constexpr auto Breath = Make<ProjectileMove_NoMove, ProjectileJudge_DirectTargetWreck,
+                             ProjectilePerform_DotDamageByMechaKaijuBreath>;
+constexpr auto LevelShot = Make<ProjectileMove_XCoord, ProjectileJudge_TargetWreckWithGroundTroop,
+                                ProjectilePerform_OneShotDamageByBeastNormalAttack>;
+constexpr auto DivingShot = Make<ProjectileMove_HomingAndGroundHit, ProjectileJudge_TargetWreckWithFlyTroop,
+                                 ProjectilePerform_OneShotDamageByBeastNormalAttack>;
 
 // Skills that travel to the wreck.
-constexpr auto Ram = Make<ProjectileMove_XCoord, ProjectileJudge_TargetWreckWithGroundTroop, ProjectilePerform_OneShotDamage>;
-constexpr auto Grind = Make<ProjectileMove_XCoord, ProjectileJudge_TargetPositionXWithTroop, ProjectilePerform_DotDamage>;
-constexpr auto RollingBomb = Make<ProjectileMove_XCoord, ProjectileJudge_TargetPositionX, ProjectilePerform_OneShotDamageInRange>;
-constexpr auto Sweep = Make<ProjectileMove_RightSideMoveWithTroopJudge, ProjectileJudge_TargetWreckWithGroundTroop, ProjectilePerform_OneShotDamageByEnergyWave>;
-constexpr auto Throw = Make<ProjectileMove_Parabolic, ProjectileJudge_TargetWreckWithFlyTroop, ProjectilePerform_OneShotDamageByThrowSkill>;
-constexpr auto Lob = Make<ProjectileMove_Parabolic, ProjectileJudge_WreckOrGround, ProjectilePerform_OneShotDamageInRangeByThrowSkill>;
+constexpr auto Ram =
+    Make<ProjectileMove_XCoord, ProjectileJudge_TargetWreckWithGroundTroop, ProjectilePerform_OneShotDamage>;
+constexpr auto Grind =
+    Make<ProjectileMove_XCoord, ProjectileJudge_TargetPositionXWithTroop, ProjectilePerform_DotDamage>;
+constexpr auto RollingBomb =
+    Make<ProjectileMove_XCoord, ProjectileJudge_TargetPositionX, ProjectilePerform_OneShotDamageInRange>;
+constexpr auto Sweep =
+    Make<ProjectileMove_RightSideMoveWithTroopJudge, ProjectileJudge_TargetWreckWithGroundTroop,
+         ProjectilePerform_OneShotDamageByEnergyWave>;
+constexpr auto Throw = Make<ProjectileMove_Parabolic, ProjectileJudge_TargetWreckWithFlyTroop,
+                            ProjectilePerform_OneShotDamageByThrowSkill>;
+constexpr auto Lob = Make<ProjectileMove_Parabolic, ProjectileJudge_WreckOrGround,
+                          ProjectilePerform_OneShotDamageInRangeByThrowSkill>;
 
 // Skills that strike from where they are put.
 template <class Perform>
@@ -55,8 +67,10 @@ constexpr auto Strafe = InPlace<ProjectilePerform_DotDamageInGroundRange>;
 constexpr auto Radiation = InPlace<ProjectilePerform_DotDamageByThunderRadiation>;
 constexpr auto Swords = InPlace<ProjectilePerform_DotDamageBySwordFlapping>;
 
-constexpr auto Missile = Make<ProjectileMove_Parabolic, ProjectileJudge_InBeastCollider, ProjectilePerform_OneShotDamageToBeastByTroopMissile>;
-constexpr auto Mortar = Make<ProjectileMove_UpDown, ProjectileJudge_InBeastCollider, ProjectilePerform_OneShotDamageToBeastsByBossGeneralMissile>;
+constexpr auto Missile = Make<ProjectileMove_Parabolic, ProjectileJudge_InBeastCollider,
+                              ProjectilePerform_OneShotDamageToBeastByTroopMissile>;
+constexpr auto Mortar = Make<ProjectileMove_UpDown, ProjectileJudge_InBeastCollider,
+                             ProjectilePerform_OneShotDamageToBeastsByBossGeneralMissile>;
 
 void FillAttacks(ProjectilePlayerElements& all) {
   all.beast_TankerAndClose = Blow("TankerAndClose", looks::Unseen());
@@ -105,8 +119,10 @@ void FillSkills(ProjectilePlayerElements& all) {
   all.skill_FireMissile2 = Ram("FireMissile2", looks::Rocket("Shot_IceMissile", 5.5f, {kSnow, kIce}));
   all.skill_LaserBeam = ChargedBeam("LaserBeam", looks::Laser(kTeal));
   all.skill_LaserBeam2 = ChargedBeam("LaserBeam2", looks::Laser(kRed));
-  all.skill_PrickleRise = InPlace<ProjectilePerform_OneShotDamageAndWaitFXWithHitPool>("PrickleRise", looks::RisingSpikes());
-  all.skill_PrickleDrop = InPlace<ProjectilePerform_DelayOneShotDamageInRange>("PrickleDrop", looks::FallingSpikes());
+  all.skill_PrickleRise =
+      InPlace<ProjectilePerform_OneShotDamageAndWaitFXWithHitPool>("PrickleRise", looks::RisingSpikes());
+  all.skill_PrickleDrop =
+      InPlace<ProjectilePerform_DelayOneShotDamageInRange>("PrickleDrop", looks::FallingSpikes());
   all.skill_BatCyclone = Grind("BatCyclone", looks::Cyclone(kSoot, "Fx_Bat", kRed));
   all.skill_BatCyclone2 = Grind("BatCyclone2", looks::Cyclone(kSoot, "Fx_Bat", kTeal));
   all.skill_TurtlePrickle = Downpour("TurtlePrickle", looks::SpikeHail(kGold));
@@ -127,13 +143,21 @@ void FillSkills(ProjectilePlayerElements& all) {
 }
 
 void FillOthers(ProjectilePlayerElements& all) {
-  all.supportFire_DropFire = Make<ProjectileMove_StraightLineAndRotation,ProjectileJudge_TargetPositionY,ProjectilePerform_OneShotDamageInRangeByDropFire>("SupportFire_DropFire", looks::Comet());
-  all.supportFire_Healer = Make<ProjectileMove_StraightLine,ProjectileJudge_TargetPositionY,ProjectilePerform_OneShotHealInRange>("SupportFire_Healer", looks::Flask());
-  all.supportFire_Attacker = Make<ProjectileMove_Homing,ProjectileJudge_TargetWreckWithFlyTroop,ProjectilePerform_OneShotDamageByAttacker>("SupportFire_Attacker", looks::Rocket("Shot_Missile", 3.4f, kSnow));
-  all.supplyBox_Meteor = Make<ProjectileMove_NoMove,ProjectileJudge_StageClear,ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor>("SupplyBox_Meteor", looks::MeteorShower());
+  all.supportFire_DropFire =
+      Make<ProjectileMove_StraightLineAndRotation, ProjectileJudge_TargetPositionY,
+           ProjectilePerform_OneShotDamageInRangeByDropFire>("SupportFire_DropFire", looks::Comet());
+  all.supportFire_Healer = Make<ProjectileMove_StraightLine, ProjectileJudge_TargetPositionY,
+                                ProjectilePerform_OneShotHealInRange>("SupportFire_Healer", looks::Flask());
+  all.supportFire_Attacker = Make<ProjectileMove_Homing, ProjectileJudge_TargetWreckWithFlyTroop,
+                                  ProjectilePerform_OneShotDamageByAttacker>(
+      "SupportFire_Attacker", looks::Rocket("Shot_Missile", 3.4f, kSnow));
+  all.supplyBox_Meteor =
+      Make<ProjectileMove_NoMove, ProjectileJudge_StageClear,
+           ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor>("SupplyBox_Meteor", looks::MeteorShower());
 
   all.troop_Missile = Missile("Troop_Missile", looks::EnemyMissile("Shot_ArmyMissile", kStone));
-  all.troop_Missile_BySpace = Missile("Troop_Missile_BySpace", looks::EnemyMissile("Shot_SpaceMissile", kTeal));
+  all.troop_Missile_BySpace =
+      Missile("Troop_Missile_BySpace", looks::EnemyMissile("Shot_SpaceMissile", kTeal));
   all.troop_Missile_ByEvil = Missile("Troop_Missile_ByEvil", looks::EnemyMissile("Shot_Skull", kViolet));
   all.boss_General_Missile = Mortar("Boss_General_Missile", looks::SiegeRocket(kSnow));
   all.boss_General_Missile_Back = Mortar("Boss_General_Missile_Back", looks::SiegeRocket(kStone));

@@ -55,14 +55,16 @@ engine::Controller MotionOf(ShotLook::Motion motion) {
                          {"Picture", Channel::Rotation, {{0, 0}, {0.5f, -360, Ease::Linear}}}});
     case Whirl:
       return loop(0.4f, {{"Picture", Channel::Rotation, {{0, -5}, {0.2f, 5}, {0.4f, -5}}},
-                         {"Picture", Channel::ScaleX,
+                         {"Picture",
+                          Channel::ScaleX,
                           {{0, 1}, {0.1f, -1, Ease::Step}, {0.2f, 1, Ease::Step}, {0.3f, -1, Ease::Step}}}});
     default:
       return nullptr;
   }
 }
 
-Ref<Object> AddPicture(const char* name, Ref<Object> parent, const engine::Sprite* sprite, Color color, int order) {
+Ref<Object> AddPicture(const char* name, Ref<Object> parent, const engine::Sprite* sprite, Color color,
+                       int order) {
   auto renderer = Object::Create(name, parent)->Add<engine::SpriteRenderer>();
   renderer->Sprite = sprite;
   renderer->Color = color;
@@ -80,7 +82,8 @@ void BuildBody(Ref<Object> body, const ShotLook& look) {
     const auto heart = AddPicture("Heart", picture, engine::Sprite::Get("Fx_Glow"), kSnow, kBodyOrder + 1);
     heart->SetLocalScale(sprite->Bounds.Size().y * 0.28f);
   }
-  if (!look.swarm.Emitters.empty()) Attach(Object::Create("Swarm", body), look.swarm, {.order = kBodyOrder + 2});
+  if (!look.swarm.Emitters.empty())
+    Attach(Object::Create("Swarm", body), look.swarm, {.order = kBodyOrder + 2});
   if (look.motion == FollowsPath) body->Add<PathFollower>();
   if (auto motion = MotionOf(look.motion)) body->Add<engine::Animator>(std::move(motion));
 }
@@ -105,7 +108,8 @@ Look Beam(Color color, float length, float thickness, float seconds, float angle
 }
 
 // A stream of things fired to the right.
-Look Spray(const char* sprite, Tint tint, float rate, float seconds, float reach, float speed, float size, float spread) {
+Look Spray(const char* sprite, Tint tint, float rate, float seconds, float reach, float speed, float size,
+           float spread) {
   return Emitter{.sprite = sprite,
                  .duration = seconds,
                  .rate = rate,
@@ -119,7 +123,8 @@ Look Spray(const char* sprite, Tint tint, float rate, float seconds, float reach
 }
 
 // Things that close in on the origin from `radius` away.
-Look Converging(const char* sprite, Tint tint, float rate, float seconds, float radius, float size, Span from) {
+Look Converging(const char* sprite, Tint tint, float rate, float seconds, float radius, float size,
+                Span from) {
   constexpr float kFlight = 0.22f;
   return Emitter{.sprite = sprite,
                  .duration = seconds,
@@ -162,11 +167,13 @@ void Dress(ProjectilePlayer& player, const ShotLook& look) {
   if (look.sprite) BuildBody(player.ProjectileObj, look);
   if (look.parting.Emitters.empty()) return;
 
-  const auto parting = Attach(Object::Create("Parting", player.Host()), look.parting, {.playsOnEnable = false});
+  const auto parting =
+      Attach(Object::Create("Parting", player.Host()), look.parting, {.playsOnEnable = false});
   player.ProjectileObj->Add<Parting>()->Effect = parting;
   // The projectile is put away when its effect's time is up, so that has to cover the parting too.
   Emitter& main = player.FX->Main;
-  main.duration = std::max(main.duration, parting->Main.duration + parting->Main.lifetime.max - main.lifetime.max);
+  main.duration =
+      std::max(main.duration, parting->Main.duration + parting->Main.lifetime.max - main.lifetime.max);
 }
 
 namespace looks {
@@ -174,23 +181,41 @@ namespace looks {
 ShotLook Unseen() { return {}; }
 
 ShotLook Pellet(Color color) {
-  return {.sprite = "Shot_Shell", .size = 1.9f, .effect = Pow(color, 2.2f).LeftBehind() + Trail("Fx_Smoke", kSnow, 0.9f, 0.9f, 0.25f)};
+  return {.sprite = "Shot_Shell",
+          .size = 1.9f,
+          .effect = Pow(color, 2.2f).LeftBehind() + Trail("Fx_Smoke", kSnow, 0.9f, 0.9f, 0.25f)};
 }
 
 ShotLook Fireball() {
-  return {.sprite = "Fx_Comet", .size = 3, .tint = kOrange, .hot = true, .effect = Trail("Fx_Smoke", {kYellow, kRed}, 1.2f, 1.1f, 0.3f)};
+  return {.sprite = "Fx_Comet",
+          .size = 3,
+          .tint = kOrange,
+          .hot = true,
+          .effect = Trail("Fx_Smoke", {kYellow, kRed}, 1.2f, 1.1f, 0.3f)};
 }
 
 ShotLook Glob(Color color) {
-  return {.sprite = "Fx_Drop", .size = 2.1f, .tint = color, .hot = true, .effect = Trail("Fx_Dot", color, 0.8f, 0.6f)};
+  return {.sprite = "Fx_Drop",
+          .size = 2.1f,
+          .tint = color,
+          .hot = true,
+          .effect = Trail("Fx_Dot", color, 0.8f, 0.6f)};
 }
 
 ShotLook Orb(Color color) {
-  return {.sprite = "Fx_Comet", .size = 2.7f, .tint = color, .hot = true, .effect = Trail("Fx_Twinkle", {color, kSnow}, 1.3f, 0.8f)};
+  return {.sprite = "Fx_Comet",
+          .size = 2.7f,
+          .tint = color,
+          .hot = true,
+          .effect = Trail("Fx_Twinkle", {color, kSnow}, 1.3f, 0.8f)};
 }
 
 ShotLook Gust() {
-  return {.sprite = "Fx_Swirl", .size = 2.4f, .tint = kIce, .motion = Tumble, .effect = Trail("Fx_Smoke", {kIce, kSnow}, 1.1f, 0.9f)};
+  return {.sprite = "Fx_Swirl",
+          .size = 2.4f,
+          .tint = kIce,
+          .motion = Tumble,
+          .effect = Trail("Fx_Smoke", {kIce, kSnow}, 1.1f, 0.9f)};
 }
 
 ShotLook Bolt(Color color, float length) {
@@ -206,7 +231,9 @@ ShotLook Planet(const char* sprite, Color trail) {
 }
 
 ShotLook Drill() {
-  return {.effect = (Pop("Fx_Wave", kCream, 1.8f, 0.2f).At({1, 0}) + Sparks({kOrange, kYellow}, 5, 4)).Times(3, 0.2f)};
+  return {
+      .effect =
+          (Pop("Fx_Wave", kCream, 1.8f, 0.2f).At({1, 0}) + Sparks({kOrange, kYellow}, 5, 4)).Times(3, 0.2f)};
 }
 
 ShotLook Breath() { return {.effect = Beam(kIce, 9, 2.4f, 0.7f, -14)}; }
@@ -300,7 +327,9 @@ ShotLook GroundWave(Color color, float size) {
           .size = size,
           .tint = color,
           .effect = Trail("Fx_Puff", {color, kSnow}, size * 0.4f, 0.9f, 0.45f).At({-size * 0.4f, 0.4f}) +
-                    Trail("Fx_Twinkle", kSnow, size * 0.25f, 0.7f).Over({1, size * 0.7f}).At({-size * 0.4f, size * 0.45f}),
+                    Trail("Fx_Twinkle", kSnow, size * 0.25f, 0.7f)
+                        .Over({1, size * 0.7f})
+                        .At({-size * 0.4f, size * 0.45f}),
           .parting = Smoke({color, kSnow}, size).At({0, size / 3})};
 }
 
@@ -313,7 +342,8 @@ ShotLook Fist(Color color) {
 }
 
 ShotLook BoneRain(Color color) {
-  return {.effect = Rain("Fx_Bone", color, 7, 16, 3.2f, 1.8f, {-700, 700}).After(0.3f) + Cloud(kSoot, 10.5f, 2.5f).At({-3, 0})};
+  return {.effect = Rain("Fx_Bone", color, 7, 16, 3.2f, 1.8f, {-700, 700}).After(0.3f) +
+                    Cloud(kSoot, 10.5f, 2.5f).At({-3, 0})};
 }
 
 ShotLook Rocket(const char* sprite, float size, Tint smoke) {
@@ -376,13 +406,15 @@ ShotLook BeamRain(Color first, Color second) {
         .Times(8, 0.2f)
         .After(delay);
   };
-  return {.effect = Shockwave(first, 13).Times(3, 0.25f).At({0, -2.7f}) + Sparkles({first, second}, 10).At({0, 8}).After(0.2f) +
-                    shafts(first, 0.7f) + shafts(second, 0.8f)};
+  return {.effect = Shockwave(first, 13).Times(3, 0.25f).At({0, -2.7f}) +
+                    Sparkles({first, second}, 10).At({0, 8}).After(0.2f) + shafts(first, 0.7f) +
+                    shafts(second, 0.8f)};
 }
 
 ShotLook Gatling(Color color) {
   return {.effect = Spray("Shot_Shell", kSnow, 24, 1, 19, 75, 1.8f, 3) +
-                    Debris("Fx_Confetti", kGold, 1, 4, 0.7f).At({-2, 0}).Times(10, 0.1f) + Pow(color, 3.2f).At({0.8f, 0}).Times(12, 0.08f)};
+                    Debris("Fx_Confetti", kGold, 1, 4, 0.7f).At({-2, 0}).Times(10, 0.1f) +
+                    Pow(color, 3.2f).At({0.8f, 0}).Times(12, 0.08f)};
 }
 
 ShotLook Slash() {
@@ -393,13 +425,16 @@ ShotLook SlashStorm() {
   constexpr float kSeconds = 3.8f;
   Look crescents = Spray("Fx_Slash", {kRed, kPink}, 5, kSeconds, 22, 42, 5.5f, 5);
   crescents.Emitters[0].sizeOverLife = {0.6f, 1, 1.1f};
-  return {.effect = crescents + Cut(kSnow, 8, {0, 360}).Over({16, 6}).At({12, 2}).Times(10, 0.4f).After(0.2f)};
+  return {.effect =
+              crescents + Cut(kSnow, 8, {0, 360}).Over({16, 6}).At({12, 2}).Times(10, 0.4f).After(0.2f)};
 }
 
 ShotLook ThunderRing(Color color) {
   // Around the drummer, who stands a little behind his drill.
   constexpr Vec2 kDrummer{-3.5f, 0.5f};
-  return {.effect = (Ring(color, 26, 0.45f) + Burst("Fx_Zap", {color, kSnow}, 9, 22, 4.5f)).At(kDrummer).Times(6, 0.3f) +
+  return {.effect = (Ring(color, 26, 0.45f) + Burst("Fx_Zap", {color, kSnow}, 9, 22, 4.5f))
+                        .At(kDrummer)
+                        .Times(6, 0.3f) +
                     Lightning(color, 15).Over({24, 0}).At({0, -3.5f}).Times(12, 0.15f)};
 }
 
@@ -412,17 +447,25 @@ ShotLook SwordStorm(Color color) {
 ShotLook Comet() {
   return {.sprite = "Shot_Meteor",
           .size = 12,
-          .effect = Trail("Fx_Puff", {kSoot, kStone}, 4, 0.6f, 0.9f).At({-5, 0}) + Trail("Fx_Star", kYellow, 1.6f, 0.8f, 0.6f).Over({4, 6})};
+          .effect = Trail("Fx_Puff", {kSoot, kStone}, 4, 0.6f, 0.9f).At({-5, 0}) +
+                    Trail("Fx_Star", kYellow, 1.6f, 0.8f, 0.6f).Over({4, 6})};
 }
 
 ShotLook Flask() {
-  return {.sprite = "Shot_Potion", .size = 2, .effect = Trail("Fx_Twinkle", {kLime, kSnow}, 1.4f), .parting = Smoke(kGreen, 3, 4)};
+  return {.sprite = "Shot_Potion",
+          .size = 2,
+          .effect = Trail("Fx_Twinkle", {kLime, kSnow}, 1.4f),
+          .parting = Smoke(kGreen, 3, 4)};
 }
 
 ShotLook MeteorShower() {
   constexpr float kWidth = 42;
-  return {.effect = Rain("Shot_Meteor", kSnow, kWidth, 11, 6.5f, 2.1f) +
-                    Pop("Fx_Blast", kSnow, 5, 0.35f, {0, 360}).Over({kWidth, 2}).At({0, 1}).Times(22, 0.095f).After(kRainFall)};
+  return {.effect =
+              Rain("Shot_Meteor", kSnow, kWidth, 11, 6.5f, 2.1f) + Pop("Fx_Blast", kSnow, 5, 0.35f, {0, 360})
+                                                                       .Over({kWidth, 2})
+                                                                       .At({0, 1})
+                                                                       .Times(22, 0.095f)
+                                                                       .After(kRainFall)};
 }
 
 ShotLook EnemyMissile(const char* sprite, Color color) {

@@ -75,9 +75,7 @@ Ref<ProjectilePlayer> BeastSkillPattern::shootProjectile(std::shared_ptr<Project
   if (const SkillSoundSet* sounds = GameHost::BeastSound->GetSkillSoundSet(skillAttr->SkillType)) {
     res->SoundFileNames = sounds->SkillHitFileName;
   }
-  // TODO(join ProjectilePlayer): const auto player =
-  // res->ProjectileTemplate->Host()->CloneAt(from)->Get<ProjectilePlayer>();
-  const Ref<ProjectilePlayer> player;
+  const auto player = res->ProjectileTemplate->Host()->CloneAt(from)->Get<ProjectilePlayer>();
   (void)from;
   player->Initialize(res, std::move(attr), GameHost::Bind->Battle->SkillProjectileTrans);
   player->Play(delay);

@@ -21,7 +21,8 @@ Ref<Beast> ClosestBeast(const ProjectileAttr& attr) {
 
 bool HasOwnerFallen(const ProjectileAttr& attr) {
   const Ref<Pawn> boss = attr.Owner ? attr.Owner->Get<Pawn>() : nullptr;
-  return boss && (boss->CurrentState() == ePawnState::Battle_Destroying || boss->CurrentState() == ePawnState::Battle_Death);
+  return boss && (boss->CurrentState() == ePawnState::Battle_Destroying ||
+                  boss->CurrentState() == ePawnState::Battle_Death);
 }
 
 }  // namespace
@@ -42,11 +43,13 @@ void ProjectilePerform_OneShotDamageToBeast::explode(const ProjectileRes* resInf
   shot::Explode(resInfo, position);
 }
 
-void ProjectilePerform_OneShotDamageToBeastByTroopMissile::explode(const ProjectileRes*, Vec3 position) const {
+void ProjectilePerform_OneShotDamageToBeastByTroopMissile::explode(const ProjectileRes*,
+                                                                   Vec3 position) const {
   GameHost::TroopMissileHitFXPool()->PopObj(position);
 }
 
-Routine ProjectilePerform_OneShotDamageToBeastsByBossGeneralMissile::ExecutePerform(ProjectileRes*, AttrPtr attr) {
+Routine ProjectilePerform_OneShotDamageToBeastsByBossGeneralMissile::ExecutePerform(ProjectileRes*,
+                                                                                    AttrPtr attr) {
   constexpr float kFuse = 0.2f;
 
   const Vec3 position = shot::Position(*attr);
@@ -60,7 +63,8 @@ Routine ProjectilePerform_OneShotDamageToBeastsByBossGeneralMissile::ExecutePerf
   finish(*attr);
 }
 
-Routine ProjectilePerform_OneShotDamageToBeastsByBossGeneralMissile::ExtraExecutePerform(ProjectileRes*, AttrPtr attr) {
+Routine ProjectilePerform_OneShotDamageToBeastsByBossGeneralMissile::ExtraExecutePerform(ProjectileRes*,
+                                                                                         AttrPtr attr) {
   GameHost::TroopMissileHitFXPool()->PopObj(shot::Position(*attr));
   finish(*attr);
   co_return;

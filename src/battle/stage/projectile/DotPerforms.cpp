@@ -25,7 +25,8 @@ Aim AtWreckNowIn(RangeXInfo range) {
 // The damage goes to the leftmost live wreck. `wreck` only decides the loot.
 void StrikeLeftmost(const ProjectileAttr& attr, Ref<Wreck> wreck, Vec3 hitPos) {
   const bool isSupport = !attr.Owner;
-  const float damage = GameHost::SendDamageToWreck(attr.AffectAmount, shot::RollCritical(attr), hitPos, isSupport);
+  const float damage =
+      GameHost::SendDamageToWreck(attr.AffectAmount, shot::RollCritical(attr), hitPos, isSupport);
   shot::Loot(attr, wreck, damage, hitPos);
 }
 
@@ -45,7 +46,8 @@ Routine ProjectilePerform_Dot::dotDamageToWreck(ProjectileRes* resInfo, AttrPtr 
   }
 }
 
-void ProjectilePerform_Dot::tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck, int index) const {
+void ProjectilePerform_Dot::tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck,
+                                 int index) const {
   const Vec3 hitPos = hitPosition(*wreck, index);
   shot::Explode(resInfo, hitPos);
   StrikeLeftmost(attr, wreck, hitPos);
@@ -70,10 +72,14 @@ Routine ProjectilePerform_DotDamageInGroundRange::ExecutePerform(ProjectileRes* 
   finish(*attr);
 }
 
-Vec3 ProjectilePerform_DotDamageInGroundRange::hitPosition(const Wreck& wreck, int) const { return wreck.Position(); }
+Vec3 ProjectilePerform_DotDamageInGroundRange::hitPosition(const Wreck& wreck, int) const {
+  return wreck.Position();
+}
 
-Routine ProjectilePerform_DotDamageAnyTargetInGroundRange::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
-  const RangeXInfo ahead = RangeCreator::GetRangeX(eRangePivot::Right, attr->Owner->Position().x, attr->AffectRange);
+Routine ProjectilePerform_DotDamageAnyTargetInGroundRange::ExecutePerform(ProjectileRes* resInfo,
+                                                                          AttrPtr attr) {
+  const RangeXInfo ahead =
+      RangeCreator::GetRangeX(eRangePivot::Right, attr->Owner->Position().x, attr->AffectRange);
   playHitSFX(resInfo);
   shot::BurstGround(ahead);
   co_await dotDamageToWreck(resInfo, attr, AtWreckNowIn(ahead));
@@ -85,12 +91,14 @@ Vec3 ProjectilePerform_DotDamageAnyTargetInGroundRange::hitPosition(const Wreck&
   return {wreck.Position().x, Host()->Position().y, 0};
 }
 
-Routine ProjectilePerform_DelayDotDamageAnyTargetInGroundRange::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
+Routine ProjectilePerform_DelayDotDamageAnyTargetInGroundRange::ExecutePerform(ProjectileRes* resInfo,
+                                                                               AttrPtr attr) {
   co_await Seconds(attr->AffectDelay);
   co_await ProjectilePerform_DotDamageAnyTargetInGroundRange::ExecutePerform(resInfo, attr);
 }
 
-Routine ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
+Routine ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor::ExecutePerform(ProjectileRes* resInfo,
+                                                                               AttrPtr attr) {
   const bool hasOwner = static_cast<bool>(attr->Owner);
   const RangeXInfo range = RangeCreator::GetRangeX(hasOwner ? eRangePivot::Right : eRangePivot::Center,
                                                    attr->TargetPosition.x, attr->AffectRange);
@@ -100,7 +108,8 @@ Routine ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor::ExecutePerform(P
   finish(*attr);
 }
 
-void ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor::tick(const ProjectileRes* resInfo, const ProjectileAttr& attr,
+void ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor::tick(const ProjectileRes* resInfo,
+                                                                  const ProjectileAttr& attr,
                                                                   Ref<Wreck> wreck, int) const {
   GameHost::BuildingDmgFXPool->PopObj(wreck->Position());
   playHitSFX(resInfo);
@@ -114,8 +123,8 @@ Routine ProjectilePerform_DotDamageByBeastNormalAttack::ExecutePerform(Projectil
   finish(*attr);
 }
 
-void ProjectilePerform_DotDamageByBeastNormalAttack::tick(const ProjectileRes*, const ProjectileAttr& attr, Ref<Wreck> wreck,
-                                                          int index) const {
+void ProjectilePerform_DotDamageByBeastNormalAttack::tick(const ProjectileRes*, const ProjectileAttr& attr,
+                                                          Ref<Wreck> wreck, int index) const {
   const Vec3 hitPos = hitPosition(*wreck, index);
   shot::ShowWreckHit(*wreck, hitPos);
   shot::Strike(attr, wreck, hitPos, shot::RollCritical(attr));
@@ -127,7 +136,8 @@ Vec3 ProjectilePerform_DotDamageByMechaKaijuBreath::hitPosition(const Wreck& wre
 }
 
 void ProjectilePerform_DotDamageByThunderRadiation::BurstAroundTroops(const ProjectileAttr& attr) {
-  const RangeXInfo around = RangeCreator::GetRangeX(eRangePivot::Center, attr.Owner->Position().x, attr.AffectRange);
+  const RangeXInfo around =
+      RangeCreator::GetRangeX(eRangePivot::Center, attr.Owner->Position().x, attr.AffectRange);
   GameHost::BurstTroopInRange(around, true, true, true);
 }
 

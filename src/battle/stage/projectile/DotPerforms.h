@@ -1,5 +1,5 @@
-// The performs that strike a wreck AffectCount times, AffectPeriod apart, and stop when it is gone. Those that
-// wait for the projectile's effect need one that does not loop.
+// The performs that strike a wreck AffectCount times, AffectPeriod apart, and stop when it is gone. Those
+// that wait for the projectile's effect need one that does not loop.
 #pragma once
 
 #include "battle/stage/projectile/ProjectileBehaviours.h"
@@ -11,7 +11,8 @@ class ProjectilePerform_Dot : public ProjectilePerform {
   // Strikes the wreck that `aim` gives at each tick.
   engine::Routine dotDamageToWreck(ProjectileRes* resInfo, AttrPtr attr, std::function<Ref<Wreck>()> aim);
   // By default an explosion at hitPosition(), and damage to the leftmost live wreck.
-  virtual void tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck, int index) const;
+  virtual void tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck,
+                    int index) const;
   // By default on the wreck, as high as the projectile.
   virtual Vec3 hitPosition(const Wreck& wreck, int index) const;
   // Whether the show goes on for its full time when the wreck falls early.
@@ -51,7 +52,8 @@ class ProjectilePerform_DotDamageAnyTargetInGroundRange : public ProjectilePerfo
 };
 
 // The same after AffectDelay.
-class ProjectilePerform_DelayDotDamageAnyTargetInGroundRange : public ProjectilePerform_DotDamageAnyTargetInGroundRange {
+class ProjectilePerform_DelayDotDamageAnyTargetInGroundRange
+    : public ProjectilePerform_DotDamageAnyTargetInGroundRange {
  public:
   engine::Routine ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) override;
 };
@@ -62,7 +64,8 @@ class ProjectilePerform_DotDamageInAllRangeBySupplyBoxMeteor : public Projectile
   engine::Routine ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) override;
 
  protected:
-  void tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck, int index) const override;
+  void tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck,
+            int index) const override;
 };
 
 // A flurry of ordinary blows on the owner's target, after AffectDelay.
@@ -71,7 +74,8 @@ class ProjectilePerform_DotDamageByBeastNormalAttack : public ProjectilePerform_
   engine::Routine ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) override;
 
  protected:
-  void tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck, int index) const override;
+  void tick(const ProjectileRes* resInfo, const ProjectileAttr& attr, Ref<Wreck> wreck,
+            int index) const override;
   // Just before the first blow.
   virtual void open(const ProjectileAttr&) const {}
 };

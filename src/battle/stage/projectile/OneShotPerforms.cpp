@@ -29,14 +29,15 @@ Ref<Wreck> Blast(const ProjectileRes* res, const ProjectileAttr& attr) {
 
 }  // namespace
 
-Routine ProjectilePerform_OneShotDamageByBeastNormalAttack::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
+Routine ProjectilePerform_OneShotDamageByBeastNormalAttack::ExecutePerform(ProjectileRes* resInfo,
+                                                                           AttrPtr attr) {
   sendDamageToWreckInRange(resInfo, *attr);
   finish(*attr);
   co_return;
 }
 
-void ProjectilePerform_OneShotDamageByBeastNormalAttack::sendDamageToWreckInRange(const ProjectileRes* resInfo,
-                                                                                  const ProjectileAttr& attr) {
+void ProjectilePerform_OneShotDamageByBeastNormalAttack::sendDamageToWreckInRange(
+    const ProjectileRes* resInfo, const ProjectileAttr& attr) {
   const Ref<Wreck> wreck = shot::FindWreck(shot::CentreRange(attr));
   if (!wreck) return;
   Vec3 hitPos = shot::Position(attr);
@@ -47,7 +48,8 @@ void ProjectilePerform_OneShotDamageByBeastNormalAttack::sendDamageToWreckInRang
   shot::Strike(attr, wreck, hitPos, attr.CriRatio);
 }
 
-Routine ProjectilePerform_OneShotDamageByBeastNormalAttack::ExtraExecutePerform(ProjectileRes*, AttrPtr attr) {
+Routine ProjectilePerform_OneShotDamageByBeastNormalAttack::ExtraExecutePerform(ProjectileRes*,
+                                                                                AttrPtr attr) {
   GameHost::BeastProjectileDropFXPool->PopObj(shot::Position(*attr));
   finish(*attr);
   co_return;
@@ -65,26 +67,28 @@ Routine ProjectilePerform_OneShotDamage::ExecutePerform(ProjectileRes* resInfo, 
   co_return;
 }
 
-void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToTroop(ProjectileRes*, [[maybe_unused]] ProjectileAttr& attr,
-                                                                             [[maybe_unused]] std::deque<Ref<Troop>>& troops) {
+void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToTroop(
+    ProjectileRes*, [[maybe_unused]] ProjectileAttr& attr, [[maybe_unused]] std::deque<Ref<Troop>>& troops) {
   // TODO(join Troop): pop the troops that the wave has passed, and put each into Battle_Death.
 }
 
-void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToProb(ProjectileRes*, [[maybe_unused]] ProjectileAttr& attr,
-                                                                            [[maybe_unused]] std::deque<Ref<Prob>>& props) {
+void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToProb(
+    ProjectileRes*, [[maybe_unused]] ProjectileAttr& attr, [[maybe_unused]] std::deque<Ref<Prob>>& props) {
   // TODO(join Prob): pop the props that the wave has passed, and Burst() each.
 }
 
 Routine ProjectilePerform_OneShotDamageAndWaitFX::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
   const Vec3 position = shot::Position(*attr);
-  if (const Ref<Wreck> wreck = shot::FindWreck(shot::CentreRange(*attr))) StrikeWithLuck(*attr, wreck, position);
+  if (const Ref<Wreck> wreck = shot::FindWreck(shot::CentreRange(*attr)))
+    StrikeWithLuck(*attr, wreck, position);
   shot::Explode(resInfo, position);
   playHitSFX(resInfo);
   co_await attr->Player->IsFXPlaying();
   finish(*attr);
 }
 
-Routine ProjectilePerform_OneShotDamageAndWaitFXWithHitPool::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
+Routine ProjectilePerform_OneShotDamageAndWaitFXWithHitPool::ExecutePerform(ProjectileRes* resInfo,
+                                                                            AttrPtr attr) {
   if (const Ref<Wreck> wreck = shot::FindWreck(shot::CentreRange(*attr))) {
     shot::ShowWreckHit(*wreck, shot::Position(*attr));
     StrikeWithLuck(*attr, wreck, shot::Position(*attr));
@@ -98,7 +102,8 @@ Routine ProjectilePerform_OneShotDamageByAttacker::ExecutePerform(ProjectileRes*
   const Vec3 position = shot::Position(*attr);
   GameHost::BuildingDmgFXPool->PopObj(position);
   playHitSFX(resInfo);
-  if (const Ref<Wreck> wreck = shot::FindWreck(shot::CentreRange(*attr))) StrikeAsSupport(*attr, wreck, position);
+  if (const Ref<Wreck> wreck = shot::FindWreck(shot::CentreRange(*attr)))
+    StrikeAsSupport(*attr, wreck, position);
   finish(*attr);
   co_return;
 }
@@ -109,14 +114,17 @@ Routine ProjectilePerform_OneShotDamageInRange::ExecutePerform(ProjectileRes* re
   co_return;
 }
 
-Routine ProjectilePerform_OneShotDamageInRangeByDropFire::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
+Routine ProjectilePerform_OneShotDamageInRangeByDropFire::ExecutePerform(ProjectileRes* resInfo,
+                                                                         AttrPtr attr) {
   constexpr Vec3 kAboveBase{0, 2.5f, 0};
-  if (const Ref<Wreck> wreck = Blast(resInfo, *attr)) StrikeAsSupport(*attr, wreck, wreck->Position() + kAboveBase);
+  if (const Ref<Wreck> wreck = Blast(resInfo, *attr))
+    StrikeAsSupport(*attr, wreck, wreck->Position() + kAboveBase);
   finish(*attr);
   co_return;
 }
 
-Routine ProjectilePerform_OneShotDamageInRangeByThrowSkill::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
+Routine ProjectilePerform_OneShotDamageInRangeByThrowSkill::ExecutePerform(ProjectileRes* resInfo,
+                                                                           AttrPtr attr) {
   constexpr Vec3 kNearAndLow{-2, -2, 0};
 
   const RangeXInfo range = shot::CentreRange(*attr);

@@ -1,5 +1,5 @@
-// The performs that strike a wreck once. Unless they say otherwise, they look for it within half of AffectRange
-// on either side. Those that wait for the projectile's effect need one that does not loop.
+// The performs that strike a wreck once. Unless they say otherwise, they look for it within half of
+// AffectRange on either side. Those that wait for the projectile's effect need one that does not loop.
 #pragma once
 
 #include "battle/stage/projectile/ProjectileBehaviours.h"
@@ -28,8 +28,10 @@ class ProjectilePerform_OneShotDamageByThrowSkill : public ProjectilePerform_One
 // On its way it also flattens what it passes, for no gold.
 class ProjectilePerform_OneShotDamageByEnergyWave : public ProjectilePerform_OneShotDamage {
  public:
-  void ExtraExecutePerformToTroop(ProjectileRes* resInfo, ProjectileAttr& attr, std::deque<Ref<Troop>>& troops) override;
-  void ExtraExecutePerformToProb(ProjectileRes* resInfo, ProjectileAttr& attr, std::deque<Ref<Prob>>& props) override;
+  void ExtraExecutePerformToTroop(ProjectileRes* resInfo, ProjectileAttr& attr,
+                                  std::deque<Ref<Troop>>& troops) override;
+  void ExtraExecutePerformToProb(ProjectileRes* resInfo, ProjectileAttr& attr,
+                                 std::deque<Ref<Prob>>& props) override;
 };
 
 // Explodes where it is, and waits for its effect.

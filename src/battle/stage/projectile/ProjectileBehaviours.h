@@ -20,7 +20,9 @@ class ProjectileBehaviour : public engine::Component {
 
  protected:
   // Runs the shot's finish chain, and leaves it empty: a shot ends once.
-  static void finish(ProjectileAttr& attr) { engine::Call(std::exchange(attr.OnActFinish, [] {})); }
+  static void finish(ProjectileAttr& attr) {
+    engine::Call(std::exchange(attr.OnActFinish, [] {}));
+  }
 };
 
 // Says whether the shot has arrived.

@@ -46,7 +46,8 @@ bool ProjectileJudge_TargetWreckWithGroundTroop::ExecuteJudge(ProjectileRes*, Pr
 
 bool ProjectileJudge_TargetWreckWithFlyTroop::ExecuteJudge(ProjectileRes*, ProjectileAttr& attr) {
   const RangeXInfo range = shot::CentreRange(attr);
-  // TODO(join Troop): for (const auto& troop : shot::FindTroops(range)) if (!troop->IsGroundRole()) GameHost::DestroyTroop(troop);
+  // TODO(join Troop): for (const auto& troop : shot::FindTroops(range)) if (!troop->IsGroundRole())
+  // GameHost::DestroyTroop(troop);
   return GameHost::BattleWreckGenerator->IsWreckInRange(range.StartX, range.EndX);
 }
 

@@ -66,12 +66,14 @@ Routine ProjectileMove_RightSideMoveWithTroopJudge::ExecuteMove(ProjectileRes* r
   finish(*attr);
 }
 
-std::deque<Ref<Troop>> ProjectileMove_RightSideMoveWithTroopJudge::FindTroopsInRange(const ProjectileAttr& attr) {
+std::deque<Ref<Troop>> ProjectileMove_RightSideMoveWithTroopJudge::FindTroopsInRange(
+    const ProjectileAttr& attr) {
   const auto troops = shot::FindTroops(shot::RangeToTarget(attr.Owner->Position().x, attr));
   return {troops.begin(), troops.end()};
 }
 
-std::deque<Ref<Prob>> ProjectileMove_RightSideMoveWithTroopJudge::FindProbsInRange(const ProjectileAttr& attr) {
+std::deque<Ref<Prob>> ProjectileMove_RightSideMoveWithTroopJudge::FindProbsInRange(
+    const ProjectileAttr& attr) {
   const auto props = shot::FindProps(shot::RangeToTarget(attr.Owner->Position().x, attr));
   return {props.begin(), props.end()};
 }

@@ -4,7 +4,8 @@
 #include "battle/stage/projectile/ProjectileRes.h"
 #include "core/fx/Lifetime.h"
 
-void ProjectilePlayer::Initialize(ProjectileRes* res, std::shared_ptr<ProjectileAttr> attr, Ref<Object> parent) {
+void ProjectilePlayer::Initialize(ProjectileRes* res, std::shared_ptr<ProjectileAttr> attr,
+                                  Ref<Object> parent) {
   resource = res;
   attribute = std::move(attr);
   attribute->Player = this;

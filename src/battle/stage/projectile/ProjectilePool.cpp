@@ -9,7 +9,8 @@ namespace {
 
 Ref<ProjectilePool> MakePool(ProjectileRes* res, std::string name, Ref<Object> parent, int firstCount,
                              int growthCount) {
-  auto pool = SceneObjectCreator::MakeEmptySceneObject(std::move(name), parent, Vec3(0))->Add<ProjectilePool>();
+  auto pool =
+      SceneObjectCreator::MakeEmptySceneObject(std::move(name), parent, Vec3(0))->Add<ProjectilePool>();
   pool->Initialize(res->ProjectileTemplate, firstCount, growthCount);
   pool->InitializeRes(res);
   return pool;
@@ -19,11 +20,13 @@ Ref<ProjectilePool> MakePool(ProjectileRes* res, std::string name, Ref<Object> p
 
 Ref<ProjectilePool> ProjectilePool::CreatePool(eProjectileType type, std::string poolName,
                                                Ref<Object> poolParentTrans, int firstCnt, int allocCnt) {
-  return MakePool((*GameHost::ProjectileResFactory)[type], std::move(poolName), poolParentTrans, firstCnt, allocCnt);
+  return MakePool((*GameHost::ProjectileResFactory)[type], std::move(poolName), poolParentTrans, firstCnt,
+                  allocCnt);
 }
 
 Ref<ProjectilePool> ProjectilePool::CreatePoolByBeastID(int beastID, std::string poolName,
-                                                        Ref<Object> poolParentTrans, int firstCnt, int allocCnt) {
+                                                        Ref<Object> poolParentTrans, int firstCnt,
+                                                        int allocCnt) {
   const eProjectileType type = GameHost::GameDB->GetProjectileTypeByBeastID(beastID);
   ::ProjectileRes* res = GameHost::ProjectileResFactory->GetProjectileResByBeastID(type, beastID);
   if (auto* attack = dynamic_cast<ProjectileRes_Beast*>(res)) {
@@ -40,7 +43,8 @@ Ref<ProjectilePlayer> ProjectilePool::PopObj(Vec2 spawnPos, std::shared_ptr<Proj
 Ref<ProjectilePlayer> ProjectilePool::PopObj(Vec2 spawnPos, ::ProjectileRes* res,
                                              std::shared_ptr<ProjectileAttr> attr) {
   const Ref<ProjectilePlayer> player = PopObj(spawnPos);
-  attr->OnProjectilePlayerDeath = [earlier = attr->OnProjectilePlayerDeath, pool = Ref(this)](Ref<ProjectilePlayer> spent) {
+  attr->OnProjectilePlayerDeath = [earlier = attr->OnProjectilePlayerDeath,
+                                   pool = Ref(this)](Ref<ProjectilePlayer> spent) {
     engine::Call(earlier, spent);
     pool->PushObj(spent);
   };

@@ -37,7 +37,8 @@ void ProjectileRes_Beast::SetProjectileTemplateByBeastID(int beastID) {
       {&Shots::beast_Long_Laser3, {1000340, 1000341}},
   };
   for (const auto& [shot, ids] : kUsers) {
-    if (std::ranges::count(ids, beastID) > 0) ProjectileTemplate = App::Instance()->ProjectilePlayerElements->*shot;
+    if (std::ranges::count(ids, beastID) > 0)
+      ProjectileTemplate = App::Instance()->ProjectilePlayerElements->*shot;
   }
 }
 

@@ -33,7 +33,8 @@ class SpeciesSkillRes : public ProjectileRes {
   }
 
  protected:
-  SpeciesSkillRes(int speciesID, Outfit plain, Outfit mutant) : speciesID(speciesID), plain(plain), mutant(mutant) {
+  SpeciesSkillRes(int speciesID, Outfit plain, Outfit mutant)
+      : speciesID(speciesID), plain(plain), mutant(mutant) {
     Dress(*this, plain);
   }
 
@@ -63,51 +64,86 @@ struct ProjectileRes_Beast_MechaKaijuBreath : ProjectileRes_Beast {
 };
 
 struct ProjectileRes_Skill_SonicBoom : SpeciesSkillRes {
-  ProjectileRes_Skill_SonicBoom() : SpeciesSkillRes(1000070, {Shots().skill_SonicBoom, Effects().beastSkillSonicBoomHitFX, Effects().beastSkillSonicBoomActiveFX}, {Shots().skill_SonicBoom2, Effects().beastSkillSonicBoomHit2FX}) {}
+  ProjectileRes_Skill_SonicBoom()
+      : SpeciesSkillRes(1000070,
+                        {Shots().skill_SonicBoom, Effects().beastSkillSonicBoomHitFX,
+                         Effects().beastSkillSonicBoomActiveFX},
+                        {Shots().skill_SonicBoom2, Effects().beastSkillSonicBoomHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_ThunderDrop : SpeciesSkillRes {
-  ProjectileRes_Skill_ThunderDrop() : SpeciesSkillRes(1000180, {Shots().skill_ThunderDrop, Effects().beastSkillThunderDropHitFX, Effects().beastSkillThunderDropActiveFX}, {Shots().skill_ThunderDrop2, Effects().beastSkillThunderDropHit2FX}) {}
+  ProjectileRes_Skill_ThunderDrop()
+      : SpeciesSkillRes(1000180,
+                        {Shots().skill_ThunderDrop, Effects().beastSkillThunderDropHitFX,
+                         Effects().beastSkillThunderDropActiveFX},
+                        {Shots().skill_ThunderDrop2, Effects().beastSkillThunderDropHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_ThrowBolt : SpeciesSkillRes {
-  ProjectileRes_Skill_ThrowBolt() : SpeciesSkillRes(1000080, {Shots().skill_ThrowBolt, Effects().beastSkillThrowBoltHitFX, Effects().beastSkillThrowBoltActiveFX}, {Shots().skill_ThrowBolt2, Effects().beastSkillThrowBoltHit2FX}) {}
+  ProjectileRes_Skill_ThrowBolt()
+      : SpeciesSkillRes(1000080,
+                        {Shots().skill_ThrowBolt, Effects().beastSkillThrowBoltHitFX,
+                         Effects().beastSkillThrowBoltActiveFX},
+                        {Shots().skill_ThrowBolt2, Effects().beastSkillThrowBoltHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_ThrowRock : ProjectileRes {
-  ProjectileRes_Skill_ThrowRock() { Dress(*this, {Shots().skill_ThrowRock, Effects().beastSkillThrowRockHitFX, Effects().beastSkillThrowRockActiveFX}); }
+  ProjectileRes_Skill_ThrowRock() {
+    Dress(*this, {Shots().skill_ThrowRock, Effects().beastSkillThrowRockHitFX,
+                  Effects().beastSkillThrowRockActiveFX});
+  }
 };
 
 struct ProjectileRes_Skill_CarpetBoming : ProjectileRes {
-  ProjectileRes_Skill_CarpetBoming() { Dress(*this, {Shots().skill_CarpetBoming, nullptr, Effects().beastSkillCarpetBombingActiveFX}); }
+  ProjectileRes_Skill_CarpetBoming() {
+    Dress(*this, {Shots().skill_CarpetBoming, nullptr, Effects().beastSkillCarpetBombingActiveFX});
+  }
 };
 
 struct ProjectileRes_Skill_Cyclone : SpeciesSkillRes {
-  ProjectileRes_Skill_Cyclone() : SpeciesSkillRes(1000150, {Shots().skill_Cyclone, Effects().beastSkillCycloneHitFX, Effects().beastSkillCycloneActiveFX}, {Shots().skill_Cyclone2, Effects().beastSkillCycloneHit2FX}) {}
+  ProjectileRes_Skill_Cyclone()
+      : SpeciesSkillRes(
+            1000150,
+            {Shots().skill_Cyclone, Effects().beastSkillCycloneHitFX, Effects().beastSkillCycloneActiveFX},
+            {Shots().skill_Cyclone2, Effects().beastSkillCycloneHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_PowerWave : ProjectileRes {
-  ProjectileRes_Skill_PowerWave() { Dress(*this, {Shots().skill_PowerWave, Effects().wreckDamagedByBeastSkillFX}); }
+  ProjectileRes_Skill_PowerWave() {
+    Dress(*this, {Shots().skill_PowerWave, Effects().wreckDamagedByBeastSkillFX});
+  }
 };
 
 struct ProjectileRes_Skill_ElectricWave : SpeciesSkillRes {
-  ProjectileRes_Skill_ElectricWave() : SpeciesSkillRes(1000020, {Shots().skill_ElectricWave, Effects().beastSkillElectricWaveHitFX, Effects().beastSkillElectricWaveActiveFX}, {Shots().skill_ElectricWave2, Effects().beastSkillElectricWaveHit2FX}) {}
+  ProjectileRes_Skill_ElectricWave()
+      : SpeciesSkillRes(1000020,
+                        {Shots().skill_ElectricWave, Effects().beastSkillElectricWaveHitFX,
+                         Effects().beastSkillElectricWaveActiveFX},
+                        {Shots().skill_ElectricWave2, Effects().beastSkillElectricWaveHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_StrongFist : SpeciesSkillRes {
-  ProjectileRes_Skill_StrongFist() : SpeciesSkillRes(1000130, {Shots().skill_StrongFist, Effects().wreckDamagedByBeastSkillFX}, {Shots().skill_StrongFist2}) {}
+  ProjectileRes_Skill_StrongFist()
+      : SpeciesSkillRes(1000130, {Shots().skill_StrongFist, Effects().wreckDamagedByBeastSkillFX},
+                        {Shots().skill_StrongFist2}) {}
 };
 
 struct ProjectileRes_Skill_BoneRain : SpeciesSkillRes {
-  ProjectileRes_Skill_BoneRain() : SpeciesSkillRes(1000190, {Shots().skill_BoneRain, Effects().beastSkillBoneRainHitFX}, {Shots().skill_BoneRain2, Effects().beastSkillBoneRainHit2FX}) {}
+  ProjectileRes_Skill_BoneRain()
+      : SpeciesSkillRes(1000190, {Shots().skill_BoneRain, Effects().beastSkillBoneRainHitFX},
+                        {Shots().skill_BoneRain2, Effects().beastSkillBoneRainHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_FireMissile : SpeciesSkillRes {
-  ProjectileRes_Skill_FireMissile() : SpeciesSkillRes(1000110, {Shots().skill_FireMissile, Effects().wreckDamagedByBeastSkillFX}, {Shots().skill_FireMissile2}) {}
+  ProjectileRes_Skill_FireMissile()
+      : SpeciesSkillRes(1000110, {Shots().skill_FireMissile, Effects().wreckDamagedByBeastSkillFX},
+                        {Shots().skill_FireMissile2}) {}
 };
 
 struct ProjectileRes_Skill_LaserBeam : SpeciesSkillRes {
-  ProjectileRes_Skill_LaserBeam() : SpeciesSkillRes(1000200, {Shots().skill_LaserBeam, Effects().beastSkillLaserBeamHitFX}, {Shots().skill_LaserBeam2, Effects().beastSkillLaserBeamHit2FX}) {}
+  ProjectileRes_Skill_LaserBeam()
+      : SpeciesSkillRes(1000200, {Shots().skill_LaserBeam, Effects().beastSkillLaserBeamHitFX},
+                        {Shots().skill_LaserBeam2, Effects().beastSkillLaserBeamHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_PrickleRise : ProjectileRes {
@@ -119,51 +155,77 @@ struct ProjectileRes_Skill_PrickleDrop : ProjectileRes {
 };
 
 struct ProjectileRes_Skill_BatCyclone : SpeciesSkillRes {
-  ProjectileRes_Skill_BatCyclone() : SpeciesSkillRes(1000230, {Shots().skill_BatCyclone, Effects().beastSkillBatCycloneHitFX}, {Shots().skill_BatCyclone2, Effects().beastSkillBatCycloneHit2FX}) {}
+  ProjectileRes_Skill_BatCyclone()
+      : SpeciesSkillRes(1000230, {Shots().skill_BatCyclone, Effects().beastSkillBatCycloneHitFX},
+                        {Shots().skill_BatCyclone2, Effects().beastSkillBatCycloneHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_TurtlePrickle : SpeciesSkillRes {
-  ProjectileRes_Skill_TurtlePrickle() : SpeciesSkillRes(1000240, {Shots().skill_TurtlePrickle, Effects().beastSkillThunderDropHitFX}, {Shots().skill_TurtlePrickle2, Effects().beastSkillThunderDropHit2FX}) {}
+  ProjectileRes_Skill_TurtlePrickle()
+      : SpeciesSkillRes(1000240, {Shots().skill_TurtlePrickle, Effects().beastSkillThunderDropHitFX},
+                        {Shots().skill_TurtlePrickle2, Effects().beastSkillThunderDropHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_BuckshotMissile : SpeciesSkillRes {
-  ProjectileRes_Skill_BuckshotMissile() : SpeciesSkillRes(1000260, {Shots().skill_BuckshotMissile, Effects().beastSkillBuckshotMissileHitFX}, {Shots().skill_BuckshotMissile2, Effects().beastSkillBuckshotMissileHit2FX}) {}
+  ProjectileRes_Skill_BuckshotMissile()
+      : SpeciesSkillRes(1000260, {Shots().skill_BuckshotMissile, Effects().beastSkillBuckshotMissileHitFX},
+                        {Shots().skill_BuckshotMissile2, Effects().beastSkillBuckshotMissileHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_BeamRain : SpeciesSkillRes {
-  ProjectileRes_Skill_BeamRain() : SpeciesSkillRes(1000270, {Shots().skill_BeamRain, Effects().beastSkillBeamRainHitFX}, {Shots().skill_BeamRain2, Effects().beastSkillBeamRainHit2FX}) {}
+  ProjectileRes_Skill_BeamRain()
+      : SpeciesSkillRes(1000270, {Shots().skill_BeamRain, Effects().beastSkillBeamRainHitFX},
+                        {Shots().skill_BeamRain2, Effects().beastSkillBeamRainHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_GatlingGun : SpeciesSkillRes {
-  ProjectileRes_Skill_GatlingGun() : SpeciesSkillRes(1000290, {Shots().skill_GatlingGun, Effects().beastSkillGatlingGunHitFX}, {Shots().skill_GatlingGun2, Effects().beastSkillGatlingGunHit2FX}) {}
+  ProjectileRes_Skill_GatlingGun()
+      : SpeciesSkillRes(1000290, {Shots().skill_GatlingGun, Effects().beastSkillGatlingGunHitFX},
+                        {Shots().skill_GatlingGun2, Effects().beastSkillGatlingGunHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_Slash : SpeciesSkillRes {
-  ProjectileRes_Skill_Slash() : SpeciesSkillRes(1000300, {Shots().skill_Slash, Effects().beastSkillSlashHitFX}, {Shots().skill_Slash2, Effects().beastSkillSlashHit2FX}) {}
+  ProjectileRes_Skill_Slash()
+      : SpeciesSkillRes(1000300, {Shots().skill_Slash, Effects().beastSkillSlashHitFX},
+                        {Shots().skill_Slash2, Effects().beastSkillSlashHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_ThunderRadiation : SpeciesSkillRes {
-  ProjectileRes_Skill_ThunderRadiation() : SpeciesSkillRes(1000320, {Shots().skill_ThunderRadiation, Effects().beastSkillThunderRadiationHitFX}, {Shots().skill_ThunderRadiation2, Effects().beastSkillThunderRadiationHit2FX}) {}
+  ProjectileRes_Skill_ThunderRadiation()
+      : SpeciesSkillRes(1000320, {Shots().skill_ThunderRadiation, Effects().beastSkillThunderRadiationHitFX},
+                        {Shots().skill_ThunderRadiation2, Effects().beastSkillThunderRadiationHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_SwordFlapping : SpeciesSkillRes {
-  ProjectileRes_Skill_SwordFlapping() : SpeciesSkillRes(1000330, {Shots().skill_SwordFlapping, Effects().beastSkillSwordFlappingHitFX}, {Shots().skill_SwordFlapping2, Effects().beastSkillSwordFlappingHit2FX}) {}
+  ProjectileRes_Skill_SwordFlapping()
+      : SpeciesSkillRes(1000330, {Shots().skill_SwordFlapping, Effects().beastSkillSwordFlappingHitFX},
+                        {Shots().skill_SwordFlapping2, Effects().beastSkillSwordFlappingHit2FX}) {}
 };
 
 struct ProjectileRes_Skill_EnergyWave : ProjectileRes {
-  ProjectileRes_Skill_EnergyWave() { Dress(*this, {Shots().skill_EnergyWave, Effects().beastSkillEnergyWaveHitFX}); }
+  ProjectileRes_Skill_EnergyWave() {
+    Dress(*this, {Shots().skill_EnergyWave, Effects().beastSkillEnergyWaveHitFX});
+  }
 };
 
 struct ProjectileRes_SupportFire_DropFire : ProjectileRes {
-  ProjectileRes_SupportFire_DropFire() { Dress(*this, {Shots().supportFire_DropFire, Effects().supportFireDropFireExpFX}); }
+  ProjectileRes_SupportFire_DropFire() {
+    Dress(*this, {Shots().supportFire_DropFire, Effects().supportFireDropFireExpFX});
+  }
 };
 
 struct ProjectileRes_SupportFire_Healer : ProjectileRes {
-  ProjectileRes_SupportFire_Healer() { Dress(*this, {Shots().supportFire_Healer, Effects().supportFireHealInRangeFX}); SoundFileNames = {"Battle_Support_Healer_Skill_Hit"}; }
+  ProjectileRes_SupportFire_Healer() {
+    Dress(*this, {Shots().supportFire_Healer, Effects().supportFireHealInRangeFX});
+    SoundFileNames = {"Battle_Support_Healer_Skill_Hit"};
+  }
 };
 
 struct ProjectileRes_SupportFire_Attacker : ProjectileRes {
-  ProjectileRes_SupportFire_Attacker() { Dress(*this, {Shots().supportFire_Attacker, Effects().buildingDamagedFX}); SoundFileNames = {"Battle_Support_Attacker_SkillHit_01", "Battle_Support_Attacker_SkillHit_02"}; }
+  ProjectileRes_SupportFire_Attacker() {
+    Dress(*this, {Shots().supportFire_Attacker, Effects().buildingDamagedFX});
+    SoundFileNames = {"Battle_Support_Attacker_SkillHit_01", "Battle_Support_Attacker_SkillHit_02"};
+  }
 };
 
 struct ProjectileRes_SupplyBox_Meteor : ProjectileRes {
@@ -198,7 +260,8 @@ void ProjectileResFactory::Initialize() {
   resources[Beast_TankerAndClose] = std::make_unique<ProjectileRes_Beast_TankerAndClose>();
   resources[Beast_Long] = std::make_unique<ProjectileRes_Beast_Long>();
   resources[Beast_Fly] = std::make_unique<ProjectileRes_Beast_Fly>();
-  resources[Beast_TankerAndClose_GodSeries] = std::make_unique<ProjectileRes_Beast_TankerAndClose_GodSeries>();
+  resources[Beast_TankerAndClose_GodSeries] =
+      std::make_unique<ProjectileRes_Beast_TankerAndClose_GodSeries>();
   resources[Beast_MechaKaijuBreath] = std::make_unique<ProjectileRes_Beast_MechaKaijuBreath>();
   resources[Skill_SonicBoom] = std::make_unique<ProjectileRes_Skill_SonicBoom>();
   resources[Skill_ThunderDrop] = std::make_unique<ProjectileRes_Skill_ThunderDrop>();

@@ -66,11 +66,14 @@ void BurstEverything(RangeXInfo range, bool withReward) {
   GameHost::BurstTroopInRange(range, true, true, withReward);
 }
 
-void Explode(const ProjectileRes* res, Vec3 position) { GameHost::PlayFX(res->EndPerformFXTemplate, position); }
+void Explode(const ProjectileRes* res, Vec3 position) {
+  GameHost::PlayFX(res->EndPerformFXTemplate, position);
+}
 
 void ShowWreckHit(const Wreck& wreck, Vec2 position) {
   const bool isRock = wreck.AreYouRockType && !wreck.AreYouBoss();
-  (isRock ? GameHost::WreckDamagedByRockTypePool : GameHost::WreckDamagedByBuildingTypePool)->PopObj(position);
+  (isRock ? GameHost::WreckDamagedByRockTypePool : GameHost::WreckDamagedByBuildingTypePool)
+      ->PopObj(position);
 }
 
 }  // namespace shot
