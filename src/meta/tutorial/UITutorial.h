@@ -2,8 +2,8 @@
 // This component holds their props and plays one after the other.
 #pragma once
 
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/base/Dictionary.h"
@@ -24,11 +24,10 @@ class UITutorialLockGauge;
 
 class UITutorial : public engine::Component {
  public:
-  // The pad that stays off while the player learns to fill a lane slot.
-  static constexpr int kPadWithoutSlots = 2;
+  enum Pad { kSlotsPad, kBattlePad, kLobbyPad, kPadCount };
 
-  // The switches of the game's canvases. Faker must lie on none of them.
-  std::vector<Ref<engine::Raycaster>> TouchPads;
+  // The switches of the lane slots, the battle and the rest of the lobby. Faker and the windows have their own.
+  std::array<Ref<engine::Raycaster>, kPadCount> TouchPads;
 
   // Arrow points down at the circle. ArrowMove travels along a drag, and its x axis is its nose.
   Ref<Object> Arrow, ArrowHold;

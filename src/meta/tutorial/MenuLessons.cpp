@@ -1,0 +1,115 @@
+#include "meta/tutorial/MenuLessons.h"
+
+#include "core/App.h"
+#include "core/GameHost.h"
+#include "core/Localize.h"
+#include "core/PhoneInfo.h"
+#include "core/ui/UIService.h"
+#include "core/ui/UITabMenu.h"
+#include "data/UserProperty.h"
+#include "engine/ui/Controls.h"
+#include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "meta/tutorial/UIBeastLockTutorialWindow.h"
+#include "meta/tutorial/UITutorial.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLobbyTab = 0, kBeastLevelTab = 2;
+
+}  // namespace
+
+Routine UIScenarioMenuLesson::AppearMainMenuGuide() { return showTapGuide({40, 40}, /*arrowHeight=*/1); }
+
+Routine UIScenarioMenuLesson::leadToTab(int tab) {
+  const auto menu = Bind()->MainMenu;
+  if (menu->IsSelectedTabIndex(tab)) co_return;
+
+  placeCircle(menu->GetButtonIndex(tab)->Rect()->WorldBox().Center());
+  co_await AppearMainMenuGuide();
+  onFakeTap([menu, tab] { menu->RequestActiveTab(tab); });
+  co_await WaitUntil([menu, tab] { return menu->IsSelectedTabIndex(tab); });
+  hideTapGuide();
+}
+
+void UIScenarioLearnBeastLevelUp::Ready() {
+  EpisodeTitle = eTutorial::LearnBeastLevelUp;
+  NextEpisode = eTutorial::ReturnToLobby;
+  BeforLevelUpInit();
+  Faker()->OnClick.Clear();
+}
+
+Routine UIScenarioLearnBeastLevelUp::Film() {
+  constexpr int kLevelUps = 2;
+
+  co_await RealSeconds(0.25);
+  co_await leadToTab(kBeastLevelTab);
+  co_await RealSeconds(0.33);
+
+  // TODO(join UILevelBeast): the row, its gauge and its button.
+  setLevelUpEnabled(kFirstBeast, false);
+  for (int count = 0; count < kLevelUps; ++count) {
+    // A tap counts even when the gold does not cover it.
+    onFakeTap([this] {
+      ++taps;
+    });
+    co_await AppearLvButtonGuide();
+    while (taps == count) {
+      // The list switches it on again whenever the gold changes.
+      setLevelUpEnabled(kFirstBeast, false);
+      co_await NextFrame();
+    }
+  }
+  co_await RealSeconds(0.2);
+}
+
+void UIScenarioReturnToLobby::Ready() {
+  EpisodeTitle = eTutorial::ReturnToLobby;
+  NextEpisode = eTutorial::LastEpisode;
+  BeforReturnToLobbyInit();
+  Faker()->OnClick.Clear();
+}
+
+Routine UIScenarioReturnToLobby::Film() {
+  co_await leadToTab(kLobbyTab);
+  for (int beastID : {kFirstBeast, kSecondBeast}) setLevelUpEnabled(beastID, true);
+  co_await RealSeconds(0.2);
+
+  const auto lockLesson = Master()->LockDescriptWindow;
+  lockLesson->ShowWindow();
+  co_await WaitUntil([lockLesson] { return !lockLesson->IsWindowOpen; });
+  co_await RealSeconds(0.33);
+
+  giveStartingPurse();
+  EnableTouchPads();
+  GameHost::LobbyRuler->RequestBeastTouchEnable();
+  co_await NextFrame();
+  co_await RealSeconds(2);
+
+  isGiftOpen = true;
+  UserProperty::EventReward181214([this] { isGiftOpen = false; }, /*loadedVersion=*/0, /*isNewPlayer=*/true);
+  co_await WaitUntil([this] { return !isGiftOpen; });
+  co_await RealSeconds(0.5);
+
+  // The world's loading left the sign-in until now.
+  if (PhoneInfo::IsEnableNetwork()) {
+    co_await RealSeconds(1.2);
+    // TODO(join CheckDependedGameService): App::Instance()->GameService->Initialize();
+    // GameHost::Bind->GameServiceChecker->CheckGameService();
+  }
+  co_await NextFrame();
+}
+
+// Everybody leaves the tutorial with the same gold and meat, however long they lingered.
+void UIScenarioReturnToLobby::giveStartingPurse() {
+  constexpr int kCandy = 100, kGold = 100, kMeat = 2000;
+  constexpr int kWellDone = 99999998;
+
+  UserProperty::Candy.Add(kCandy);
+  UserProperty::Gold.SetValue(kGold);
+  UserProperty::Meat.SetValue(kMeat);
+  App::Instance()->UI->ShowSplash(Localize::Word(kWellDone));
+  App::PlayUISound("Lobby_BuyGold");
+}

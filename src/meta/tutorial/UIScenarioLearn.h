@@ -1,0 +1,40 @@
+// An episode in which the player acts, and the guides that show how.
+#pragma once
+
+#include "meta/tutorial/UIScenario.h"
+
+namespace engine {
+class Button;
+class ParticleSystem;
+class RectTransform;
+}  // namespace engine
+
+class BeastSpirit;
+
+class UIScenarioLearn : public UIScenario {
+ protected:
+  static Ref<Object> Arrow();
+  static Ref<Object> ArrowMoveT();
+  static Ref<engine::ParticleSystem> ArrowMove();
+  static Ref<engine::Button> Faker();
+  static Ref<engine::RectTransform> Circle();
+  static Ref<engine::Image> CircleImg();
+
+  // Taps
+
+  static void placeCircle(Vec2 position);
+  // Fades the circle in where it stands, and then points at it and lets the fake button be tapped.
+  static engine::Routine showTapGuide(Vec2 size, float arrowHeight);
+  // The next tap takes the guide away and runs `action`.
+  static void onFakeTap(Action action);
+  static void hideTapGuide();
+
+  // Drags
+
+  static constexpr Vec2 kDragCircleSize{60, 60};
+  // Rings the beast, unless the finger is down.
+  static void markBeast(Ref<BeastSpirit> beast);
+  // Sends the moving arrow from the marked beast to the target, once. It gives up when `isDone`.
+  static engine::Routine showDragGuide(Ref<BeastSpirit> beast, Ref<Object> target, std::function<bool()> isDone);
+  static void hideMovingArrow();
+};
