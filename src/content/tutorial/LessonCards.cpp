@@ -1,0 +1,81 @@
+// Each lesson has a card that tells, as a little sum in pictures, what its deed is good for.
+#include "content/tutorial/TutorialViews.h"
+#include "core/App.h"
+#include "core/assets/BeastElements.h"
+#include "engine/animation/Animator.h"
+#include "meta/tutorial/UIScenario.h"
+#include "meta/tutorial/UITutorial.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+constexpr int kFirstBeast = 1000010, kSecondBeast = 1000020;
+constexpr float kCardHeight = 68;
+
+// Shows its card for as long as its episode plays.
+class LessonCard : public Component {
+ public:
+  LessonCard(Ref<UITutorial> tutorial, eTutorial episode, Ref<Object> card)
+      : tutorial(tutorial), episode(episode), card(card) {}
+
+  void OnLateUpdate() override {
+    card->SetActive(tutorial->Scenario && tutorial->Scenario->EpisodeTitle == episode);
+  }
+
+ private:
+  Ref<UITutorial> tutorial;
+  eTutorial episode;
+  Ref<Object> card;
+};
+
+struct Term {
+  const Sprite* sprite;
+  float size;
+  Color color;
+};
+
+Term Thing(std::string_view sprite) { return {Sprite::Get(sprite), 46}; }
+Term Sign(std::string_view sprite) { return {Sprite::Get(sprite), 22}; }
+Term Gives() { return {Sprite::Get("Icon_ArrowRight"), 24, kit::kYellow}; }
+Term Beast(int id, Color color = kWhite) {
+  return {App::Instance()->BeastElements->GetLobbyBeastIconSprite(id), 46, color};
+}
+
+void BuildCard(kit::Node canvas, Ref<UITutorial> tutorial, eTutorial episode, std::vector<Term> terms) {
+  constexpr float kGap = 6, kMargin = 16;
+
+  float width = 2 * kMargin - kGap;
+  for (const Term& term : terms) width += term.size + kGap;
+
+  auto place = kit::Group(canvas, std::string(EnumName(episode)), {{0, -152}, {width, kCardHeight}, kit::kTop});
+  auto card = kit::Hidden(kit::Tile(place, "Card", {.color = kit::kCream}));
+  auto row = kit::Row(card, "Terms", {.spacing = kGap});
+  for (const Term& term : terms) {
+    kit::Picture(row, "Term", {.size = Vec2(term.size), .color = term.color})->Sprite = term.sprite;
+  }
+  card->Host()
+      ->Add<Animator>(MakeController(
+          Clip{.length = 0.35f, .tracks = {{"", Channel::Scale, {{0, 0.3f}, {0.35f, 1, Ease::Back}}}}}))
+      ->UsesRealTime = true;
+  place->Add<LessonCard>(tutorial, episode, card->Host());
+}
+
+}  // namespace
+
+void BuildLessonCards(kit::Node canvas, Ref<UITutorial> tutorial) {
+  const auto card = [&](eTutorial episode, std::vector<Term> terms) {
+    BuildCard(canvas, tutorial, episode, std::move(terms));
+  };
+  card(eTutorial::LearnCreate,
+       {Thing("CreatorPicture"), Gives(), Beast(kFirstBeast), Beast(kFirstBeast), Beast(kFirstBeast)});
+  // What comes of it is left a surprise.
+  card(eTutorial::LearnUnion,
+       {Beast(kFirstBeast), Sign("Icon_Plus"), Beast(kFirstBeast), Gives(), Beast(kSecondBeast, kit::kInk)});
+  card(eTutorial::LearnSlot,
+       {Beast(kSecondBeast), Gives(), Thing("LaneSlot"), Gives(), Thing("Icon_Wreck"), Sign("Icon_Gold")});
+  card(eTutorial::LearnBeastLevelUp, {Beast(kSecondBeast), Sign("Icon_Plus"), Thing("Icon_Gold"), Gives(), Thing("Icon_LevelUp")});
+}
+
+}  // namespace content

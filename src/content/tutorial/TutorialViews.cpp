@@ -1,0 +1,166 @@
+#include "content/tutorial/TutorialViews.h"
+
+#include "content/effects/Presets.h"
+#include "content/lobby/LobbyLayout.h"
+#include "core/App.h"
+#include "core/Layout.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/UIBeastCreator.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
+#include "meta/tutorial/UINoneTouchGuide.h"
+#include "meta/tutorial/UITutorial.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+// The guides lie over a held beast and under the windows; the curtain lies under the lane slots.
+constexpr int kGuideOrder = layout::kLobbyWindowOrder - 5;
+constexpr int kCurtainOrder = layout::kLobbyCanvasOrder - 1;
+
+// Keeps the travelling hand upright while its trail turns.
+class StaysUpright : public Component {
+ public:
+  void OnLateUpdate() override { Host()->SetRotation(0); }
+};
+
+Ref<Animator> Animate(kit::Node piece, Controller controller) {
+  auto animator = piece->Add<Animator>(std::move(controller));
+  animator->UsesRealTime = true;
+  return animator;
+}
+
+// A state that waits, and one that the episode plays.
+Controller OnCue(std::string cue, Clip clip) {
+  return MakeController({{.states = {{.name = "Waiting"}, {.name = std::move(cue), .clip = std::move(clip)}}}});
+}
+
+// The pen's ground and fences without the terrace's furniture.
+Ref<Object> BuildFloor(Ref<Object> root, const SubScene_Lobby& lobby) {
+  auto floor = kit::Hidden(lobby.FloorMesh->Clone(root));
+  floor->Name = "FloorTutorial";
+  return floor;
+}
+
+// The city behind a theatre curtain, which rises when there is a beast to send there.
+Ref<Animator> BuildCurtain(kit::Node canvas) {
+  const Vec2 size = layout::kBattleCanvasSize + Vec2(0, 2);
+  auto mask = kit::Group(canvas, "UpperScreenMask", {{0, -size.y / 2}, size, kit::kTop});
+  kit::SortApart(mask, kCurtainOrder);
+  auto cloth = kit::Picture(mask, "Cloth", {.sprite = "StageCurtain", .color = Color::Hex(0x9fd8ff), .stretch = true});
+  kit::Picture(cloth, "Logo", {.at = {0, 50}, .size = {220, 84}, .sprite = "Logo"});
+  kit::Picture(cloth, "Hem", {.at = {0, 1}, .size = {0, 3}, .anchor = kit::kBottom, .color = kit::kInk});
+  return Animate(mask, OnCue("TurnOn", {.length = 0.6f,
+                                        .tracks = {{"Cloth", Channel::Y, {{0, 0}, {0.55f, size.y + 4, Ease::In}}}}}));
+}
+
+// A dark iris with an egg in it, which bursts open on the pen.
+Ref<Animator> BuildIntro(kit::Node canvas) {
+  auto intro = kit::Group(canvas, "Intro");
+  kit::Picture(intro, "Night", {.sprite = "LoadingCurtain", .color = kit::kPlum, .stretch = true});
+  auto egg = kit::Group(intro, "Egg", {.at = {0, -120}, .size = {96, 108}});
+  kit::Picture(egg, "Glow", {.size = {260, 260}, .sprite = kit::kGlow, .color = kit::kYellow});
+  kit::Picture(egg, "Shell", {.sprite = "LoadingEgg"});
+  return Animate(
+      intro,
+      OnCue("Intro", {.length = 1.1f,
+                      .tracks = {{"Shell", Channel::Rotation, {{0, 0}, {0.1f, 12}, {0.25f, -14}, {0.4f, 14}, {0.5f, 0}}},
+                                 {"Egg", Channel::Scale, {{0.4f, 1}, {0.55f, 0.85f}, {1, 2.4f, Ease::Out}}},
+                                 {"Egg", Channel::Alpha, {{0.6f, 1}, {1, 0}}},
+                                 {"Night", Channel::Alpha, {{0.5f, 1}, {1.05f, 0}}}}}));
+}
+
+void BuildCircle(kit::Node canvas, UITutorial& tutorial) {
+  auto circle = kit::Hidden(kit::Picture(canvas, "Circle", {.size = {60, 60}, .sprite = "GuideRing"}));
+  kit::Picture(circle, "Ripple", {.sprite = "GuideRipple"});
+  Animate(circle, MakeController(Clip{.length = 0.9f,
+                                      .loop = true,
+                                      .tracks = {{"Ripple", Channel::Scale, {{0, 1}, {0.9f, 1.6f, Ease::Out}}},
+                                                 {"Ripple", Channel::Alpha, {{0, 0.9f}, {0.9f, 0}}}}}));
+  tutorial.Circle = circle->Rect();
+  tutorial.CircleImg = circle;
+
+  // Wider than the ring, as the buttons under it are.
+  tutorial.Faker = kit::TouchArea(circle, "Faker");
+  tutorial.Faker->Rect()->SetSizeDelta({44, 12});
+  tutorial.Faker->SetEnabled(false);
+}
+
+// An arrow that bounces on the ring, and a hand that taps in time with it.
+Ref<Object> BuildTapArrow(kit::Node canvas) {
+  auto arrow = kit::Hidden(kit::Group(canvas, "Arrow", {.size = {1, 1}}));
+  kit::Picture(arrow, "Point", {.at = {0, 42}, .size = {36, 40}, .sprite = "GuideArrow"});
+  auto hand = kit::Picture(arrow, "Hand", {.at = {24, -24}, .size = {44, 44}, .sprite = "Icon_Hand"});
+  hand->Host()->SetLocalRotation(50);
+  Animate(arrow, MakeController(Clip{.length = 0.9f,
+                                     .loop = true,
+                                     .tracks = {{"Point", Channel::Y, {{0, 12}, {0.45f, 0}, {0.9f, 12}}},
+                                                {"Hand", Channel::X, {{0, 9}, {0.45f, 0}, {0.9f, 9}}},
+                                                {"Hand", Channel::Scale, {{0, 1.1f}, {0.45f, 0.9f}, {0.9f, 1.1f}}}}}));
+  return arrow;
+}
+
+// A hand that drags, and leaves a line of arrowheads behind. It lives in the world, like the beasts.
+Ref<ParticleSystem> BuildMovingArrow(Ref<Object> root) {
+  auto arrow = kit::Hidden(Object::Create("ArrowMove", root));
+  auto trail = fx::Attach(arrow,
+                          Emitter{.sprite = "Fx_Chevron",
+                                  .loops = true,
+                                  .realTime = true,
+                                  .ratePerDistance = 0.7f,
+                                  .worldSpace = true,
+                                  .lifetime = 1.2f,
+                                  .size = 1.6f,
+                                  .alignsToVelocity = true,
+                                  .color = fx::kYellow},
+                          {.layer = SortingLayer::UI, .order = kGuideOrder + 1, .playsOnEnable = false});
+
+  auto wrist = Object::Create("Wrist", arrow);
+  wrist->Add<StaysUpright>();
+  auto hand = Object::Create("Hand", wrist, {0.45f, -1.2f, 0})->Add<SpriteRenderer>();
+  hand->Host()->SetLocalScale(1.5f);
+  hand->Sprite = Sprite::Get("Icon_Hand");
+  hand->Layer = SortingLayer::UI;
+  hand->Order = kGuideOrder + 2;
+  return trail;
+}
+
+}  // namespace
+
+void BuildTutorial(const LobbyStage& stage) {
+  SubScene_Lobby& lobby = stage.lobby;
+  auto root = Object::Create("Tutorial", stage.root);
+  UITutorial& tutorial = *(lobby.Tutorial = root->Add<UITutorial>());
+  auto canvas = kit::Canvas(
+      root, "Guides", {.camera = App::Instance()->LobbyCamera, .distance = layout::kCanvasDistance, .order = kGuideOrder});
+
+  tutorial.TouchPads[UITutorial::kSlotsPad] = lobby.LaneSlotSample->Host()->GetInParents<Raycaster>();
+  tutorial.TouchPads[UITutorial::kLobbyPad] = lobby.Canvas->Host()->Get<Raycaster>();
+  // A window that opens during a lesson must still take its answer.
+  stage.windows->GetOrAdd<Raycaster>();
+  tutorial.BeastCreator = lobby.BeastCreator->Host()->GetOrAdd<Button>();
+
+  tutorial.FloorTutorial = BuildFloor(root, lobby);
+  tutorial.UpperScreenMask = kit::Hidden(BuildCurtain(canvas));
+  BuildLessonCards(canvas, lobby.Tutorial);
+  BuildCircle(canvas, tutorial);
+  tutorial.Arrow = BuildTapArrow(canvas);
+  tutorial.ArrowHold = kit::Hidden(kit::Picture(canvas, "ArrowHold", {.size = {44, 44}, .sprite = "Icon_Hand"}))->Host();
+  tutorial.ArrowMove = BuildMovingArrow(root);
+  tutorial.IntroAni = kit::Hidden(BuildIntro(canvas));
+  BuildLockLesson(canvas, tutorial);
+}
+
+void BuildDragGuide(const LobbyStage& stage) {
+  auto marker = kit::Group(stage.overlay, "NoneTouchGuide", {.size = {1, 1}});
+  stage.lobby.NoneTouchGuide = marker->Add<UINoneTouchGuide>();
+  auto sign = kit::Picture(marker, "Guide", {.size = {34, 34}, .sprite = kit::kFramedDisc, .color = kit::ColorOf(kit::kRed)});
+  kit::Picture(sign, "Bar", {.size = {20, 6}, .sprite = kit::kPill});
+  kit::SortApart(sign, kGuideOrder);
+  stage.lobby.NoneTouchGuide->Guide = kit::Hidden(sign)->Host();
+}
+
+}  // namespace content
