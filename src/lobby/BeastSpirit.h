@@ -18,6 +18,8 @@ class BeastSpirit : public Beast {
 
   Ref<Object> Pivot;
   bool IsDrag = false;
+  // While it is in the mutant machine, whatever windows come and go.
+  bool IgnoresTouch = false;
   // Real seconds for which it has been held still.
   float TouchTime = 0;
 

@@ -24,6 +24,7 @@ struct Command {
 std::span<const Command> BasicCommands();
 std::span<const Command> StateCommands();
 std::span<const Command> WorldCommands();
+std::span<const Command> TutorialCommands();
 
 std::vector<Command> AllCommands();
 

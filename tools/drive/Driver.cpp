@@ -35,7 +35,7 @@ Arguments argumentsFor(const Command& command, std::istream& line) {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto family : {BasicCommands(), StateCommands(), WorldCommands()})
+  for (auto family : {BasicCommands(), StateCommands(), WorldCommands(), TutorialCommands()})
     all.insert(all.end(), family.begin(), family.end());
   return all;
 }

@@ -40,8 +40,10 @@ void FollowGuide(Driver& driver) {
 
   const Vec2 marked = onScreen(tutorial.Circle->Host());
   switch (static_cast<eTutorial>(UserProperty::Tutorial)) {
-    case eTutorial::LearnUnion: return driver.Drag(marked, Locate(GameHost::LobbyRuler->Babies.at(1)->Host()));
-    case eTutorial::LearnSlot: return driver.Drag(marked, onScreen(lobby->LaneSlots.At(0)->Host()));
+    case eTutorial::LearnUnion:
+      return driver.Drag(marked, Locate(GameHost::LobbyRuler->Babies.at(1)->Host()));
+    case eTutorial::LearnSlot:
+      return driver.Drag(marked, onScreen(lobby->LaneSlots.At(0)->Host()));
     default:
       if (tutorial.Arrow->ActiveSelf()) driver.Tap(marked);
   }
@@ -64,7 +66,8 @@ void playTutorial(Driver& driver, const Arguments& arguments, Json& answer) {
 }
 
 constexpr Command kCommands[] = {
-    {"tutorial", "[EPISODE]", "plays the tutorial by touch, to its end or until that episode begins", playTutorial},
+    {"tutorial", "[EPISODE]", "plays the tutorial by touch, to its end or until that episode begins",
+     playTutorial},
 };
 
 }  // namespace

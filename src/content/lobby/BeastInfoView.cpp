@@ -70,16 +70,20 @@ void BuildBeastInfoWindow(const LobbyStage& stage) {
   window.Arrow = arrow->Host();
   window.Arrow->SetLocalRotation(45);
 
-  auto panel = kit::Panel(root, "Panel", {.at = {0, -12 - kPanelSize.y / 2}, .size = kPanelSize, .close = true});
+  auto panel =
+      kit::Panel(root, "Panel", {.at = {0, -12 - kPanelSize.y / 2}, .size = kPanelSize, .close = true});
   window.Close = kit::CloseOf(panel);
   kit::Put(window.Close, {{24, -21}, {28, 28}, kit::kTopLeft});
 
   auto table = kit::Column(panel, "Table", {.size = {-20, -22}, .spacing = kRowGap, .stretch = true});
   auto heading = kit::Group(table, "Heading", {.size = {0, kRowHeight}});
   for (int column = 0; column < kColumns; ++column) {
-    kit::Label(heading, "Column", {ColumnPlace(column), {45, kRowHeight}, kit::kRight, kFirstColumnWord + column, "", kit::kNote});
+    kit::Label(
+        heading, "Column",
+        {ColumnPlace(column), {45, kRowHeight}, kit::kRight, kFirstColumnWord + column, "", kit::kNote});
   }
-  for (int word = kFirstRowWord; const StatRow& look : kRows) window.Stats.push_back(BuildRow(table, look, word++));
+  for (int word = kFirstRowWord; const StatRow& look : kRows)
+    window.Stats.push_back(BuildRow(table, look, word++));
 }
 
 }  // namespace content

@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 
 constexpr int kKeepOne = 99280001;
-constexpr Vec2 kSlotSize{52, 52};
+constexpr Vec2 kSlotSize{lobby_place::kLaneSlots.size.y};
 constexpr int kSlotsOrder = layout::kLobbyCanvasOrder + 1;
 
 // These two are components because a copied slot keeps no listeners.
@@ -54,12 +54,14 @@ Ref<Object> BuildAlert(kit::Node slot) {
   auto alert = kit::Group(slot, "AlertMask");
   auto face = kit::Tile(alert, "Face", {.color = kit::ColorOf(kit::kRed).WithAlpha(0.9f)});
   kit::Picture(face, "Sign", {.at = {0, 9}, .size = {24, 24}, .sprite = "Icon_Warning"});
-  kit::Label(face, "Caption", {.at = {0, -13}, .size = {-4, 20}, .word = kKeepOne, .style = kit::kSmallCaption});
-  Animate(alert, MakeController(Clip{
-                     .length = 1.2f,
-                     .tracks = {{"Face", Channel::X, {{0, 0}, {0.06f, -4}, {0.16f, 4}, {0.26f, -3}, {0.36f, 0}}},
-                                {"Face", Channel::Alpha, {{0.9f, 1}, {1.2f, 0}}}},
-                     .events = {{1.2f, "Played"}}}));
+  kit::Label(face, "Caption",
+             {.at = {0, -13}, .size = {-4, 20}, .word = kKeepOne, .style = kit::kSmallCaption});
+  Animate(alert,
+          MakeController(Clip{
+              .length = 1.2f,
+              .tracks = {{"Face", Channel::X, {{0, 0}, {0.06f, -4}, {0.16f, 4}, {0.26f, -3}, {0.36f, 0}}},
+                         {"Face", Channel::Alpha, {{0.9f, 1}, {1.2f, 0}}}},
+              .events = {{1.2f, "Played"}}}));
   alert->Add<HidesWhenPlayed>();
   return alert;
 }
@@ -72,17 +74,19 @@ void BuildLock(kit::Node pad, Ref<UIBeastLaneSlot> slot) {
       kit::Label(face, "Stage", {.at = {5, -13}, .size = {22, 15}, .text = "0", .style = kit::kSmallCaption});
 
   slot->LockSticker = Animate(
-      sticker,
-      MakeController(Clip{
-          .length = 1.1f,
-          .tracks = {{"Face", Channel::Rotation, {{0, 0}, {0.1f, 9}, {0.25f, -9}, {0.4f, 12}, {0.55f, -12}, {0.7f, 0}}},
-                     {"Face", Channel::Scale, {{0.55f, 1}, {0.7f, 0.85f}, {1.1f, 1.8f, Ease::Out}}},
-                     {"Face", Channel::Alpha, {{0.75f, 1}, {1.1f, 0}}}},
-          .events = {{1.1f, "UnlockAniFinished"}}}));
+      sticker, MakeController(Clip{
+                   .length = 1.1f,
+                   .tracks = {{"Face",
+                               Channel::Rotation,
+                               {{0, 0}, {0.1f, 9}, {0.25f, -9}, {0.4f, 12}, {0.55f, -12}, {0.7f, 0}}},
+                              {"Face", Channel::Scale, {{0.55f, 1}, {0.7f, 0.85f}, {1.1f, 1.8f, Ease::Out}}},
+                              {"Face", Channel::Alpha, {{0.75f, 1}, {1.1f, 0}}}},
+                   .events = {{1.1f, "UnlockAniFinished"}}}));
   slot->LockSticker->SetEnabled(false);
   sticker->Host()->Add<UILaneSlotUnlockAniEvent>()->Slot = slot;
 
-  auto flash = kit::Hidden(kit::Tile(pad, "LockedIndicator", {.color = kit::ColorOf(kit::kRed).WithAlpha(0.8f)}));
+  auto flash =
+      kit::Hidden(kit::Tile(pad, "LockedIndicator", {.color = kit::ColorOf(kit::kRed).WithAlpha(0.8f)}));
   auto indicator = flash->Host()->Add<UILockedSlotIndicator>();
   indicator->Background = flash;
   indicator->LockIcon = kit::Picture(flash, "Lock", {.size = {32, 32}, .sprite = "Icon_Lock"});
@@ -93,15 +97,15 @@ void BuildLock(kit::Node pad, Ref<UIBeastLaneSlot> slot) {
 Ref<Object> BuildActiveGlow(kit::Node pad) {
   auto active = kit::Well(pad, "Active", {.size = {-7, -7}, .color = kit::kSky});
   kit::Picture(active, "Glow", {.sprite = kit::kGlow});
-  Animate(active, MakeController(Clip{.length = 1.6f,
-                                      .loop = true,
-                                      .tracks = {{"Glow", Channel::Alpha, {{0, 0.4f}, {0.8f, 1}, {1.6f, 0.4f}}}}}));
+  Animate(active,
+          MakeController(Clip{.length = 1.6f,
+                              .loop = true,
+                              .tracks = {{"Glow", Channel::Alpha, {{0, 0.4f}, {0.8f, 1}, {1.6f, 0.4f}}}}}));
   return active->Host();
 }
 
 Ref<Slider> BuildEntrySweep(kit::Node pad) {
-  auto light = kit::Picture(pad, "EntryIndicator",
-                            {.size = {-9, -9}, .color = kWhite.WithAlpha(0.6f)});
+  auto light = kit::Picture(pad, "EntryIndicator", {.size = {-9, -9}, .color = kWhite.WithAlpha(0.6f)});
   light->Fill = Image::FillMethod::FromBottom;
   auto sweep = light->Host()->Add<Slider>();
   sweep->Interactable = false;
@@ -113,7 +117,8 @@ Ref<Slider> BuildEntrySweep(kit::Node pad) {
 // One white emitter, which the slot tints.
 Ref<FXDeactiveSelf> BuildRoleFlash(kit::Node pad) {
   auto flash = Object::Create("RoleEmphasis", pad);
-  fx::Attach(flash, fx::Ring(fx::kSnow, 90, 0.5f).InRealTime(), {.layer = SortingLayer::UI, .order = kSlotsOrder + 1});
+  fx::Attach(flash, fx::Ring(fx::kSnow, 90, 0.5f).InRealTime(),
+             {.layer = SortingLayer::UI, .order = kSlotsOrder + 1});
   return flash->Add<FXDeactiveSelf>();
 }
 
@@ -128,7 +133,7 @@ Ref<UIBeastLaneSlot> BuildSlot(kit::Node row) {
   slot->BeastIconEdge = kit::Picture(pad, "Edge", {.sprite = "LaneSlotEdge", .color = kit::kCream})->Host();
   slot->BeastRole = kit::Picture(pad, "Role", {.sprite = "LaneSlotEdge"});
   slot->BeastParent = Object::Create("BeastParent", pad->Host());
-  slot->BeastIconRenderer = kit::Picture(pad, "Icon", {.at = {0, 2}, .size = {40, 40}});
+  slot->BeastIconRenderer = kit::Picture(pad, "Icon", {.at = {0, 2}, .size = {-12, -12}});
 
   slot->StaminaGauge = kit::Gauge(pad, "Stamina", {.at = {0, 5}, .size = {44, 9}, .anchor = kit::kBottom});
   slot->StaminaGaugeImg = slot->StaminaGauge->Image;
@@ -140,7 +145,8 @@ Ref<UIBeastLaneSlot> BuildSlot(kit::Node row) {
   slot->DisabledMaskColor = kit::kInk.WithAlpha(0.18f);
   slot->ScreenMask = kit::Well(pad, "ScreenMask", {.size = {-3, -3}, .color = slot->EnabledMaskColor});
   slot->BeastEnterIndicator = BuildEntrySweep(pad);
-  slot->TouchOverFXObj = kit::Picture(pad, "Highlight", {.size = {60, 60}, .sprite = "LaneSlotGlow"})->Host();
+  slot->TouchOverFXObj =
+      kit::Picture(pad, "Highlight", {.size = kSlotSize + 8.f, .sprite = "LaneSlotGlow"})->Host();
   slot->RoleEmphasisFX = BuildRoleFlash(pad);
   slot->AlertMask = kit::Hidden(BuildAlert(pad));
   BuildLock(pad, slot);

@@ -41,12 +41,13 @@ Ref<Object> BuildFigure(Ref<RectTransform> frame) {
 
   auto figure = Object::Create("Figure", frame->Host());
   Figure::Build("MutantMachine", figure, kMachineOrder);
-  figure->Add<Animator>(MakeController(Clip{
-                            .length = 2.4f,
-                            .loop = true,
-                            .tracks = {{"Mark", Channel::Y, {{0, -0.1f}, {1.2f, 0.15f}, {2.4f, -0.1f}}},
-                                       {"Bubbles", Channel::Y, {{0, -0.3f}, {2.4f, 0.3f, Ease::Linear}}},
-                                       {"Bubbles", Channel::Alpha, {{0, 0}, {0.5f, 1}, {1.9f, 1}, {2.4f, 0}}}}}))
+  figure
+      ->Add<Animator>(MakeController(
+          Clip{.length = 2.4f,
+               .loop = true,
+               .tracks = {{"Mark", Channel::Y, {{0, -0.1f}, {1.2f, 0.15f}, {2.4f, -0.1f}}},
+                          {"Bubbles", Channel::Y, {{0, -0.3f}, {2.4f, 0.3f, Ease::Linear}}},
+                          {"Bubbles", Channel::Alpha, {{0, 0}, {0.5f, 1}, {1.9f, 1}, {2.4f, 0}}}}}))
       ->UsesRealTime = true;
   frame->Host()->Add<FigureFitter>(figure, kWidth)->OnResized();
   return figure;
@@ -60,13 +61,19 @@ Ref<UIMatantMachineWindow> BuildQuestion(Ref<Object> windows) {
 
   auto before = kit::Tile(panel, "Before", {.at = {-66, 52}, .size = {76, 76}, .color = kit::kSky});
   window->BeastIcon = kit::Picture(before, "Icon", {.size = {-12, -12}});
-  kit::Picture(panel, "Becomes", {.at = {0, 52}, .size = {32, 32}, .sprite = "Icon_ArrowRight", .color = kit::kYellow});
+  kit::Picture(panel, "Becomes",
+               {.at = {0, 52}, .size = {32, 32}, .sprite = "Icon_ArrowRight", .color = kit::kYellow});
   auto after = kit::Tile(panel, "After", {.at = {66, 52}, .size = {76, 76}, .color = Color::Hex(0xbdf7d2)});
   kit::Picture(after, "Icon", {.size = {-22, -22}, .sprite = "Icon_Mutant"});
-  window->TargetName = kit::WordOf(kit::Label(panel, "Question", {.at = {0, -14}, .size = {-36, 40}, .style = kit::kHeading}));
+  window->TargetName =
+      kit::WordOf(kit::Label(panel, "Question", {.at = {0, -14}, .size = {-36, 40}, .style = kit::kHeading}));
 
-  window->CancelButton = kit::Button(
-      panel, "Cancel", {.at = {-68, 40}, .size = {120, 46}, .anchor = kit::kBottom, .word = word::kCancel, .tone = kit::kGrey});
+  window->CancelButton = kit::Button(panel, "Cancel",
+                                     {.at = {-68, 40},
+                                      .size = {120, 46},
+                                      .anchor = kit::kBottom,
+                                      .word = word::kCancel,
+                                      .tone = kit::kGrey});
   window->ExecuteButton = kit::Button(panel, "Mutate",
                                       {.at = {68, 40},
                                        .size = {120, 46},
@@ -97,13 +104,15 @@ void BuildMutantMachine(const LobbyStage& stage) {
   machine.UIParent = kit::Group(root, "Display");
 
   // It grows to the left, away from the screen's edge.
-  auto frame = kit::Picture(machine.UIParent, "Frame", {.size = {62, 58}, .anchor = kit::kRight, .color = kClear, .touchable = true});
+  auto frame = kit::Picture(machine.UIParent, "Frame",
+                            {.size = {62, 58}, .anchor = kit::kRight, .color = kClear, .touchable = true});
   machine.MachineRect = frame->Rect();
   machine.MachineRect->SetPivot(kit::kRight);
   machine.MachineRect->SetAnchoredPosition({0, 0});
   auto middle = kit::Group(frame, "Middle");
 
-  auto glow = kit::Picture(middle, "Highlight", {.size = {150, 150}, .sprite = kit::kGlow, .color = kit::kYellow});
+  auto glow =
+      kit::Picture(middle, "Highlight", {.size = {150, 150}, .sprite = kit::kGlow, .color = kit::kYellow});
   kit::SortApart(glow, kGlowOrder, SortingLayer::Default);
   machine.TouchOverFXObj = glow->Host();
   machine.Icon = BuildFigure(kit::RectOf(middle))->FindDeep("Mark");
@@ -113,7 +122,8 @@ void BuildMutantMachine(const LobbyStage& stage) {
   kit::SortApart(machine.CageParent, kCageOrder, SortingLayer::Default);
   machine.CageStartT = Object::Create("Shut", machine.CageParent);
   machine.CageEndT = Object::Create("Open", machine.CageParent, {0, 70, 0});
-  machine.CageT = kit::Picture(machine.CageParent, "Bars", {.size = kOpenSize, .sprite = "MutantCage"})->Host();
+  machine.CageT =
+      kit::Picture(machine.CageParent, "Bars", {.size = kOpenSize, .sprite = "MutantCage"})->Host();
 
   machine.ChangeFXObj = Effect(middle, "Change",
                                fx::Smoke({fx::kViolet, fx::kTeal}, 9, 10) +
@@ -122,7 +132,8 @@ void BuildMutantMachine(const LobbyStage& stage) {
                                    fx::Celebration(fx::kViolet, 10).After(kBrewTime));
   machine.FirstShowFX = Effect(middle, "FirstShow", fx::Celebration(fx::kTeal, 11));
   machine.Help = kit::IconButton(
-      frame, "Help", {.at = {2, 0}, .size = {20, 20}, .anchor = kit::kBottomLeft, .icon = "Icon_Help", .bare = true});
+      frame, "Help",
+      {.at = {2, 0}, .size = {20, 20}, .anchor = kit::kBottomLeft, .icon = "Icon_Help", .bare = true});
   machine.Window = BuildQuestion(stage.windows);
 }
 

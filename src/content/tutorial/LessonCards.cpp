@@ -49,7 +49,8 @@ void BuildCard(kit::Node canvas, Ref<UITutorial> tutorial, eTutorial episode, st
   float width = 2 * kMargin - kGap;
   for (const Term& term : terms) width += term.size + kGap;
 
-  auto place = kit::Group(canvas, std::string(EnumName(episode)), {{0, -152}, {width, kCardHeight}, kit::kTop});
+  auto place =
+      kit::Group(canvas, std::string(EnumName(episode)), {{0, -152}, {width, kCardHeight}, kit::kTop});
   auto card = kit::Hidden(kit::Tile(place, "Card", {.color = kit::kCream}));
   auto row = kit::Row(card, "Terms", {.spacing = kGap});
   for (const Term& term : terms) {
@@ -75,7 +76,8 @@ void BuildLessonCards(kit::Node canvas, Ref<UITutorial> tutorial) {
        {Beast(kFirstBeast), Sign("Icon_Plus"), Beast(kFirstBeast), Gives(), Beast(kSecondBeast, kit::kInk)});
   card(eTutorial::LearnSlot,
        {Beast(kSecondBeast), Gives(), Thing("LaneSlot"), Gives(), Thing("Icon_Wreck"), Sign("Icon_Gold")});
-  card(eTutorial::LearnBeastLevelUp, {Beast(kSecondBeast), Sign("Icon_Plus"), Thing("Icon_Gold"), Gives(), Thing("Icon_LevelUp")});
+  card(eTutorial::LearnBeastLevelUp,
+       {Beast(kSecondBeast), Sign("Icon_Plus"), Thing("Icon_Gold"), Gives(), Thing("Icon_LevelUp")});
 }
 
 }  // namespace content

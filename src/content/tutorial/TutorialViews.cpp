@@ -35,7 +35,8 @@ Ref<Animator> Animate(kit::Node piece, Controller controller) {
 
 // A state that waits, and one that the episode plays.
 Controller OnCue(std::string cue, Clip clip) {
-  return MakeController({{.states = {{.name = "Waiting"}, {.name = std::move(cue), .clip = std::move(clip)}}}});
+  return MakeController(
+      {{.states = {{.name = "Waiting"}, {.name = std::move(cue), .clip = std::move(clip)}}}});
 }
 
 // The pen's ground and fences without the terrace's furniture.
@@ -50,11 +51,13 @@ Ref<Animator> BuildCurtain(kit::Node canvas) {
   const Vec2 size = layout::kBattleCanvasSize + Vec2(0, 2);
   auto mask = kit::Group(canvas, "UpperScreenMask", {{0, -size.y / 2}, size, kit::kTop});
   kit::SortApart(mask, kCurtainOrder);
-  auto cloth = kit::Picture(mask, "Cloth", {.sprite = "StageCurtain", .color = Color::Hex(0x9fd8ff), .stretch = true});
+  auto cloth =
+      kit::Picture(mask, "Cloth", {.sprite = "StageCurtain", .color = Color::Hex(0x9fd8ff), .stretch = true});
   kit::Picture(cloth, "Logo", {.at = {0, 50}, .size = {220, 84}, .sprite = "Logo"});
   kit::Picture(cloth, "Hem", {.at = {0, 1}, .size = {0, 3}, .anchor = kit::kBottom, .color = kit::kInk});
-  return Animate(mask, OnCue("TurnOn", {.length = 0.6f,
-                                        .tracks = {{"Cloth", Channel::Y, {{0, 0}, {0.55f, size.y + 4, Ease::In}}}}}));
+  return Animate(
+      mask, OnCue("TurnOn", {.length = 0.6f,
+                             .tracks = {{"Cloth", Channel::Y, {{0, 0}, {0.55f, size.y + 4, Ease::In}}}}}));
 }
 
 // A dark iris with an egg in it, which bursts open on the pen.
@@ -66,20 +69,23 @@ Ref<Animator> BuildIntro(kit::Node canvas) {
   kit::Picture(egg, "Shell", {.sprite = "LoadingEgg"});
   return Animate(
       intro,
-      OnCue("Intro", {.length = 1.1f,
-                      .tracks = {{"Shell", Channel::Rotation, {{0, 0}, {0.1f, 12}, {0.25f, -14}, {0.4f, 14}, {0.5f, 0}}},
-                                 {"Egg", Channel::Scale, {{0.4f, 1}, {0.55f, 0.85f}, {1, 2.4f, Ease::Out}}},
-                                 {"Egg", Channel::Alpha, {{0.6f, 1}, {1, 0}}},
-                                 {"Night", Channel::Alpha, {{0.5f, 1}, {1.05f, 0}}}}}));
+      OnCue(
+          "Intro",
+          {.length = 1.1f,
+           .tracks = {{"Shell", Channel::Rotation, {{0, 0}, {0.1f, 12}, {0.25f, -14}, {0.4f, 14}, {0.5f, 0}}},
+                      {"Egg", Channel::Scale, {{0.4f, 1}, {0.55f, 0.85f}, {1, 2.4f, Ease::Out}}},
+                      {"Egg", Channel::Alpha, {{0.6f, 1}, {1, 0}}},
+                      {"Night", Channel::Alpha, {{0.5f, 1}, {1.05f, 0}}}}}));
 }
 
 void BuildCircle(kit::Node canvas, UITutorial& tutorial) {
   auto circle = kit::Hidden(kit::Picture(canvas, "Circle", {.size = {60, 60}, .sprite = "GuideRing"}));
   kit::Picture(circle, "Ripple", {.sprite = "GuideRipple"});
-  Animate(circle, MakeController(Clip{.length = 0.9f,
-                                      .loop = true,
-                                      .tracks = {{"Ripple", Channel::Scale, {{0, 1}, {0.9f, 1.6f, Ease::Out}}},
-                                                 {"Ripple", Channel::Alpha, {{0, 0.9f}, {0.9f, 0}}}}}));
+  Animate(circle,
+          MakeController(Clip{.length = 0.9f,
+                              .loop = true,
+                              .tracks = {{"Ripple", Channel::Scale, {{0, 1}, {0.9f, 1.6f, Ease::Out}}},
+                                         {"Ripple", Channel::Alpha, {{0, 0.9f}, {0.9f, 0}}}}}));
   tutorial.Circle = circle->Rect();
   tutorial.CircleImg = circle;
 
@@ -95,11 +101,12 @@ Ref<Object> BuildTapArrow(kit::Node canvas) {
   kit::Picture(arrow, "Point", {.at = {0, 42}, .size = {36, 40}, .sprite = "GuideArrow"});
   auto hand = kit::Picture(arrow, "Hand", {.at = {24, -24}, .size = {44, 44}, .sprite = "Icon_Hand"});
   hand->Host()->SetLocalRotation(50);
-  Animate(arrow, MakeController(Clip{.length = 0.9f,
-                                     .loop = true,
-                                     .tracks = {{"Point", Channel::Y, {{0, 12}, {0.45f, 0}, {0.9f, 12}}},
-                                                {"Hand", Channel::X, {{0, 9}, {0.45f, 0}, {0.9f, 9}}},
-                                                {"Hand", Channel::Scale, {{0, 1.1f}, {0.45f, 0.9f}, {0.9f, 1.1f}}}}}));
+  Animate(arrow, MakeController(
+                     Clip{.length = 0.9f,
+                          .loop = true,
+                          .tracks = {{"Point", Channel::Y, {{0, 12}, {0.45f, 0}, {0.9f, 12}}},
+                                     {"Hand", Channel::X, {{0, 9}, {0.45f, 0}, {0.9f, 9}}},
+                                     {"Hand", Channel::Scale, {{0, 1.1f}, {0.45f, 0.9f}, {0.9f, 1.1f}}}}}));
   return arrow;
 }
 
@@ -135,7 +142,8 @@ void BuildTutorial(const LobbyStage& stage) {
   auto root = Object::Create("Tutorial", stage.root);
   UITutorial& tutorial = *(lobby.Tutorial = root->Add<UITutorial>());
   auto canvas = kit::Canvas(
-      root, "Guides", {.camera = App::Instance()->LobbyCamera, .distance = layout::kCanvasDistance, .order = kGuideOrder});
+      root, "Guides",
+      {.camera = App::Instance()->LobbyCamera, .distance = layout::kCanvasDistance, .order = kGuideOrder});
 
   tutorial.TouchPads[UITutorial::kSlotsPad] = lobby.LaneSlotSample->Host()->GetInParents<Raycaster>();
   tutorial.TouchPads[UITutorial::kLobbyPad] = lobby.Canvas->Host()->Get<Raycaster>();
@@ -148,7 +156,8 @@ void BuildTutorial(const LobbyStage& stage) {
   BuildLessonCards(canvas, lobby.Tutorial);
   BuildCircle(canvas, tutorial);
   tutorial.Arrow = BuildTapArrow(canvas);
-  tutorial.ArrowHold = kit::Hidden(kit::Picture(canvas, "ArrowHold", {.size = {44, 44}, .sprite = "Icon_Hand"}))->Host();
+  tutorial.ArrowHold =
+      kit::Hidden(kit::Picture(canvas, "ArrowHold", {.size = {44, 44}, .sprite = "Icon_Hand"}))->Host();
   tutorial.ArrowMove = BuildMovingArrow(root);
   tutorial.IntroAni = kit::Hidden(BuildIntro(canvas));
   BuildLockLesson(canvas, tutorial);
@@ -157,7 +166,8 @@ void BuildTutorial(const LobbyStage& stage) {
 void BuildDragGuide(const LobbyStage& stage) {
   auto marker = kit::Group(stage.overlay, "NoneTouchGuide", {.size = {1, 1}});
   stage.lobby.NoneTouchGuide = marker->Add<UINoneTouchGuide>();
-  auto sign = kit::Picture(marker, "Guide", {.size = {34, 34}, .sprite = kit::kFramedDisc, .color = kit::ColorOf(kit::kRed)});
+  auto sign = kit::Picture(marker, "Guide",
+                           {.size = {34, 34}, .sprite = kit::kFramedDisc, .color = kit::ColorOf(kit::kRed)});
   kit::Picture(sign, "Bar", {.size = {20, 6}, .sprite = kit::kPill});
   kit::SortApart(sign, kGuideOrder);
   stage.lobby.NoneTouchGuide->Guide = kit::Hidden(sign)->Host();

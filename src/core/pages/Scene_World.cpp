@@ -12,6 +12,10 @@ Ref<engine::Text> Scene_World::Candy() const { return Lobby->Candy; }
 Ref<engine::Text> Scene_World::Meat() const { return Lobby->Meat; }
 Ref<engine::Text> Scene_World::Level() const { return Lobby->Level; }
 
+void Scene_World::RequestNoTouchGuide(UINoneTouchGuide::Requestor requestor) const {
+  Lobby->NoneTouchGuide->RequestGuide(requestor);
+}
+
 void Scene_World::Initialize() {
   GameScreen& screen = *GameHost::GameScreen;
 

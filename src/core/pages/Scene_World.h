@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "meta/tutorial/UINoneTouchGuide.h"
 
 namespace engine {
 struct Sprite;
@@ -37,5 +38,6 @@ class Scene_World : public engine::Component {
 
   // Gives the sub-scenes their cameras and measures the screen.
   void Initialize();
-  // TODO(join UINoneTouchGuide): RequestNoTouchGuide(kind) forwards to Lobby->NoneTouchGuide->RequestGuide.
+  // For as long as the finger stays down, warns when it leaves the area where that thing can be dropped.
+  void RequestNoTouchGuide(UINoneTouchGuide::Requestor requestor) const;
 };

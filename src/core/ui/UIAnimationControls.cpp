@@ -28,6 +28,7 @@ void UIGOActiveActor::RegistActor(Action enabled, Action disabled) {
 void AnimTriggerWhenStateChanged::OnStart() {
   if (!targetText) return Destroy(Ref(this));
   // Global, so that hiding the object does not end the watch.
-  cancler = StartGlobalRoutine(WhenChanged([this] { return targetText->GetText(); },
-                                           [this](const std::string&) { targetAnimator->SetTrigger(triggerName); }));
+  cancler = StartGlobalRoutine(
+      WhenChanged([this] { return targetText->GetText(); },
+                  [this](const std::string&) { targetAnimator->SetTrigger(triggerName); }));
 }

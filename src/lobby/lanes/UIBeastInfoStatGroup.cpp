@@ -77,7 +77,8 @@ Routine UIBeastInfoStatGroup::countUp() {
 void UIBeastInfoStatGroup::SetText(int column) {
   const DigitInfo& digit = Digit.at(column);
   if (digit.Target < 0) return;
-  textOf(column)->SetText(digit.IsUnit ? Localize::Unit(digit.Current) : Format(digit.TxtForm, digit.Current));
+  textOf(column)->SetText(digit.IsUnit ? Localize::Unit(digit.Current)
+                                       : Format(digit.TxtForm, digit.Current));
 }
 
 void UIBeastInfoStatAttack::ClearStat() {

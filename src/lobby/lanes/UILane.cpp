@@ -102,7 +102,8 @@ void UILane::SwapSlotBeast(Ref<UIBeastLaneSlot> aSlot, Ref<UIBeastLaneSlot> bSlo
 
 void UILane::CheckSlotActive() {
   const auto& slots = Lobby().LaneSlots;
-  const auto occupied = std::ranges::count_if(slots, [](const auto& each) { return each.second->IsAssigned(); });
+  const auto occupied =
+      std::ranges::count_if(slots, [](const auto& each) { return each.second->IsAssigned(); });
   for (const auto& [id, slot] : slots) {
     if (occupied != 1) {
       slot->SetNoLastSlot();

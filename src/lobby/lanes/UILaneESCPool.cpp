@@ -12,8 +12,9 @@ void UILaneESCPool::Initialize() {
 
   db = App::Instance()->BeastElements;
   Sample->Host()->SetActive(false);
-  pool = {kFirstCount, kGrowth,
-          [sample = Sample] { return SceneObjectCreator::MakeBro(sample->Host(), 1)->Get<UILaneESCElement>(); }};
+  pool = {kFirstCount, kGrowth, [sample = Sample] {
+            return SceneObjectCreator::MakeBro(sample->Host(), 1)->Get<UILaneESCElement>();
+          }};
 }
 
 Ref<UILaneESCElement> UILaneESCPool::Pop(int beastID) {

@@ -25,7 +25,9 @@ LobbyRuler& Ruler() { return *GameHost::LobbyRuler; }
 void Say(int word) { App::Instance()->UI->ShowSplash(Localize::Word(word)); }
 
 // Beasts stand nearer the camera than the canvas does.
-void Seat(Ref<BeastSpirit> beast, Ref<Object> seat) { beast->Host()->SetPosition({Vec2(seat->Position()), 0}); }
+void Seat(Ref<BeastSpirit> beast, Ref<Object> seat) {
+  beast->Host()->SetPosition({Vec2(seat->Position()), 0});
+}
 
 void GiveBack(Ref<BeastSpirit> beast, bool isLocked) {
   beast->SelfData->IsLock = isLocked;
@@ -171,8 +173,8 @@ Routine UIMutantMachine::ChangeEvent(Ref<BeastSpirit> target) {
 
   App::PlayUISound("Lobby_MutantMachine");
   Ruler().RemoveBeastBaby(target);
-  const auto mutant =
-      Ruler().AddNewBeastSpirit(mutantID, BeastParent->Position(), /*staminaRate=*/1, ePawnState::Lobby_Picked);
+  const auto mutant = Ruler().AddNewBeastSpirit(mutantID, BeastParent->Position(), /*staminaRate=*/1,
+                                                ePawnState::Lobby_Picked);
   mutant->IgnoresTouch = true;
   mutant->SelfData->IsLock = true;
   mutant->DisplayLockInfo();

@@ -104,7 +104,9 @@ void UIScenarioLearnSlot::Ready() {
 }
 
 // Without the beast that the guide points at there is nothing to teach.
-bool UIScenarioLearnSlot::isOver() { return Bind()->LaneSlots.At(0)->IsAssigned() || Ruler().Babies.size() < 2; }
+bool UIScenarioLearnSlot::isOver() {
+  return Bind()->LaneSlots.At(0)->IsAssigned() || Ruler().Babies.size() < 2;
+}
 
 Routine UIScenarioLearnSlot::AppearGuide() {
   return showDragGuide(Ruler().Babies[1], Bind()->LaneSlots.At(0)->Host(), isOver);

@@ -52,9 +52,7 @@ Routine UIScenarioLearnBeastLevelUp::Film() {
   setLevelUpEnabled(kFirstBeast, false);
   for (int count = 0; count < kLevelUps; ++count) {
     // A tap counts even when the gold does not cover it.
-    onFakeTap([this] {
-      ++taps;
-    });
+    onFakeTap([this] { ++taps; });
     co_await AppearLvButtonGuide();
     while (taps == count) {
       // The list switches it on again whenever the gold changes.

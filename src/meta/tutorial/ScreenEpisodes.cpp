@@ -56,7 +56,8 @@ Routine UIScenarioBattleScreen::Film() {
     elapsed += Clock::RealDelta();
     setLobbyTop(Slide(Bind()->LobbyAreaRect->AnchorMax().y, target, elapsed));
     if (elapsed > kFloorFollowsAfter) {
-      floor->SetPosition(Lerp(floor->Position(), Bind()->FloorMesh->Position(), Clock::RealDelta() * elapsed));
+      floor->SetPosition(
+          Lerp(floor->Position(), Bind()->FloorMesh->Position(), Clock::RealDelta() * elapsed));
     }
     SetCreatorPos();
     co_await NextFrame();

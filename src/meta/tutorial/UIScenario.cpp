@@ -62,7 +62,8 @@ void UIScenario::setLobbyBottom(float share) {
 }
 
 void UIScenario::setLevelUpEnabled(int beastID, bool enabled) {
-  // TODO(join UILevelBeast): GameHost::LobbyRuler->LevelBeast->ItemDic.At(beastID)->LevelUp->Interactable = enabled;
+  // TODO(join UILevelBeast): GameHost::LobbyRuler->LevelBeast->ItemDic.At(beastID)->LevelUp->Interactable =
+  // enabled;
   (void)beastID, (void)enabled;
 }
 

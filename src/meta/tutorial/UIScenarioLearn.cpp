@@ -54,7 +54,8 @@ void UIScenarioLearn::markBeast(Ref<BeastSpirit> beast) {
   Circle()->Host()->SetActive(!Input::TouchHeld());
 }
 
-Routine UIScenarioLearn::showDragGuide(Ref<BeastSpirit> beast, Ref<Object> target, std::function<bool()> isDone) {
+Routine UIScenarioLearn::showDragGuide(Ref<BeastSpirit> beast, Ref<Object> target,
+                                       std::function<bool()> isDone) {
   constexpr float kHeadStart = 1.75f, kSpeed = 3, kArrived = 0.9f, kRest = 0.25f;
 
   const auto arrow = ArrowMoveT();

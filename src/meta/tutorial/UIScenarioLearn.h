@@ -35,6 +35,7 @@ class UIScenarioLearn : public UIScenario {
   // Rings the beast, unless the finger is down.
   static void markBeast(Ref<BeastSpirit> beast);
   // Sends the moving arrow from the marked beast to the target, once. It gives up when `isDone`.
-  static engine::Routine showDragGuide(Ref<BeastSpirit> beast, Ref<Object> target, std::function<bool()> isDone);
+  static engine::Routine showDragGuide(Ref<BeastSpirit> beast, Ref<Object> target,
+                                       std::function<bool()> isDone);
   static void hideMovingArrow();
 };

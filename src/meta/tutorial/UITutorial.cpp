@@ -25,7 +25,8 @@ void UITutorial::Initialize() {
   // The battle's canvas belongs to another scene, so it could not be bound.
   TouchPads.at(kBattlePad) = GameHost::Bind->Battle->Canvas->Host()->Get<Raycaster>();
 
-  // A damaged save may name no episode. It goes on with the next there is, and never misses the closing gifts.
+  // A damaged save may name no episode. It goes on with the next there is, and never misses the closing
+  // gifts.
   const auto episodes = ScenarioBook.Keys();
   const auto next = std::ranges::lower_bound(episodes, static_cast<eTutorial>(UserProperty::Tutorial));
   UIScenario::PlayNext(next == episodes.end() ? episodes.back() : *next);

@@ -26,7 +26,8 @@ class UITutorial : public engine::Component {
  public:
   enum Pad { kSlotsPad, kBattlePad, kLobbyPad, kPadCount };
 
-  // The switches of the lane slots, the battle and the rest of the lobby. Faker and the windows have their own.
+  // The switches of the lane slots, the battle and the rest of the lobby. Faker and the windows have their
+  // own.
   std::array<Ref<engine::Raycaster>, kPadCount> TouchPads;
 
   // Arrow points down at the circle. ArrowMove travels along a drag, and its x axis is its nose.
