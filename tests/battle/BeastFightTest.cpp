@@ -36,7 +36,8 @@ class BeastFightTest : public PlayTest {
       UserProperty::BeastLevel.Set(id / 10 * 10, GameData::BeastSkillUseLevel);
       UserProperty::BeastLevel.Set(id / 10 * 10 + 1, GameData::BeastSkillUseLevel);
       const float stamina = GameHost::GameDB->GetBeastMaxStamina(id);
-      UserProperty::BeastSlots.Set(slot++, std::make_shared<BeastData>(id, ++UserProperty::SerialBeast, false, stamina));
+      UserProperty::BeastSlots.Set(
+          slot++, std::make_shared<BeastData>(id, ++UserProperty::SerialBeast, false, stamina));
     }
     Play("world");
     for (const auto& beast : Team()) {
@@ -60,6 +61,9 @@ class BeastFightTest : public PlayTest {
     beast->SetCurrentState(Battle_Move);
   }
   void BeginSkill(Ref<Beast> beast) {
+    // Near enough for any shot to hit, but before the building is in reach.
+    const float distance = beast->IsRoleByFlyOrLong() ? 35 : 18;
+    beast->Skill.TrySpots = {{.SpotPosX = Building()->Position().x - distance}};
     SendOff(beast, 1);
     Until("the skill", [=] { return beast->Skill.IsSkillOn; });
     beast->Skill.Attribute.ActChance = 0;
@@ -90,10 +94,6 @@ class EveryBeastTest : public BeastFightTest, public testing::WithParamInterface
 
   void TryProjectileSkill(Ref<Beast> beast) {
     const BeastSkillAttr& skill = beast->Skill.Attribute;
-    // One that is cast on the march may fall short from the far spot.
-    if (skill.ActTermsType == eSkillActTermsType::Move) {
-      beast->Skill.TrySpots = {{.SpotPosX = Building()->Position().x - 18}};
-    }
     Measure(beast);
     Cast(beast);
     beast->SetCurrentState(Battle_ForceIdle);
@@ -101,7 +101,8 @@ class EveryBeastTest : public BeastFightTest, public testing::WithParamInterface
     Game().Wait(3);
 
     // Only some shots of a volley come down on the building.
-    const bool isVolley = skill.SkillType == eSkillType::CarpetBoming || skill.SkillType == eSkillType::PrickleDrop;
+    const bool isVolley =
+        skill.SkillType == eSkillType::CarpetBoming || skill.SkillType == eSkillType::PrickleDrop;
     EXPECT_GE(Blows(), skill.Constant * kWeakestHit / (isVolley ? 4 : 1));
   }
 
@@ -203,7 +204,8 @@ TEST_F(BeastFightTest, ASkillThatIsCutShortFiresAgainOnTheNextStage) {
   const float stamina = healer->Stat.Stamina();
   InGameAffect::Instance()->Invincibility();
   Cast(healer);
-  EXPECT_FLOAT_EQ(healer->Stat.Stamina(), std::min(stamina + 0.1f * healer->Stat.MaxStamina(), healer->Stat.MaxStamina()));
+  EXPECT_FLOAT_EQ(healer->Stat.Stamina(),
+                  std::min(stamina + 0.1f * healer->Stat.MaxStamina(), healer->Stat.MaxStamina()));
 }
 
 TEST_F(BeastFightTest, CarpetBombsFallInARowOneAfterAnother) {
@@ -331,7 +333,8 @@ TEST_F(BeastFightTest, AWreckFallsAtExactlyNoHitPointsAndSinksOnce) {
   wreck->Stat.CrackTotalGold = std::numeric_limits<int64_t>::max();
   wreck->Stat.HP = wreck->Stat.MaxHP = 8;
   std::vector<eBehaviorState> reports;
-  wreck->OnBehaviorScoreBroadcaster().Subscribe([&](const ScorePeriod& report) { reports.push_back(report.State); });
+  wreck->OnBehaviorScoreBroadcaster().Subscribe(
+      [&](const ScorePeriod& report) { reports.push_back(report.State); });
   const float top = wreck->PivotTrans->Position().y;
 
   wreck->ReceiveDamage(6);

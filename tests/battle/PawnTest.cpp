@@ -41,7 +41,8 @@ class PawnTest : public EngineTest {
     add(Battle_Idle);
     add(Battle_Death);
     add(Battle_Attack, [this] { pawn->SetCurrentState(Battle_Idle); });
-    pawn->OnChangeState().Subscribe([this](ePawnState id) { diary.push_back("say " + engine::EnumName(id)); });
+    pawn->OnChangeState().Subscribe(
+        [this](ePawnState id) { diary.push_back("say " + engine::EnumName(id)); });
   }
 
   Diary Take() { return std::exchange(diary, {}); }
@@ -63,8 +64,8 @@ TEST_F(PawnTest, AStateThatHandsOverAtOnceLeavesTheOtherRunning) {
 
   pawn->SetCurrentState(Battle_Attack);
   RunFrames(1);
-  EXPECT_EQ(Take(), (Diary{"exit Battle_Idle", "enter Battle_Attack", "exit Battle_Attack", "enter Battle_Idle",
-                           "say Battle_Idle", "say Battle_Idle", "do Battle_Idle"}));
+  EXPECT_EQ(Take(), (Diary{"exit Battle_Idle", "enter Battle_Attack", "exit Battle_Attack",
+                           "enter Battle_Idle", "say Battle_Idle", "say Battle_Idle", "do Battle_Idle"}));
 }
 
 TEST_F(PawnTest, OnlyForceRaisesTheDead) {
@@ -80,7 +81,9 @@ TEST_F(PawnTest, TheGaugeFillsFromItsLeftEndAndNoFurtherThanFull) {
   FXElements catalogue;
   content::FillPawnTrim(catalogue);
   const Ref<GaugeBar> gauge = engine::Clone(catalogue.gaugeBar);
-  const auto rightEnd = [&] { return gauge->GaugeMesh->Host()->World().Apply(gauge->GaugeMesh->Vertices[1]).x; };
+  const auto rightEnd = [&] {
+    return gauge->GaugeMesh->Host()->World().Apply(gauge->GaugeMesh->Vertices[1]).x;
+  };
 
   const float full = rightEnd();
   EXPECT_GT(full, 0);
@@ -97,7 +100,7 @@ TEST_F(PawnTest, HigherHitsOnAWreckShowFurtherOut) {
   const struct {
     int id;
     float height, offset;
-  } cases[] = {{2100001, 2, 0.4f},     {2100001, 3, 0.8f},   {2100001, 4, 1.2f}, {2100001, 5, 2},
+  } cases[] = {{2100001, 2, 0.4f},     {2100001, 3, 0.8f},     {2100001, 4, 1.2f}, {2100001, 5, 2},
                {2100001, 5.01f, 2.4f}, {2200001, 5.01f, 1.2f}, {2300000, 0, 0.4f}};
   for (const auto& [id, height, offset] : cases) {
     wreck->Stat.ID = id;
@@ -107,7 +110,8 @@ TEST_F(PawnTest, HigherHitsOnAWreckShowFurtherOut) {
 
 TEST(BeastScale, GaugesAreOfOneSizeWhateverTheBeast) {
   const BattleBeastScaler scaler;
-  for (auto [id, scale] : {std::pair{1000150, 7.f}, {1000151, 8.4f}, {1000121, 9.9f}, {1000031, 6}, {1000020, 10}}) {
+  for (auto [id, scale] :
+       {std::pair{1000150, 7.f}, {1000151, 8.4f}, {1000121, 9.9f}, {1000031, 6}, {1000020, 10}}) {
     EXPECT_FLOAT_EQ(scaler.FindBeastScale(id).x, scale) << id;
     EXPECT_FLOAT_EQ(scaler.FindBeastGaugeScale(id).y * scale, 1.5f) << id;
   }
