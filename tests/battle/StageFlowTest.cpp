@@ -1,0 +1,264 @@
+// How stages are built, end and follow one another.
+#include <gmock/gmock.h>
+
+#include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
+#include "battle/stage/field/BattleMapGenerator.h"
+#include "battle/stage/scenery/CurtainFX.h"
+#include "battle/stage/scenery/TimeColorChanger.h"
+#include "core/App.h"
+#include "engine/physics/Collider.h"
+#include "support/BattleTest.h"
+
+namespace {
+
+using engine::Clock;
+using Change = eStageChangeType;
+using Event = eBattleStageState;
+
+TEST(StageRules, EachChangeLeadsToItsStage) {
+  struct Case {
+    Change change;
+    int from, to;
+    int clearAllStage = -1;
+  };
+  const Case cases[] = {
+      {Change::BattleStart, 7, 7},
+      {Change::Clear, 1999, 2000},
+      {Change::Clear, 2000, 1},
+      {Change::Ending, 2000, 1},
+      {Change::ClearFail, 2, 1},
+      {Change::ClearFail, 1, 1},
+      {Change::CheatAdd10Stage, 1990, 2000},
+      {Change::CheatAdd10Stage, 1995, 1},
+      {Change::CheatAdd100Stage, 1950, 1},
+      {Change::JumpForward, 601, 701},
+      {Change::JumpForward, 700, 701},
+      {Change::JumpForward, 1900, 1901},
+      {Change::JumpForward, 1901, 1},
+      {Change::JumpBackward, 702, 701},
+      {Change::JumpBackward, 701, 601},
+      {Change::JumpBackward, 2, 1, 1},
+      {Change::JumpBackward, 1, 1},
+      {Change::JumpBackward, 1, 1901, 1},
+  };
+  for (const auto& [change, from, to, clearAllStage] : cases) {
+    UserProperty::CurrentStage = from;
+    UserProperty::ClearAllStage = clearAllStage;
+    EXPECT_EQ(StageChangeInfo::GetChangeStageNumber(change)->TargetStageNumber, to)
+        << engine::EnumName(change) << " from " << from;
+  }
+  EXPECT_FALSE(StageChangeInfo::GetChangeStageNumber(Change::None));
+}
+
+TEST(StageRules, APartOfTheWorldEndsWithItsLastStage) {
+  using enum eMapTheme;
+  for (auto [stage, theme] :
+       {std::pair{600, Earth}, {601, Universe}, {1600, Space}, {2000, Evil}, {2001, Earth}}) {
+    EXPECT_EQ(MapData().GetCurrentStageMapTheme(stage), theme) << stage;
+  }
+}
+
+class StageFlowTest : public BattleTest {
+ protected:
+  static Ref<Object> Map() { return GameHost::Bind->Battle->MapParent->Child(0); }
+
+  // Real seconds from the end of the last wreck to the start of the change.
+  double SecondsToClear() {
+    for (const auto& wreck : Wrecks()) Topple(wreck);
+    Until("the wrecks to sink", [] { return GameHost::BattleWreckGenerator->IsAllDeathState(); });
+    const double start = Clock::RealTime();
+    Until("the change", [] { return GameHost::IsStageChanging; });
+    const double seconds = Clock::RealTime() - start;
+    AwaitCurtain();
+    return seconds;
+  }
+};
+
+TEST_F(StageFlowTest, TheNumberOfWrecksFollowsThePeriodAndTheirSkillSpotsAscend) {
+  StartAt(1);
+  for (const size_t count : {1, 1, 2, 2, 3, 2, 3, 3, 4, 4, 2}) {
+    SCOPED_TRACE(UserProperty::CurrentStage);
+    ASSERT_EQ(Wrecks().size(), count);
+    for (const auto& wreck : Wrecks()) EXPECT_EQ(wreck->IsBollard(), wreck != Wrecks().back());
+
+    const auto spots = GameHost::SkillTrySpotGenerator->SkillTrySpotInfos();
+    ASSERT_EQ(spots.size(), 2 * count);
+    EXPECT_EQ(spots.front().SpotPosX, 5);
+    EXPECT_TRUE(std::ranges::is_sorted(spots, {}, &SkillTrySpotInfo::SpotPosX));
+    EXPECT_TRUE(spots.front().IsFiltered(eSkillType::LaserBeam) && spots.back().IsFiltered(eSkillType::Rush));
+    ChangeStage(Event::ForceClear);
+  }
+}
+
+TEST_F(StageFlowTest, EveryThemeHasAMapAndWrecksForEveryKindOfStage) {
+  StartAt(1);
+  for (int first = 0; first < 2000; first += 200) {
+    for (const int place : {11, 12, 14, 16, 100, 200}) {
+      GoTo(first + place);
+      const auto building = Wrecks().at(GameHost::CurStageWreckNum() - 1);
+      EXPECT_THAT(building->Coll2D()->Bounds().Extents().x, testing::AllOf(testing::Gt(1), testing::Lt(12)))
+          << first + place;
+    }
+  }
+}
+
+TEST_F(StageFlowTest, AMapIsKeptUntilTheRegionChangesButABossAlwaysGetsANewOne) {
+  StartAt(2);
+  const auto fields = Map();
+  ChangeStage(Event::ForceClear);
+  EXPECT_EQ(Map(), fields);
+  ChangeStage(Event::ForceClear);
+  EXPECT_FALSE(fields);
+
+  GoTo(100);
+  const auto arena = Map();
+  GoTo(100);
+  EXPECT_FALSE(arena);
+}
+
+TEST_F(StageFlowTest, TheTargetIsTheFirstWreckThatHasNotFinishedSinking) {
+  StartAt(5);
+  auto& generator = *GameHost::BattleWreckGenerator;
+  const auto wrecks = Wrecks();
+
+  Topple(wrecks[2]);
+  Topple(wrecks[0]);
+  EXPECT_EQ(generator.FindMostLeftSideLiveWreck(), wrecks[0]);
+  EXPECT_EQ(generator.FindWreckInRange(0, 500), wrecks[0]);
+  Play("wait 6");
+  EXPECT_EQ(generator.FindMostLeftSideLiveWreck(), wrecks[1]);
+  EXPECT_EQ(generator.FindWreckInRange(0, 500), wrecks[1]);
+  EXPECT_EQ(UserProperty::CurrentStage, 5);
+
+  Topple(wrecks[1]);
+  EXPECT_TRUE(generator.IsAllDeath());
+  EXPECT_FALSE(generator.IsAllDeathState());
+  Until("the last to sink", [&] { return generator.IsAllDeathState(); });
+  EXPECT_FALSE(generator.FindMostLeftSideLiveWreck());
+}
+
+TEST_F(StageFlowTest, AClearWaitsInRealTimeAndRecordsTheStage) {
+  StartAt(3);
+  int64_t stageWhenTold = 0;
+  GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([&] { stageWhenTold = UserProperty::CurrentStage; });
+  Clock::TimeScale = 2;
+
+  EXPECT_NEAR(SecondsToClear(), 1.2, 0.05);
+  EXPECT_EQ(UserProperty::CurrentStage, 4);
+  EXPECT_EQ(UserProperty::MaxClearStage, 3);
+  EXPECT_EQ(stageWhenTold, 3);
+}
+
+TEST_F(StageFlowTest, OnlyAClearBeatsAMainBoss) {
+  StartAt(200);
+  const BossClear* record = UserProperty::GetCurStageBeforeBossClearInfo();
+  ChangeStage(Event::CheatClearFail);
+  EXPECT_FALSE(record->IsClear);
+  GoTo(200);
+  ChangeStage(Event::ForceClear);
+  EXPECT_TRUE(record->IsClear);
+}
+
+TEST_F(StageFlowTest, WhenTheLastBeastFleesTheTeamFallsBackAStageAndRecovers) {
+  StartAt(8, {1000010, 1000020});
+  Play("wait 3");
+  const auto team = Team();
+
+  EXPECT_TRUE(GameHost::damageToBeast(team[0], 1e9f));
+  EXPECT_FALSE(GameHost::damageToBeast(team[0], 1e9f));
+  Play("wait 3");
+  EXPECT_EQ(UserProperty::CurrentStage, 8);
+
+  GameHost::damageToBeast(team[1], 1e9f);
+  AwaitCurtain();
+  EXPECT_EQ(UserProperty::CurrentStage, 7);
+  EXPECT_EQ(UserProperty::MaxClearStage, 8);
+  Play("wait 2");
+  for (const auto& beast : team) {
+    EXPECT_GT(beast->Stat.Stamina(), 0);
+    EXPECT_EQ(beast->CurrentState(), ePawnState::Battle_Move);
+  }
+}
+
+TEST_F(StageFlowTest, LateEventsAreNotJudgedAgainstTheNextStage) {
+  StartAt(5);
+  const auto changer = GameHost::StageChanger;
+  std::vector<Change> said;
+  changer->OnWholeWreckDeathBraodcaster().Subscribe([&](Change change) { said.push_back(change); });
+
+  // One waits to be judged and one to be carried out, and both outlast the curtain of a third.
+  changer->CheckStageChange(Event::BeastEscape, 5);
+  changer->CheckStageChange(Event::LastBossDeath);
+  changer->CheckStageChange(Event::Cheat10Stage);
+  Play("wait 1.5");
+  ASSERT_TRUE(GameHost::IsStageChanging);
+  changer->CheckStageChange(Event::LastBossDeath);
+  Play("wait 10");
+
+  EXPECT_EQ(UserProperty::CurrentStage, 15);
+  EXPECT_THAT(said, testing::ElementsAre(Change::Clear, Change::CheatAdd10Stage));
+}
+
+TEST_F(StageFlowTest, AStageFlattenedBehindTheCurtainStillEnds) {
+  StartAt(1);
+  GameHost::OnStageClearBroadcaster().SubscribeOnce([] { Topple(Wrecks().at(0)); });
+  Clock::TimeScale = 2.9f;
+  ChangeStage(Event::ForceClear);
+  Play("wait 5");
+  EXPECT_EQ(UserProperty::CurrentStage, 3);
+}
+
+TEST_F(StageFlowTest, TheFirstVictoryOfAllIsAnnouncedButLeavesTheStageToTheEnding) {
+  StartAt(5);
+  Change said = Change::None;
+  GameHost::StageChanger->OnWholeWreckDeathBraodcaster().Subscribe([&](Change change) { said = change; });
+  GameHost::StageChanger->CheckStageChange(Event::FirstTimeAllStageClear);
+  Play("wait 4");
+  EXPECT_EQ(said, Change::FirstTimeAllStageClear);
+  EXPECT_EQ(UserProperty::CurrentStage, 5);
+}
+
+TEST_F(StageFlowTest, APauseHoldsTheCurtainAndEachChangeMovesTheDayOn) {
+  using enum TimeColorChanger::eDayTime;
+  StartAt(1);
+  const auto battle = GameHost::Bind->Battle;
+  const Color& cloth = battle->CurtainFx->Host()->Get<engine::SpriteRenderer>()->Color;
+
+  GameHost::StageChanger->CheckStageChange(Event::ForceClear);
+  Play("frames 10");
+  App::Instance()->RequestPauseGame();
+  const float held = cloth.a;
+  Play("wait 3");
+  EXPECT_EQ(cloth.a, held);
+  App::Instance()->RequestResumeGame();
+  AwaitCurtain();
+  EXPECT_FALSE(battle->CurtainFx->Host()->ActiveSelf());
+
+  for (const auto time : {Dusk, DayBreak, NoonTime}) {
+    EXPECT_EQ(battle->TimeColorChanger->CurrDayTime, time);
+    ChangeStage(Event::ForceClear);
+  }
+}
+
+TEST_F(StageFlowTest, NothingPilesUpOverTwoHundredChanges) {
+  StartAt(21, {1000210, 1000220, 1000230, 1000240, 1000350});
+  // Each round fights a little on twenty stages, and ends where it began.
+  const auto round = [this] {
+    for (int i = 0; i < 19; ++i) {
+      Play(i % 4 ? "wait 1" : "wait 11");
+      ChangeStage(Event::ForceClear);
+    }
+    GoTo(21);
+    return std::pair{Object::Count(), engine::RoutineCount()};
+  };
+
+  round();
+  const auto [objects, routines] = round();
+  for (int i = 0; i < 7; ++i) round();
+  const auto [objectsLater, routinesLater] = round();
+  // Less than one for each change: pools still grow a little, and stages differ.
+  EXPECT_LT(objectsLater - objects, 160);
+  EXPECT_LE(routinesLater, routines + 5);
+}
+
+}  // namespace
