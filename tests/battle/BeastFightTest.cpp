@@ -28,13 +28,14 @@ constexpr int kHare = 1000090, kLaser = 1000200, kRallier = 1000251, kRammer = 1
 
 class BeastFightTest : public PlayTest {
  protected:
-  // Stage 1 has one building, and here it cannot fall. The beasts know their skills, but wait to be sent off.
+  // Stage 1 has one building, and here it cannot fall. The beasts know their skills, land no critical hits, and wait to be sent off.
   void Field(const std::vector<int>& ids) {
     Play("wait 3");
     UserProperty::Tutorial = 2000;
     for (int slot = 0; const int id : ids) {
       UserProperty::BeastLevel.Set(id / 10 * 10, GameData::BeastSkillUseLevel);
       UserProperty::BeastLevel.Set(id / 10 * 10 + 1, GameData::BeastSkillUseLevel);
+      GameHost::GameDB->BeastDic.At(id).CriChance = 0;
       const float stamina = GameHost::GameDB->GetBeastMaxStamina(id);
       UserProperty::BeastSlots.Set(
           slot++, std::make_shared<BeastData>(id, ++UserProperty::SerialBeast, false, stamina));
@@ -85,6 +86,12 @@ class BeastFightTest : public PlayTest {
 
 class EveryBeastTest : public BeastFightTest, public testing::WithParamInterface<int> {
  protected:
+  static std::vector<int> Five() {
+    std::vector<int> ids;
+    for (int i = GetParam() * 5; ids.size() < 5; ++i) ids.push_back(1000010 + i / 2 * 10 + i % 2);
+    return ids;
+  }
+
   // Starts a count of the damage to the building, in blows of that beast.
   void Measure(Ref<Beast> beast) {
     blow = beast->GetAttackPower() / Building()->Stat.Def;
@@ -104,6 +111,7 @@ class EveryBeastTest : public BeastFightTest, public testing::WithParamInterface
     const bool isVolley =
         skill.SkillType == eSkillType::CarpetBoming || skill.SkillType == eSkillType::PrickleDrop;
     EXPECT_GE(Blows(), skill.Constant * kWeakestHit / (isVolley ? 4 : 1));
+    EXPECT_LE(Blows(), skill.Constant * kStrongestHit);
   }
 
   void TryOtherSkill(Ref<Beast> beast) {
@@ -127,15 +135,13 @@ class EveryBeastTest : public BeastFightTest, public testing::WithParamInterface
   }
 
  private:
-  static constexpr float kWeakestHit = 0.87f;
+  static constexpr float kWeakestHit = 0.87f, kStrongestHit = 1.07f;
 
   float blow = 1;
 };
 
 TEST_P(EveryBeastTest, UsesItsSkillAndLandsItsAttacks) {
-  std::vector<int> ids;
-  for (int i = GetParam() * 5; ids.size() < 5; ++i) ids.push_back(1000010 + i / 2 * 10 + i % 2);
-  Field(ids);
+  Field(Five());
   InGameAffect::Instance()->Invincibility();
 
   for (const auto& beast : Team()) {
@@ -147,6 +153,22 @@ TEST_P(EveryBeastTest, UsesItsSkillAndLandsItsAttacks) {
     }
     TryAttacks(beast);
   }
+}
+
+// The fastest game on the slowest screen, with every skill firing whenever it can.
+TEST_P(EveryBeastTest, ClearsStagesInAHurry) {
+  Field(Five());
+  InGameAffect::Instance()->Invincibility();
+  engine::Clock::TargetFrameRate = 30;
+  for (const auto& beast : Team()) SendOff(beast, 1);
+  Building()->Stat.HP = 1;
+
+  Game().WaitUntil(
+      [] {
+        engine::Clock::TimeScale = 2.9f;
+        return UserProperty::CurrentStage == 8;
+      },
+      150, "stage 8");
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveAtATime, EveryBeastTest, testing::Range(0, 14));
