@@ -28,7 +28,8 @@ constexpr int kHare = 1000090, kLaser = 1000200, kRallier = 1000251, kRammer = 1
 
 class BeastFightTest : public PlayTest {
  protected:
-  // Stage 1 has one building, and here it cannot fall. The beasts know their skills, land no critical hits, and wait to be sent off.
+  // Stage 1 has one building, and here it cannot fall. The beasts know their skills, land no critical hits,
+  // and wait to be sent off.
   void Field(const std::vector<int>& ids) {
     Play("wait 3");
     UserProperty::Tutorial = 2000;
