@@ -1,0 +1,26 @@
+#include "meta/quests/UIRewardItem.h"
+
+#include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
+#include "engine/ui/Controls.h"
+#include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "meta/quests/UIQuest.h"
+
+void UIRewardItem::SetEnableButton() {
+  GetButton->Interactable = true;
+  GetButton->Image->Color = GameHost::Bind->BaseEnableColorCandy;
+}
+
+void UIRewardItem::SetDisableButton() {
+  GetButton->Interactable = false;
+  GetButton->Image->Color = GameHost::Bind->BaseDisableColor;
+}
+
+void UIRewardItem::reloadRewardScreens(Ref<Object> ownNotice) {
+  ownNotice->SetActive(false);
+  GameHost::Bind->Lobby->RewardNoticeMain->SetActive(false);
+  GameHost::LobbyRuler->QuestMaster->ReloadInfo();
+  // TODO(join UIBookBeast): GameHost::LobbyRuler->BookBeast->ReloadInfo();
+  // TODO(join UIBossLibrary): GameHost::LobbyRuler->BossLibrary->ReloadInfo();
+}
