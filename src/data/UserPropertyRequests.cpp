@@ -6,6 +6,8 @@
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "lobby/upgrades/UILevelCreate.h"
+#include "lobby/upgrades/UILevelInvent.h"
 
 using engine::Clock;
 using GameHost::GameDB;
@@ -38,7 +40,7 @@ bool UserProperty::RequestCreateLevelUp(eLobbyStatus type) {
   ++LobbyFuncLevel.At(type);
   Candy.Add(-price);
   GameDB->ReloadStatusValues();
-  // TODO(join UILevelCreate): UILevelCreate::RequestSayLevelUp(type);
+  UILevelCreate::RequestSayLevelUp(type);
   GameHost::TryLootEquipItem(4);
   return true;
 }
@@ -84,8 +86,7 @@ std::vector<eInvent> UserProperty::GetInventListTimeOrder() {
 std::optional<UserProperty::InventPick> UserProperty::RequestInventPickUp() {
   if (Candy.Value() < GameDB->InventPickCost) return std::nullopt;
 
-  std::optional<eInvent> picked;
-  // TODO(join UILevelInvent): picked = UILevelInvent::SelectRandomInventItem(GetInventExceptPickList());
+  const auto picked = UILevelInvent::SelectRandomInventItem(GetInventExceptPickList());
   if (!picked) return std::nullopt;
 
   UserInventData& invention = InventLevel.At(*picked);

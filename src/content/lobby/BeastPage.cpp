@@ -48,7 +48,9 @@ Ref<UILevelBeastItem> BuildBeastRow(kit::Node tab) {
 
   // The grade colours the frame only: an undiscovered beast's is black, and its shadow must still show.
   item->GradePanelA = item->Icon->Host()->Parent()->Get<engine::Image>();
-  kit::Well(item->GradePanelA, "Backdrop", {.size = {-10, -10}, .color = kit::kCream})->Host()->SetSiblingIndex(0);
+  kit::Well(item->GradePanelA, "Backdrop", {.size = {-10, -10}, .color = kit::kCream})
+      ->Host()
+      ->SetSiblingIndex(0);
   kit::Put(item->Icon, {.size = {-6, -6}});
 
   auto stats = kit::Group(item->Body, "Stats", Band(23, 18));
@@ -65,7 +67,8 @@ Ref<UILevelBeastItem> BuildBeastRow(kit::Node tab) {
 Ref<engine::ParticleSystem> BuildLevelUpEffect(kit::Node parent) {
   constexpr float kCanvasUnits = 10;
   const fx::Look sparkles = fx::Sparkles({fx::kYellow, fx::kSnow}, 4, 10).Over({30, 5});
-  return fx::Attach(Object::Create("LevelUpFX", parent), sparkles.Scaled(kCanvasUnits).LeftBehind().InRealTime(),
+  return fx::Attach(Object::Create("LevelUpFX", parent),
+                    sparkles.Scaled(kCanvasUnits).LeftBehind().InRealTime(),
                     {.layer = engine::SortingLayer::UI, .playsOnEnable = false});
 }
 
@@ -77,7 +80,8 @@ void BuildBeastPage(const LobbyStage& stage) {
   tab->ItemNormal = BuildBeastRow(tab);
   tab->MutantBasePanelSprite = engine::Sprite::Get("Kit_RowMutant");
   const auto choice = [&](std::string name, float x, std::string_view icon, kit::Tone tone) {
-    return kit::IconButton(tab, std::move(name), {{x, 14}, {30, 24}, kit::kBottomLeft, kit::kNoWord, icon, tone});
+    return kit::IconButton(tab, std::move(name),
+                           {{x, 14}, {30, 24}, kit::kBottomLeft, kit::kNoWord, icon, tone});
   };
   tab->Normal = choice("Normal", 19, "Icon_Beast", kit::kGreen);
   tab->Mutant = choice("Mutant", 49, "Icon_Mutant", kit::kPurple);

@@ -26,8 +26,10 @@ Ref<UILevelInventItem> BuildInventionRow(Ref<engine::ScrollView> list) {
 
   item->Level = LevelPlate(item->Body);
   kit::Put(item->Level->Host()->Parent(), {{-31, -12}, {kLevelWidth, 16}, kit::kTopRight});
-  Line(item->Body, "Chance", {{-31, 24}, {52, 13}, kit::kBottomRight}, {9, kit::kFaintInk}, kChance, kit::kMiddle);
-  item->Cost = Line(item->Body, "Odds", {{-31, 11}, {52, 16}, kit::kBottomRight}, {12, kit::kInk}, kit::kNoWord, kit::kMiddle);
+  Line(item->Body, "Chance", {{-31, 24}, {52, 13}, kit::kBottomRight}, {9, kit::kFaintInk}, kChance,
+       kit::kMiddle);
+  item->Cost = Line(item->Body, "Odds", {{-31, 11}, {52, 16}, kit::kBottomRight}, {12, kit::kInk},
+                    kit::kNoWord, kit::kMiddle);
   item->PickedFXObj = Flash(item->Body, "PickedFX");
   return item;
 }
@@ -45,7 +47,8 @@ void BuildDesk(kit::Node page, UILevelInventBind& bind) {
   bind.InventCost = kit::PriceOf(bind.InventButton);
   bind.InventCostGauge = LipGauge(bind.InventButton, "CostGauge");
 
-  auto done = kit::Hidden(kit::Tile(desk, "AllComplete", {kButton.at, kButton.size + 2.f, kButton.anchor, kit::kTabChosen}));
+  auto done = kit::Hidden(
+      kit::Tile(desk, "AllComplete", {kButton.at, kButton.size + 2.f, kButton.anchor, kit::kTabChosen}));
   kit::Label(done, "Caption", {.size = {-10, -6}, .word = kAllInvented, .style = kit::kCaption});
   bind.InventAllCompleteMask = done->Host();
 }
@@ -64,8 +67,8 @@ void BuildInventPage(const LobbyStage& stage) {
   BuildDesk(stage.inventPage, *bind);
 
   constexpr float kAbove = kDeskHeight + 3;
-  auto list =
-      kit::ScrollList(stage.inventPage, "Inventions", {.at = {0, -kAbove / 2}, .size = {0, -kAbove}, .spacing = 4});
+  auto list = kit::ScrollList(stage.inventPage, "Inventions",
+                              {.at = {0, -kAbove / 2}, .size = {0, -kAbove}, .spacing = 4});
   bind->ScrollContentRect = list->Content;
   bind->LevelInventItem = BuildInventionRow(list);
   bind->NoInventMask = BuildFirstHint(stage.inventPage);

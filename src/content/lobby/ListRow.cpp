@@ -40,8 +40,9 @@ Ref<engine::Text> LevelPlate(kit::Node body, float top) {
 }
 
 Ref<engine::Button> PriceButton(kit::Node parent, std::string name, const kit::Place& place, int word) {
-  auto button = kit::Button(parent, std::move(name),
-                            {place.at, place.size, place.anchor, word, "", "Icon_Candy", "-", kit::kTintable});
+  auto button =
+      kit::Button(parent, std::move(name),
+                  {place.at, place.size, place.anchor, word, "", "Icon_Candy", "-", kit::kTintable});
   button->Image->Color = kit::ColorOf(kit::kPink);
   // The price and its gauge keep their colours while they are being saved up for.
   button->GreysOut = false;
@@ -57,8 +58,8 @@ Ref<engine::Slider> LipGauge(kit::Node button, std::string name) {
   return gauge;
 }
 
-Ref<Object> Cover(kit::Node parent, std::string name, const kit::Place& place, int word, std::string_view icon,
-                  Color color) {
+Ref<Object> Cover(kit::Node parent, std::string name, const kit::Place& place, int word,
+                  std::string_view icon, Color color) {
   auto cover = kit::Tile(parent, std::move(name), {place.at, place.size, place.anchor, color});
   cover->Touchable = true;
   kit::Picture(cover, "Icon", {.at = {0, 13}, .size = {24, 24}, .sprite = icon});
@@ -92,14 +93,21 @@ void BuildUpgrade(kit::Node row, UILevelItem& item, float portraitSize) {
   item.Next = kit::WordOf(kit::CaptionOf(item.LevelUp));
   item.Cost = kit::PriceOf(item.LevelUp);
   item.CostGauge = LipGauge(item.LevelUp, "CostGauge");
-  item.MaxLevelMask = Cover(item.Body, "MaxLevelMask", kButtonColumn, kMaxWord, "Icon_Crown", kit::kTabChosen);
+  item.MaxLevelMask =
+      Cover(item.Body, "MaxLevelMask", kButtonColumn, kMaxWord, "Icon_Crown", kit::kTabChosen);
 }
 
 // It has a place of its own: over the price, a run of quick taps would end in a video.
 Ref<engine::Image> BuildVideoButton(UILevelItem& item) {
-  item.AdBtn = kit::Hidden(kit::Button(
-      item.Body, "Video",
-      {{kButtonX, 15}, {kButtonWidth, 25}, kit::kBottomRight, kit::kNoWord, "-", "Icon_Video", "", kit::kBlue}));
+  item.AdBtn = kit::Hidden(kit::Button(item.Body, "Video",
+                                       {{kButtonX, 15},
+                                        {kButtonWidth, 25},
+                                        kit::kBottomRight,
+                                        kit::kNoWord,
+                                        "-",
+                                        "Icon_Video",
+                                        "",
+                                        kit::kBlue}));
   item.AdText = kit::CaptionOf(item.AdBtn);
   kit::Put(item.AdText, {{1, 2}, {-38, 16}});
   return kit::Picture(item.AdBtn, "Reward", {{-12, 2}, {14, 14}, kit::kRight, "Icon_Candy"});
@@ -109,8 +117,8 @@ Ref<UIBeastLevelUPEventTrigger> BuildHold(UILevelItem& item) {
   auto hold = item.LevelUp->Host()->Add<UIBeastLevelUPEventTrigger>();
   hold->LevelUPButton = item.LevelUp;
   // Beside the button, where the finger does not hide it.
-  hold->HoldGauge = kit::Hidden(
-      kit::Gauge(item.LevelUp, "HoldGauge", {.at = {-16, 0}, .size = {28, 28}, .anchor = kit::kLeft, .round = true}));
+  hold->HoldGauge = kit::Hidden(kit::Gauge(
+      item.LevelUp, "HoldGauge", {.at = {-16, 0}, .size = {28, 28}, .anchor = kit::kLeft, .round = true}));
   return hold;
 }
 

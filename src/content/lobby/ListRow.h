@@ -1,5 +1,5 @@
-// The pieces that the rows of the lobby's lists share. A row has a portrait at its left, a button at its right
-// and its texts in between:
+// The pieces that the rows of the lobby's lists share. A row has a portrait at its left, a button at its
+// right and its texts in between:
 //
 //   +--------------------------------------------+
 //   | [icon]  Name               Lv. 3  [ next  ]|
@@ -39,8 +39,8 @@ Ref<engine::Button> PriceButton(kit::Node parent, std::string name, const kit::P
 // A strip along such a button's lip. The gauge's own rectangle is the whole button's.
 Ref<engine::Slider> LipGauge(kit::Node button, std::string name);
 // A plate that says `word` and shuts off the finger. It starts hidden.
-Ref<Object> Cover(kit::Node parent, std::string name, const kit::Place& place, int word, std::string_view icon,
-                  Color color);
+Ref<Object> Cover(kit::Node parent, std::string name, const kit::Place& place, int word,
+                  std::string_view icon, Color color);
 // A glint over the whole row, which hides itself again. It starts hidden.
 Ref<Object> Flash(kit::Node body, std::string name);
 

@@ -20,16 +20,22 @@ void BuildQuestPage(const LobbyStage& stage) {
   kit::Put(item->Progress, Band(34, 17));
   item->ProceedText = kit::CaptionOf(item->Progress);
   item->HelpButton =
-      kit::IconButton(body, "Help", {.at = {54, 14}, .size = {24, 24}, .anchor = kit::kBottomLeft, .icon = "Icon_Help", .bare = true})->Host();
+      kit::IconButton(
+          body, "Help",
+          {.at = {54, 14}, .size = {24, 24}, .anchor = kit::kBottomLeft, .icon = "Icon_Help", .bare = true})
+          ->Host();
 
   item->GetButton = PriceButton(body, "Get", {{-52, 0}, {94, 46}, kit::kRight}, kCollect);
   item->Reward = kit::PriceOf(item->GetButton);
   item->RewardIcon = kit::IconOf(item->GetButton);
 
   // A finished quest has no goal to name, so this covers all but its portrait.
-  auto finished = kit::Hidden(kit::Tile(body, "NoQuestMask", {.at = {kTextLeft / 2 - 3, 0}, .size = {-kTextLeft, -6}, .color = kit::kTabChosen}));
+  auto finished = kit::Hidden(
+      kit::Tile(body, "NoQuestMask",
+                {.at = {kTextLeft / 2 - 3, 0}, .size = {-kTextLeft, -6}, .color = kit::kTabChosen}));
   kit::Picture(finished, "Icon", {{28, 0}, {32, 32}, kit::kLeft, "Icon_Trophy"});
-  kit::Label(finished, "Caption", {.at = {20, 0}, .size = {-64, -8}, .word = kFinished, .style = kit::kCaption});
+  kit::Label(finished, "Caption",
+             {.at = {20, 0}, .size = {-64, -8}, .word = kFinished, .style = kit::kCaption});
   item->NoQuestMask = finished->Host();
   item->EmphasisObj = Flash(body, "Emphasis");
   stage.lobby.QuestItem = item;

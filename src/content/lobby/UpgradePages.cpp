@@ -25,7 +25,8 @@ struct RowWords {
 
 template <class Item>
 Ref<Item> BuildFunctionRow(Ref<engine::ScrollView> list, std::string name, const RowWords& words = {}) {
-  Ref<Item> item = kit::Group(list->Content, std::move(name), {.size = {0, kRowHeight}})->template Add<Item>();
+  Ref<Item> item =
+      kit::Group(list->Content, std::move(name), {.size = {0, kRowHeight}})->template Add<Item>();
   BuildUpgrade(item, *item, 52);
   if (words.name != kit::kNoWord) item->ItemName->ChangeStringID(words.name);
   item->ItemDescript = kit::WordOf(Line(item->Body, "Text", Band(24, 30), kDetail, words.text));
@@ -41,20 +42,24 @@ void BuildStatus(UILevelCreateItem& item, int caption = kit::kNoWord) {
   auto status = kit::Well(item.Body, "Status", {.color = kit::kCream});
   kit::Put(status, Band(56, 19));
   item.StatusName = kit::WordOf(Line(status, "Name", {{-34, 0}, {-80, 0}}, kDetail, caption));
-  item.StatusValue = kit::WordOf(Line(status, "Value", {{-41, 0}, {70, 0}, kit::kRight}, kFigure, kit::kNoWord, kit::kEnd));
+  item.StatusValue =
+      kit::WordOf(Line(status, "Value", {{-41, 0}, {70, 0}, kit::kRight}, kFigure, kit::kNoWord, kit::kEnd));
 }
 
 Ref<UILevelCreateItem> BuildCreatorUpgradeRow(Ref<engine::ScrollView> list) {
-  auto item = BuildFunctionRow<UILevelCreateItemCreatorUpgrade>(list, "CreatorUpgrade", {kCreatorName, kCreatorText});
+  auto item =
+      BuildFunctionRow<UILevelCreateItemCreatorUpgrade>(list, "CreatorUpgrade", {kCreatorName, kCreatorText});
   BuildStatus(*item, kCreatorMakes);
   item->MaxBeastName = item->StatusValue;
   item->AdCostIcon = BuildVideoButton(*item);
-  item->DeactiveMask = Cover(item->Body, "DeactiveMask", kButtonColumn, kCreatorWaits, "Icon_Lock", kit::kTabIdle);
+  item->DeactiveMask =
+      Cover(item->Body, "DeactiveMask", kButtonColumn, kCreatorWaits, "Icon_Lock", kit::kTabIdle);
   return item;
 }
 
 Ref<UILevelCreateItem> BuildOverClockRow(Ref<engine::ScrollView> list) {
-  auto item = BuildFunctionRow<UILevelCreateItemOverClock>(list, "OverClock", {kOverClockName, kOverClockText});
+  auto item =
+      BuildFunctionRow<UILevelCreateItemOverClock>(list, "OverClock", {kOverClockName, kOverClockText});
   kit::Put(item->ItemDescript, Band(24, 46));
   item->Next->ChangeStringID(kOverClockStart);
   return item;

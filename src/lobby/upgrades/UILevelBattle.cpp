@@ -80,7 +80,8 @@ void UILevelBattleItem::InitializeButton() {
     self->ReloadLevelInfo();
     self->RunLevelUpFX();
   });
-  if (AdBtn) AdBtn->OnClick.Add([self = Ref(this)] { self->IsCandy ? playCandyVideo(adAddItem) : playGoldVideo(); });
+  if (AdBtn)
+    AdBtn->OnClick.Add([self = Ref(this)] { self->IsCandy ? playCandyVideo(adAddItem) : playGoldVideo(); });
 }
 
 double UILevelBattleItem::shownValue(double raw) const {

@@ -1,4 +1,5 @@
-// The screen that sells beast levels for gold. A species and its mutant share a level, and a place in the list.
+// The screen that sells beast levels for gold. A species and its mutant share a level, and a place in the
+// list.
 #pragma once
 
 #include <vector>

@@ -120,5 +120,6 @@ int UILevelBeastItem::GetStringIDSpeedDescript() const {
   constexpr int kSlowest = 50100401;
   constexpr float kDelays[] = {1.01f, 0.91f, 0.8f, 0.7f};
   const float delay = GameDB->GetBeastAfterAttack(ID);
-  return kSlowest + static_cast<int>(std::ranges::count_if(kDelays, [&](float step) { return delay <= step; }));
+  return kSlowest +
+         static_cast<int>(std::ranges::count_if(kDelays, [&](float step) { return delay <= step; }));
 }

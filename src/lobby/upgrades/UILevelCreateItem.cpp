@@ -86,7 +86,8 @@ void UILevelCreateItem::showMaxLevel(bool isMax) {
 }
 
 void UILevelCreateItem::SetAdBtn() {
-  if (offerVideo(!GameDB->IsLobbyStatusMaxLevel(ItemType) && !UserProperty::CheckCreateCanLevelUp(ItemType))) {
+  if (offerVideo(!GameDB->IsLobbyStatusMaxLevel(ItemType) &&
+                 !UserProperty::CheckCreateCanLevelUp(ItemType))) {
     AdText->SetText(std::to_string(adAdd));
   }
 }

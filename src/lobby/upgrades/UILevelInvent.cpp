@@ -83,7 +83,8 @@ void UILevelInvent::orderRows() {
   const int last = Bind()->ScrollContentRect->Host()->ChildCount();
   for (const auto& [type, row] : ItemDic) row->Host()->SetSiblingIndex(last);
   for (int place = 0; const eInvent type : priorityList) ItemDic.At(type)->Host()->SetSiblingIndex(place++);
-  for (const eInvent type : UserProperty::GetInventListTimeOrder()) ItemDic.At(type)->Host()->SetSiblingIndex(0);
+  for (const eInvent type : UserProperty::GetInventListTimeOrder())
+    ItemDic.At(type)->Host()->SetSiblingIndex(0);
 }
 
 void UILevelInvent::reloadButton() {

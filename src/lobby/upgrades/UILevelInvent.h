@@ -68,8 +68,8 @@ class UILevelInvent {
  private:
   // These lead the inventions that the player does not have yet.
   static constexpr eInvent priorityList[] = {
-      eInvent::AddUpgradeChance,     eInvent::AddAtk,
-      eInvent::WreckHitMeatChance,   eInvent::WreckHitGoldChance,
+      eInvent::AddUpgradeChance,      eInvent::AddAtk,
+      eInvent::WreckHitMeatChance,    eInvent::WreckHitGoldChance,
       eInvent::WreckBreakCandyChance, eInvent::WreckBreakMeatChance,
       eInvent::WreckBreakGoldChance,
   };

@@ -30,7 +30,8 @@ int Capped(std::integral auto count) { return engine::Saturate<int>(static_cast<
 int UIQuestItem::GetQuestValue(eQuest type) {
   switch (type) {
     case eQuest::NewBeast:
-      return Capped(std::ranges::count_if(UserProperty::BeastKnownDic, [](auto& beast) { return beast.second; }));
+      return Capped(
+          std::ranges::count_if(UserProperty::BeastKnownDic, [](auto& beast) { return beast.second; }));
     case eQuest::AccountLevel:
       return UserProperty::AccountLevel;
     case eQuest::Stage:
@@ -69,7 +70,8 @@ Action UIQuestItem::subscribe() {
     case eQuest::NewMutant:
       return LobbyRuler::OnMutantBroadcaster().Subscribe(reload);
     case eQuest::UseSupport:
-      // TODO(join UISupportFires): return Bind->Battle->UISupportFires->OnClickSupportFire().Subscribe(reload);
+      // TODO(join UISupportFires): return
+      // Bind->Battle->UISupportFires->OnClickSupportFire().Subscribe(reload);
       break;
     case eQuest::CreateBeast:
       return UIBeastCreator::OnSummonBeast().Subscribe(reload);
