@@ -76,7 +76,6 @@ Ref<ProjectilePlayer> BeastSkillPattern::shootProjectile(std::shared_ptr<Project
     res->SoundFileNames = sounds->SkillHitFileName;
   }
   const auto player = res->ProjectileTemplate->Host()->CloneAt(from)->Get<ProjectilePlayer>();
-  (void)from;
   player->Initialize(res, std::move(attr), GameHost::Bind->Battle->SkillProjectileTrans);
   player->Play(delay);
   return player;

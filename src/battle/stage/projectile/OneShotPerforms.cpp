@@ -1,5 +1,7 @@
 #include "battle/stage/projectile/OneShotPerforms.h"
 
+#include "battle/actors/Prob.h"
+#include "battle/actors/Troop.h"
 #include "battle/actors/Wreck.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ShotTools.h"
@@ -25,6 +27,15 @@ Ref<Wreck> Blast(const ProjectileRes* res, const ProjectileAttr& attr) {
   shot::Explode(res, shot::Position(attr));
   shot::BurstEverything(range);
   return shot::FindWreck(range);
+}
+
+// The head of the queue, once a wave at `waveX` has passed it.
+template <class T>
+Ref<T> TakePassed(std::deque<Ref<T>>& queue, float waveX) {
+  if (queue.empty() || waveX <= queue.front()->Host()->Position().x) return nullptr;
+  const Ref<T> passed = queue.front();
+  queue.pop_front();
+  return passed;
 }
 
 }  // namespace
@@ -68,13 +79,13 @@ Routine ProjectilePerform_OneShotDamage::ExecutePerform(ProjectileRes* resInfo, 
 }
 
 void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToTroop(
-    ProjectileRes*, [[maybe_unused]] ProjectileAttr& attr, [[maybe_unused]] std::deque<Ref<Troop>>& troops) {
-  // TODO(join Troop): pop the troops that the wave has passed, and put each into Battle_Death.
+    ProjectileRes*, ProjectileAttr& attr, std::deque<Ref<Troop>>& troops) {
+  while (const Ref<Troop> troop = TakePassed(troops, shot::Position(attr).x)) troop->SetCurrentState(ePawnState::Battle_Death);
 }
 
 void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToProb(
-    ProjectileRes*, [[maybe_unused]] ProjectileAttr& attr, [[maybe_unused]] std::deque<Ref<Prob>>& props) {
-  // TODO(join Prob): pop the props that the wave has passed, and Burst() each.
+    ProjectileRes*, ProjectileAttr& attr, std::deque<Ref<Prob>>& props) {
+  while (const Ref<Prob> prop = TakePassed(props, shot::Position(attr).x)) prop->Burst();
 }
 
 Routine ProjectilePerform_OneShotDamageAndWaitFX::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {

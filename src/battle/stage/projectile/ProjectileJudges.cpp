@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/actors/Beast.h"
+#include "battle/actors/Troop.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/projectile/ShotTools.h"
 #include "core/GameHost.h"
@@ -46,8 +47,9 @@ bool ProjectileJudge_TargetWreckWithGroundTroop::ExecuteJudge(ProjectileRes*, Pr
 
 bool ProjectileJudge_TargetWreckWithFlyTroop::ExecuteJudge(ProjectileRes*, ProjectileAttr& attr) {
   const RangeXInfo range = shot::CentreRange(attr);
-  // TODO(join Troop): for (const auto& troop : shot::FindTroops(range)) if (!troop->IsGroundRole())
-  // GameHost::DestroyTroop(troop);
+  for (const auto& troop : shot::FindTroops(range)) {
+    if (!troop->IsGroundRole()) GameHost::DestroyTroop(troop);
+  }
   return GameHost::BattleWreckGenerator->IsWreckInRange(range.StartX, range.EndX);
 }
 

@@ -5,6 +5,8 @@
 #include "battle/stage/beasts/BattleBeastFinder.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
+#include "battle/stage/field/BattleProbGenerator.h"
+#include "battle/stage/field/BattleTroopGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileRes.h"
@@ -31,14 +33,12 @@ std::vector<Ref<Beast>> FindBeasts(RangeXInfo range) {
   return GameHost::BattleBeastGenerator->Finder->FindBeastsInRange(range.StartX, range.EndX);
 }
 
-std::vector<Ref<Troop>> FindTroops([[maybe_unused]] RangeXInfo range) {
-  // TODO(join BattleTroopGenerator): return GameHost::BattleTroopGenerator->FindTroopsInRange(range);
-  return {};
+std::vector<Ref<Troop>> FindTroops(RangeXInfo range) {
+  return GameHost::BattleTroopGenerator->FindTroopsInRange(range.StartX, range.EndX);
 }
 
-std::vector<Ref<Prob>> FindProps([[maybe_unused]] RangeXInfo range) {
-  // TODO(join BattleProbGenerator): return GameHost::BattleProbGenerator->FindProbInRange(range);
-  return {};
+std::vector<Ref<Prob>> FindProps(RangeXInfo range) {
+  return GameHost::BattleProbGenerator->FindProbInRange(range.StartX, range.EndX);
 }
 
 float RollCritical(const ProjectileAttr& attr) {
