@@ -11,6 +11,8 @@
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
 #include "battle/stage/field/BattleMapGenerator.h"
+#include "battle/stage/field/BattleProbGenerator.h"
+#include "battle/stage/field/BattleTroopGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/WreckSpawnZones.h"
@@ -54,9 +56,9 @@ void Create() {
 
   // TODO(join BattleBossGenerator): BattleBossGenerator = new ::BattleBossGenerator;
 
-  // TODO(join BattleTroopGenerator): BattleTroopGenerator = new ::BattleTroopGenerator;
+  BattleTroopGenerator = new ::BattleTroopGenerator;
 
-  // TODO(join BattleProbGenerator): BattleProbGenerator = new ::BattleProbGenerator;
+  BattleProbGenerator = new ::BattleProbGenerator;
 
   BattleMapGenerator = new ::BattleMapGenerator;
 

@@ -304,8 +304,8 @@ void FillSkillHits(FXElements& all) {
              .At({-1.5f, 3});
        });
   pair(all.beastSkillSlashHitFX, all.beastSkillSlashHit2FX, "Slash", kIce, kRed, [](Color color) {
-    return Sparks({color, kSnow}, 9, 8) + Pop("Fx_Shard", color, 11, 0.25f, 40) +
-           Pop("Fx_Shard", color, 11, 0.25f, -40).After(0.07f) + Pop("Fx_Twinkle", kSnow, 6, 0.3f);
+    return Sparks({color, kSnow}, 9, 8) + Pop("Fx_Needle", color, 13, 0.25f, 40) +
+           Pop("Fx_Needle", color, 13, 0.25f, -40).After(0.07f) + Pop("Fx_Twinkle", kSnow, 4.5f, 0.3f);
   });
   pair(all.beastSkillThunderRadiationHitFX, all.beastSkillThunderRadiationHit2FX, "ThunderRadiation", kYellow,
        kTeal, [](Color color) { return Shock(color, 6); });

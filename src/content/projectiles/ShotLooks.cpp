@@ -219,8 +219,8 @@ ShotLook Gust() {
 }
 
 ShotLook Bolt(Color color, float length) {
-  return {.sprite = "Fx_Shard",
-          .size = length * 0.75f,
+  return {.sprite = "Fx_Needle",
+          .size = length,
           .tint = color,
           .hot = true,
           .effect = Pow(color, 2.4f).LeftBehind() + Trail("Fx_Glow", color, 1.8f, 2.5f, length / 25)};
@@ -255,7 +255,7 @@ ShotLook SonicBoom(Color color) {
 }
 
 ShotLook Thunderstorm(Color cloud, Color lightning) {
-  return {.effect = Lightning(lightning, 13).Over({2.5f, 0}).Times(4, 0.5f) + Cloud(cloud, 13, 2.1f)};
+  return {.effect = Lightning(lightning, 11.5f).Over({2.5f, 0}).Times(4, 0.5f) + Cloud(cloud, 11.5f, 2.1f)};
 }
 
 ShotLook Cyclone(Color color, const char* caught, Color caughtColor) {
@@ -343,7 +343,7 @@ ShotLook Fist(Color color) {
 
 ShotLook BoneRain(Color color) {
   return {.effect = Rain("Fx_Bone", color, 7, 16, 3.2f, 1.8f, {-700, 700}).After(0.3f) +
-                    Cloud(kSoot, 10.5f, 2.5f).At({-3, 0})};
+                    Cloud(kSoot, 9, 2.5f).At({-3, 0})};
 }
 
 ShotLook Rocket(const char* sprite, float size, Tint smoke) {
@@ -374,7 +374,7 @@ ShotLook RisingSpikes() {
 ShotLook FallingSpikes() {
   // The shot stands two below the road.
   constexpr Vec2 kRoad{0, 2};
-  return {.effect = (Rain("Fx_Shard", {kOrange, kYellow}, 5, 25, 4.2f, 0.2f) +
+  return {.effect = (Rain("Fx_Needle", {kOrange, kYellow}, 5, 25, 5.5f, 0.2f) +
                      (Spike(kOrange, 2.2f, -1.6f, 0) + Spike(kOrange, 2.2f, 1.6f, 0.1f) +
                       Spike(kYellow, 2.8f, 0, 0.05f) + Dust(7, 4))
                          .After(kRainFall))
@@ -382,7 +382,7 @@ ShotLook FallingSpikes() {
 }
 
 ShotLook SpikeHail(Color color) {
-  return {.effect = Rain("Fx_Shard", {color, kCream}, 8, 18, 4, 1.7f).At({0, 2})};
+  return {.effect = Rain("Fx_Needle", {color, kCream}, 8, 26, 5.5f, 1.7f).At({0, 2})};
 }
 
 ShotLook Salvo(const char* sprite) {

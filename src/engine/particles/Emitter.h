@@ -58,6 +58,8 @@ struct Emitter {
   // or inwards at a negative speed.
   Between<float> lifetime = 1;
   Between<float> direction = {0, 360};
+  // Those emitted together share the directions out among them, so that a handful does not clump.
+  bool fansOut = false;
   Between<float> speed = 0;
   // Towards the bottom of the screen, however the object is turned.
   float gravity = 0;

@@ -184,7 +184,9 @@ void ParticleSystem::drawParticle(Painter& painter, const Sprite* sprite, const 
   const auto toLocal = [&](Vec2 direction) {
     return Normalized(Vec2(place.Undo(place.origin + Vec3(direction, 0))));
   };
-  const Vec2 direction = heading(draw(Main.direction));
+  const float luck = random.Value();
+  const float share = Main.fansOut ? (index + luck) / puff.count : luck;
+  const Vec2 direction = heading(Lerp(Main.direction.min, Main.direction.max, share));
   const Flight flight = fly(direction * draw(Main.speed), toLocal({0, -1}) * Main.gravity, Main.drag, age);
   Vec2 position = Main.offset + direction * draw(Main.radius) + flight.travelled;
   position += Main.area * Vec2{random.Value() - 0.5f, random.Value() - 0.5f};

@@ -159,7 +159,8 @@ Routine ProjectilePerform_DelayOneShotDamageInRange::ExecutePerform(ProjectileRe
 }
 
 Routine ProjectilePerform_SlashNormal::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
-  const RangeXInfo path = shot::RangeToTarget(shot::Position(*attr).x, *attr);
+  // A long sword's tip may already be past the middle of a narrow wreck.
+  const RangeXInfo path = shot::RangeToTarget(std::min(shot::Position(*attr).x, attr->TargetPosition.x), *attr);
   shot::BurstEverything(path);
   if (const Ref<Wreck> wreck = shot::FindWreck(path)) StrikeWithLuck(*attr, wreck, hitPosition(*attr));
   StartRoutine(playHitFXAndSFX(resInfo, attr->TargetPosition + kAboveTarget));
