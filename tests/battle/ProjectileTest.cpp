@@ -100,11 +100,13 @@ TEST_P(ShotsAtAnyPace, EverySkillLandsItsNumberOfHits) {
   for (const auto& skill : kSkills) {
     for (int id : skill.beasts) {
       for (float distance : {skill.near, skill.far}) {
-        SCOPED_TRACE(testing::Message() << engine::EnumName(skill.type) << " of " << id << " from " << distance);
+        SCOPED_TRACE(testing::Message()
+                     << engine::EnumName(skill.type) << " of " << id << " from " << distance);
         Field(id, distance);
         const float x = beast->Position().x;
         const Vec3 starts[] = {Muzzle(), {x + 2, Lane(2), 0}, wreck->Position()};
-        const auto attr = Record(skill.type, beast, skill.ahead > 0 ? Vec3(x + skill.ahead, 0, 0) : wreck->Position());
+        const auto attr =
+            Record(skill.type, beast, skill.ahead > 0 ? Vec3(x + skill.ahead, 0, 0) : wreck->Position());
         EXPECT_EQ(HitsOf([&] { Fire(skill.type, attr, starts[skill.start]); }), skill.hits);
       }
     }
@@ -166,7 +168,8 @@ TEST_F(Projectiles, ShotsAtAWreckThatIsGoneStillEnd) {
   for (int id : {1000010, 1000030, 1000040, 1000310}) {
     Field(id, 60);
     beast->TargetWreck = nullptr;
-    const auto attr = Record(GameHost::GameDB->GetProjectileTypeByBeastID(id), beast, {beast->Position().x + 20, Lane(0), 0});
+    const auto attr = Record(GameHost::GameDB->GetProjectileTypeByBeastID(id), beast,
+                             {beast->Position().x + 20, Lane(0), 0});
     EXPECT_EQ(HitsOf([&] { beast->ProjectilePool->PopObj(Muzzle(), attr); }), 0) << id;
   }
 }
@@ -190,7 +193,9 @@ TEST_F(Projectiles, SwordsFlyOnForTheirFullTimeButHitNoMoreWhenTheTargetIsLost) 
 TEST_F(Projectiles, ForcedClearStopsEachShotAndSparesTheNextOne) {
   Field(1000310, 5);
   const Ref<ProjectilePool> pool = beast->ProjectilePool;
-  const auto fire = [&] { return pool->PopObj(Muzzle(), Record(Beast_TankerAndClose_GodSeries, beast, wreck->Position())); };
+  const auto fire = [&] {
+    return pool->PopObj(Muzzle(), Record(Beast_TankerAndClose_GodSeries, beast, wreck->Position()));
+  };
 
   // One is finished and waits to be cleared; two are still striking.
   const Ref<ProjectilePlayer> spent = fire();
@@ -245,8 +250,10 @@ TEST_F(Projectiles, AMutantSwitchesTheLookOfItsOwnTypeAlone) {
   };
   EXPECT_EQ(lookOf(factory.GetProjectileResByBeastID(Skill_SlashMu, 1000301)), "Slash2 SlashHit2");
   EXPECT_EQ(lookOf(factory[Skill_SlashNo]), "Slash SlashHit");
-  EXPECT_EQ(lookOf(factory.GetProjectileResByBeastID(Skill_StrongFist, 1000131)), "StrongFist2 WreckDamagedByBeastSkill");
-  EXPECT_EQ(lookOf(factory.GetProjectileResByBeastID(Skill_StrongFist, 1000130)), "StrongFist WreckDamagedByBeastSkill");
+  EXPECT_EQ(lookOf(factory.GetProjectileResByBeastID(Skill_StrongFist, 1000131)),
+            "StrongFist2 WreckDamagedByBeastSkill");
+  EXPECT_EQ(lookOf(factory.GetProjectileResByBeastID(Skill_StrongFist, 1000130)),
+            "StrongFist WreckDamagedByBeastSkill");
   EXPECT_EQ(factory[None], nullptr);
 }
 

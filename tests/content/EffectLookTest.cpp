@@ -10,7 +10,8 @@ using EffectLooks = EngineTest;
 
 TEST_F(EffectLooks, AnEffectOutlivesItsLastLayerAndThenGoes) {
   // The last flash is born at 0.5 + 2 x 0.3 and lives for 0.25.
-  const auto effect = engine::Clone(OneOff("Late", Ring(kRed, 3) + Flash(kRed, 3).Times(3, 0.3f).After(0.5f)));
+  const auto effect =
+      engine::Clone(OneOff("Late", Ring(kRed, 3) + Flash(kRed, 3).Times(3, 0.3f).After(0.5f)));
   effect->Play();
   RunSeconds(1.3);
   ASSERT_TRUE(effect);

@@ -78,13 +78,16 @@ Routine ProjectilePerform_OneShotDamage::ExecutePerform(ProjectileRes* resInfo, 
   co_return;
 }
 
-void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToTroop(
-    ProjectileRes*, ProjectileAttr& attr, std::deque<Ref<Troop>>& troops) {
-  while (const Ref<Troop> troop = TakePassed(troops, shot::Position(attr).x)) troop->SetCurrentState(ePawnState::Battle_Death);
+void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToTroop(ProjectileRes*,
+                                                                             ProjectileAttr& attr,
+                                                                             std::deque<Ref<Troop>>& troops) {
+  while (const Ref<Troop> troop = TakePassed(troops, shot::Position(attr).x))
+    troop->SetCurrentState(ePawnState::Battle_Death);
 }
 
-void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToProb(
-    ProjectileRes*, ProjectileAttr& attr, std::deque<Ref<Prob>>& props) {
+void ProjectilePerform_OneShotDamageByEnergyWave::ExtraExecutePerformToProb(ProjectileRes*,
+                                                                            ProjectileAttr& attr,
+                                                                            std::deque<Ref<Prob>>& props) {
   while (const Ref<Prob> prop = TakePassed(props, shot::Position(attr).x)) prop->Burst();
 }
 
@@ -160,7 +163,8 @@ Routine ProjectilePerform_DelayOneShotDamageInRange::ExecutePerform(ProjectileRe
 
 Routine ProjectilePerform_SlashNormal::ExecutePerform(ProjectileRes* resInfo, AttrPtr attr) {
   // A long sword's tip may already be past the middle of a narrow wreck.
-  const RangeXInfo path = shot::RangeToTarget(std::min(shot::Position(*attr).x, attr->TargetPosition.x), *attr);
+  const RangeXInfo path =
+      shot::RangeToTarget(std::min(shot::Position(*attr).x, attr->TargetPosition.x), *attr);
   shot::BurstEverything(path);
   if (const Ref<Wreck> wreck = shot::FindWreck(path)) StrikeWithLuck(*attr, wreck, hitPosition(*attr));
   StartRoutine(playHitFXAndSFX(resInfo, attr->TargetPosition + kAboveTarget));
