@@ -216,7 +216,8 @@ void BuildSuns(Ref<Object> view, const ThemeSky& sky, WeatherMixer& mixer) {
 }  // namespace
 
 void BuildSky(Ref<Object> view, int theme) {
-  constexpr Vec2 kHeavenCorner{-26, 8};
+  // Low enough for its moons to clear the wallets.
+  constexpr Vec2 kHeavenCorner{-26, 6.5f};
 
   const ThemeSky& sky = *std::ranges::find(kSkies, theme, &ThemeSky::theme);
   WeatherMixer& mixer = *view->Add<WeatherMixer>();
