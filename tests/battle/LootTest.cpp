@@ -128,6 +128,7 @@ TEST_F(LootTest, GoldPerMinuteIsAveragedAtPlainSpeed) {
 
 TEST_F(LootTest, ExperienceCarriesOverSeveralLevelsAndStopsAtTheLast) {
   const auto need = [](int level) { return GameDB->AccountDic.At(level).EXP; };
+  UserProperty::AccountLevel = 1;
   UserProperty::AccountEXP = 0;
   AddExp(need(1) + need(2) + 1);
   EXPECT_EQ(UserProperty::AccountLevel, 3);

@@ -5,6 +5,7 @@
 #include "battle/stage/field/BattleMapGenerator.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
+#include "battle/stage/scenery/WeatherMixer.h"
 #include "core/App.h"
 #include "engine/physics/Collider.h"
 #include "support/BattleTest.h"
@@ -155,8 +156,10 @@ TEST_F(StageFlowTest, OnlyAClearBeatsAMainBoss) {
   ChangeStage(Event::CheatClearFail);
   EXPECT_FALSE(record->IsClear);
   GoTo(200);
-  ChangeStage(Event::ForceClear);
+  for (const auto& wreck : Wrecks()) Topple(wreck);
+  AwaitCurtain();
   EXPECT_TRUE(record->IsClear);
+  EXPECT_EQ(UserProperty::CurrentStage, 201);
 }
 
 TEST_F(StageFlowTest, WhenTheLastBeastFleesTheTeamFallsBackAStageAndRecovers) {
@@ -240,25 +243,45 @@ TEST_F(StageFlowTest, APauseHoldsTheCurtainAndEachChangeMovesTheDayOn) {
   }
 }
 
-TEST_F(StageFlowTest, NothingPilesUpOverTwoHundredChanges) {
+TEST_F(StageFlowTest, FoulWeatherBringsItsOwnCloudsAndOnlyTheChosenOnesPlay) {
+  using enum WeatherMixer::Weather;
+  StartAt(1);
+  WeatherMixer& mixer = *Map()->GetInChildren<WeatherMixer>();
+
+  constexpr int kDraws = 1400;
+  int clearDays = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    mixer.SetRefreshEnvironment(TimeColorChanger::eDayTime::Dusk);
+    const bool isClear = mixer.StateWeather == Clear,
+               hasCloud = mixer.StateCloud != WeatherMixer::Cloud::NoCloud;
+    clearDays += isClear;
+    ASSERT_EQ(std::ssize(mixer.Host()->GetAllInChildren<engine::ParticleSystem>()), !isClear + hasCloud);
+    ASSERT_TRUE(mixer.StateWeather != FoulA || mixer.CloudyFoulA->IsPlaying());
+    ASSERT_TRUE(mixer.StateWeather != FoulB || mixer.CloudyFoulB->IsPlaying());
+  }
+  EXPECT_NEAR(clearDays, 800, 70);
+}
+
+TEST_F(StageFlowTest, NothingPilesUpOverTwoHundredStagesAtTheHighestSpeed) {
   StartAt(21, {1000210, 1000220, 1000230, 1000240, 1000350});
-  // Each round fights a little on twenty stages, and ends where it began.
+  for (const auto& beast : Team())
+    UserProperty::BeastLevel.Set(beast->Stat.ID(), GameData::BeastSkillUseLevel);
+  Clock::TargetFrameRate = 30;
+  Clock::TimeScale = 2.9f;
+  // Twenty changes that end where they began.
   const auto round = [this] {
-    for (int i = 0; i < 19; ++i) {
-      Play(i % 4 ? "wait 1" : "wait 11");
-      ChangeStage(Event::ForceClear);
-    }
+    for (int i = 0; i < 19; ++i) AwaitCurtain();
+    EXPECT_EQ(UserProperty::CurrentStage, 40);
     GoTo(21);
     return std::pair{Object::Count(), engine::RoutineCount()};
   };
 
-  round();
   const auto [objects, routines] = round();
-  for (int i = 0; i < 7; ++i) round();
+  for (int i = 0; i < 9; ++i) round();
   const auto [objectsLater, routinesLater] = round();
-  // Less than one for each change: pools still grow a little, and stages differ.
-  EXPECT_LT(objectsLater - objects, 160);
-  EXPECT_LE(routinesLater, routines + 5);
+  // Well under one for each change: a pool may still grow, and a stage is drawn by lot.
+  EXPECT_LT(objectsLater - objects, 150);
+  EXPECT_LT(routinesLater - routines, 20);
 }
 
 }  // namespace
