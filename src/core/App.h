@@ -123,6 +123,10 @@ class App : public engine::Component {
   // Pause. Requests are counted, so pair them.
 
   bool IsPaused() const;
+  // For routines in real time that must stand still in a pause. It costs no frame otherwise.
+  static engine::Wait WhilePaused() {
+    return engine::WaitUntil([app = Instance()] { return !app->IsPaused(); });
+  }
   void RequestPauseGame();
   void RequestResumeGame();
   // Restores the game's speed unless a request is outstanding.

@@ -9,6 +9,7 @@ enum class eBeastRole : int;
 // A species' id is a multiple of ten, and its mutant's is the next.
 constexpr int SpeciesOf(int beastID) { return beastID / 10 * 10; }
 constexpr int MutantOf(int beastID) { return SpeciesOf(beastID) + 1; }
+constexpr bool IsMutant(int beastID) { return beastID == MutantOf(beastID); }
 
 class BeastData {
  public:

@@ -24,6 +24,8 @@ class BeastSpirit : public Beast {
   float TouchTime = 0;
 
   int ID() const { return SelfData->ID; }
+  // Unlocked, not in the hand, and neither in a lane slot nor on its way back from one.
+  bool IsFreeToMerge() const;
 
   // One or the other, after InitializeBeastData. A book beast has no states, no gauge and no touch.
   void InitializeBeastSpirit(ePawnState startState);
@@ -34,8 +36,7 @@ class BeastSpirit : public Beast {
   void SetSpriteColor(Color color) override;
   void SetBeastSize(float size);
   void SetMoveState(bool isMove);
-  // `speed` times real speed, whatever the game's.
-  void SetRealAnimationSpeed(float speed);
+  void FaceEitherWay() { SetFaceDir({engine::Random::Value() - 0.5f, 0, 0}); }
   // Lifts it above the lobby's widgets, and puts it back among the other beasts.
   void SetSortLayerToUI();
   void ResetSortLayer();

@@ -42,7 +42,6 @@ class UIBeastCreator : public UIEventTrigger {
   void OnPointerUpDelegate(const engine::PointerData& data) override;
   void OnPointerBeginDragDelegate(const engine::PointerData& data) override;
   void OnPointerDragDelegate(const engine::PointerData& data) override;
-  void OnApplicationPause(bool paused) override;
 
  private:
   engine::Routine CreatorUpdate();

@@ -23,7 +23,7 @@ class UIRewardWindow : public engine::Component {
   // Takes the lobby's touch and the back key. The window stays hidden until fadeIn.
   void open();
   void fadeIn(Action afterFadeIn);
-  // The window has been hidden, and the lobby has its touch again.
+  // The window has just been hidden.
   virtual void onClosed() = 0;
 
  private:
@@ -33,5 +33,4 @@ class UIRewardWindow : public engine::Component {
   void closeWindow();
 
   bool isInitialized = false;
-  Action releaseBackKey;
 };

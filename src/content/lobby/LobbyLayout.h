@@ -2,8 +2,7 @@
 // one of its groups, binds them on `lobby`, and is called from BuildScreens in LobbyScene.cpp.
 //
 //   432 +------------------------------------+
-//       | level   gold     meat     candy    |  terrace: seen on every tab
-//       | help   [ ][ ][ ][ ][ ]   options   |
+//       |       [ ][ ][ ][ ][ ]       help   |  terrace: seen on every tab
 //   352 +------------------------------------+
 //       | count  tips                        |  yard and lobbyView, or else one page
 //       | offers  returning beasts   mutant  |
@@ -48,10 +47,9 @@ struct LobbyStage {
 
 namespace lobby_place {
 
-// On the terrace. Five slots of 52 with gaps of 4 fill their row.
-inline constexpr kit::Place kLaneSlots{{0, 28}, {276, 52}, kit::kBottom};
-inline constexpr kit::Place kOptions{{-21, 28}, {34, 34}, kit::kBottomRight};
-inline constexpr kit::Place kHelp{{21, 28}, {34, 34}, kit::kBottomLeft};
+// On the terrace. Five slots of 56 with gaps of 4 fill their row. The options button is in the wallet bar.
+inline constexpr kit::Place kLaneSlots{{0, 44}, {296, 56}, kit::kBottom};
+inline constexpr kit::Place kHelp{{-16, 44}, {26, 26}, kit::kBottomRight};
 
 // In the yard or the view.
 inline constexpr kit::Place kTipBanner{{40, -12}, {268, 18}, kit::kTop};

@@ -1,0 +1,199 @@
+#include "lobby/LobbyRuler.h"
+
+#include "core/App.h"
+#include "core/GameHost.h"
+#include "core/assets/BeastElements.h"
+#include "core/pages/Scene_World.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "lobby/BeastLobbyFXControl.h"
+#include "lobby/BeastSpirit.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/UIAutoFunc.h"
+#include "lobby/UIBeastCreateSelector.h"
+#include "lobby/lanes/UINewBeastWindow.h"
+#include "lobby/upgrades/UILevelAccountWindow.h"
+
+using engine::Random;
+
+LobbyRuler::LobbyRuler() {
+  // TODO(join UILevelBeast): LevelBeast = std::make_shared<UILevelBeast>();
+
+  // TODO(join UILevelCreate): LevelCreate = std::make_shared<UILevelCreate>();
+
+  // TODO(join UILevelBattle): LevelBattle = std::make_shared<UILevelBattle>();
+
+  // TODO(join UILevelInvent): LevelInvent = std::make_shared<UILevelInvent>();
+
+  // TODO(join UIEquip): EquipMaster = std::make_shared<UIEquip>();
+
+  // TODO(join UIQuest): QuestMaster = std::make_shared<UIQuest>();
+
+  // TODO(join UIBookBeast): BookBeast = std::make_shared<UIBookBeast>();
+
+  // TODO(join UIBossLibrary): BossLibrary = std::make_shared<UIBossLibrary>();
+
+  // TODO(join UIShopPart): make ShopIAPPart, ShopGamePart and ShopADPart.
+
+  // TODO(join UIGameService): GameService = std::make_shared<UIGameService>();
+
+  // TODO(join UILane): BattleSlot = std::make_shared<UILane>();
+}
+
+Ref<SubScene_Lobby> LobbyRuler::LobbyBind() { return GameHost::Bind->Lobby; }
+
+int LobbyRuler::MaxUnionalbleBeast() { return GameData::MaxUnionalbleBeast; }
+
+// Starting
+
+void LobbyRuler::Initialize() {
+  RegistSubscribes();
+
+  const auto lobby = LobbyBind();
+  for (const auto& notice :
+       {lobby->RewardNoticeQuest, lobby->RewardNoticeBook, lobby->RewardNoticeMain, lobby->RewardNoticeBoss}) {
+    notice->SetActive(false);
+  }
+  lobby->AccountLevelUp->Host()->SetActive(false);
+  lobby->NewBeast->Host()->SetActive(false);
+
+  // TODO(join UILevelBeast): LevelBeast->Initialize();
+
+  // TODO(join UILevelCreate): LevelCreate->Initialize();
+
+  // TODO(join UILevelBattle): LevelBattle->Initialize();
+
+  // TODO(join UILevelInvent): LevelInvent->Initialize();
+
+  // TODO(join UIEquip): EquipMaster->Initialize();
+
+  // TODO(join UIQuest): QuestMaster->Initialize();
+
+  // TODO(join UIBookBeast): BookBeast->Initialize();
+
+  // TODO(join UIShopPart): ShopGamePart->Initialize(); ShopADPart->Initialize();
+
+  // TODO(join UIGameService): GameService->Initialize();
+
+  // TODO(join UILane): BattleSlot->Initialize();
+}
+
+void LobbyRuler::RegistSubscribes() {
+  OnUnionBroadcaster().Subscribe([this](int beastID) { onUnion(beastID); });
+  OnBeastCountChangeBroadcaster().Subscribe([this] { RefreshBeastCountUI(); });
+  // TODO(join UIBeastLaneSlot): on GameHost::OnUpdateMaxClearStageBroadcaster(), SetUnlockFXStart() on each of
+  // LobbyBind()->LaneSlots whose LaneSlotUnlockStageDic stage is at most UserProperty::MaxClearStage.
+  engine::StartGlobalRoutine(RecoveryBeast());
+  // TODO(join UIBossLibrary): on GameHost::OnUpdateMaxClearStageBroadcaster(), BossLibrary->ReloadInfo();
+  UILevelAccountWindow::OnCloseWindow().Subscribe([] { GameHost::GameDB->ReloadStatusValues(); });
+}
+
+void LobbyRuler::onUnion(int beastID) {
+  if (UserProperty::SetBeastDiscovery(beastID)) {
+    RequestReloadBeastList();
+    // TODO(join UILevelCreate): reload LevelCreate's item for eLobbyStatus::CreatorUpgrade.
+    EnqueueNewBeast(beastID);
+  }
+  onBeastCountChangeMic.Say();
+}
+
+void LobbyRuler::LoadBeasts() {
+  constexpr float kScatter = 0.4f;
+  const auto validCell = [](int cell) {
+    return cell >= 0 && cell < SubScene_Lobby::CellCount ? cell : Random::Range(0, SubScene_Lobby::CellCount);
+  };
+
+  for (const BeastDataPtr& record : UserProperty::BeastInLobby) {
+    const Vec2 cell = LobbyBind()->GetLobbyPosByGrid(validCell(record->GridX), validCell(record->GridY));
+    CreateLobbyBeast(record, cell + (Vec2{Random::Value(), Random::Value()} - 0.5f) * kScatter,
+                     ePawnState::Lobby_Idle);
+  }
+  // TODO(join UILane): for (auto [slotID, record] : a copy of UserProperty::BeastSlots)
+  // BattleSlot->SetBeastSlotIconMode(slotID, CreateLobbyBeast(record, Vec2(0), ePawnState::Lobby_Picked), false,
+  // true); and then BattleSlot->CheckSlotActive();
+
+  UserProperty::SetBeastKnownMaxID();
+  RefreshBeastCountUI();
+  RequestReloadBeastList();
+  IsInitialized = true;
+}
+
+void LobbyRuler::LateInitialize() {
+  const auto lobby = LobbyBind();
+  // TODO(join UILane): BattleSlot->SetAllLaneSlotEnableState(); then SetLockSlot() on each of lobby->LaneSlots
+  // whose LaneSlotUnlockStageDic stage is above UserProperty::MaxClearStage, and SetUnlockSlot() on the others.
+  lobby->AutoUnion->Initialze();
+  lobby->AutoCreator->Initialze();
+  lobby->BeastCreateSelector->Initialize();
+  // TODO(join UIBossLibrary): BossLibrary->Initialize();
+}
+
+// Beasts
+
+Ref<BeastSpirit> LobbyRuler::CreateLobbyBeast(BeastDataPtr babyData, Vec2 spawnPos, ePawnState startState) {
+  const int id = babyData->ID;
+  const auto original = App::Instance()->BeastElements->GetLobbyTemplate(id);
+  const auto object = original->CloneAt(Vec3(spawnPos, 0), LobbyBind()->BeastParent);
+  object->Name = engine::Format("{0}_{1}", id, original->Name);
+
+  const auto baby = object->Add<BeastSpirit>();
+  baby->InitializeBeastData(std::move(babyData));
+  baby->InitializeBeastSpirit(startState);
+  baby->SetBeastSize(GetBeastSize(id));
+  if (const auto aura = object->Get<BeastLobbyFXControl>()) {
+    aura->OffFXOnLobby();
+    engine::Destroy(aura);
+  }
+  Babies.push_back(baby);
+  return baby;
+}
+
+Ref<BeastSpirit> LobbyRuler::AddNewBeastSpirit(int beastID, Vec2 spawnPos, float staminaRate,
+                                               ePawnState startState) {
+  const float stamina = GameHost::GameDB->GetBeastMaxStamina(beastID) * staminaRate;
+  auto record = std::make_shared<BeastData>(beastID, ++UserProperty::SerialBeast, /*isLock=*/false, stamina);
+  UserProperty::BeastInLobby.push_back(record);
+  return CreateLobbyBeast(record, spawnPos, startState);
+}
+
+void LobbyRuler::RemoveBeastBaby(Ref<BeastSpirit> baby) {
+  engine::Destroy(baby->Host());
+  std::erase(Babies, baby);
+  std::erase(UserProperty::BeastInLobby, baby->SelfData);
+  onBeastCountChangeMic.Say();
+}
+
+void LobbyRuler::RemoveBeastBaby(const BeastData& beastData) {
+  const auto found =
+      std::ranges::find(Babies, beastData.Serial, [](const auto& baby) { return baby->SelfData->Serial; });
+  if (found != Babies.end()) RemoveBeastBaby(*found);
+}
+
+float LobbyRuler::GetBeastSize(int id) {
+  constexpr float kUsualFactor = 0.85f;
+  static constexpr std::pair<int, float> kFactors[] = {
+      {1000010, 1},     {1000030, 0.63f},  {1000040, 0.8f},   {1000050, 0.875f}, {1000060, 0.7f},
+      {1000080, 0.75f}, {1000100, 0.875f}, {1000120, 0.7f},   {1000150, 0.7f},   {1000160, 0.8f},
+      {1000180, 0.8f},  {1000190, 0.8f},   {1000200, 0.8f},   {1000230, 0.7f},   {1000240, 0.675f},
+      {1000250, 0.75f}, {1000260, 0.775f}, {1000270, 0.8f},   {1000280, 0.8f},   {1000290, 0.75f},
+      {1000300, 0.75f}, {1000310, 0.775f}, {1000320, 0.775f}, {1000330, 0.69f},  {1000340, 0.725f},
+      {1000350, 0.595f}};
+
+  for (const auto& [species, factor] : kFactors) {
+    if (id == species || id == MutantOf(species)) return factor * BeastSize;
+  }
+  return kUsualFactor * BeastSize;
+}
+
+void LobbyRuler::RefreshBeastCountUI() {
+  LobbyBind()->BeastCount->SetText(std::to_string(Babies.size()));
+  LobbyBind()->BeastMaxCount->SetText(std::to_string(GameHost::GameDB->LobbySpace()));
+}
+
+void LobbyRuler::RequestReloadBeastList() {
+  // TODO(join UILevelBeast): LevelBeast->ReloadInfo();
+
+  // TODO(join UIBookBeast): BookBeast->ReloadInfo();
+}

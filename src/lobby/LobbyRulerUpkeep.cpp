@@ -1,0 +1,156 @@
+// The lobby's queued windows, its equipment loot and the care of its beasts.
+#include "core/App.h"
+#include "core/GameHost.h"
+#include "core/Localize.h"
+#include "core/ui/UIService.h"
+#include "core/ui/UIUnlockEmphasis.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "lobby/BeastLobbyStates.h"
+#include "lobby/BeastSpirit.h"
+#include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/lanes/UINewBeastWindow.h"
+#include "lobby/upgrades/UILevelAccountWindow.h"
+
+namespace {
+
+void AnnounceLoot(int situation) {
+  // The situations' texts follow the sentence's own.
+  constexpr int kEquipFound = 1901900, kLastSituation = 5;
+
+  const int source = kEquipFound + (situation >= 1 && situation <= kLastSituation ? situation : kLastSituation);
+  App::Instance()->UI->ShowSplash(engine::Format(Localize::Word(kEquipFound), Localize::Word(source)));
+}
+
+}  // namespace
+
+// Windows
+
+void LobbyRuler::EnqueueAccountLevelUp(int lv) {
+  UserProperty::AccountLevelUpQueue.push_back(lv);
+  ShowAccountLevelUpWindow();
+}
+
+void LobbyRuler::ShowAccountLevelUpWindow() {
+  if (UserProperty::AccountLevelUpQueue.empty()) {
+    // TODO(join GameService): App::Instance()->GameService->ListenToIncreaseEXP();
+    return;
+  }
+  const auto window = LobbyBind()->AccountLevelUp;
+  if (window->IsWindowOpen) return;
+
+  const int level = UserProperty::AccountLevelUpQueue.front();
+  const AccountDB row = GameHost::GameDB->AccountDic.At(level);
+  window->ShowWindow(level, row.CandyReward, row.MeatReward, [level, row] {
+    UserProperty::AccountLevelUpQueue.pop_front();
+    UserProperty::Candy.Add(row.CandyReward);
+    UserProperty::Meat.Add(row.MeatReward);
+    LobbyBind()->Level->SetText(std::to_string(level));
+  });
+}
+
+void LobbyRuler::EnqueueNewBeast(int id) {
+  UserProperty::NewBeastQueue.push_back(id);
+  ShowNewBeastWindow();
+}
+
+void LobbyRuler::ShowNewBeastWindow() {
+  const auto window = LobbyBind()->NewBeast;
+  if (UserProperty::NewBeastQueue.empty() || window->IsWindowOpen) return;
+
+  const int id = UserProperty::NewBeastQueue.front();
+  const int candy = GameHost::GameDB->BeastDic.At(id).FirstUnionReward;
+  window->ShowWindow(id, candy, [candy] {
+    UserProperty::NewBeastQueue.pop_front();
+    UserProperty::Candy.Add(candy);
+  });
+}
+
+// Equipment
+
+void LobbyRuler::LootEquipItem(int situation, [[maybe_unused]] int equipItemID) {
+  AnnounceLoot(situation);
+  LobbyBind()->EquipEmphasis->Play();
+  // TODO(join UIEquip): EquipMaster->LootEquipItem(equipItemID); and drop [[maybe_unused]].
+}
+
+void LobbyRuler::RewardEquipItem() {
+  AnnounceLoot(kLootByAccountLevel);
+  LootEquipItemIgnoreStage();
+}
+
+void LobbyRuler::LootEquipItemIgnoreStage() {
+  // TODO(join UIEquip): EquipMaster->LootEquipItem(UIEquipCooker::GetAllRandomEquipItemIgnoreStage(3));
+}
+
+void LobbyRuler::RequestEquipActiveEmphasis([[maybe_unused]] eBeastRole activeRole) {
+  // TODO(join UIEquip): play RoleEmphasis on each occupied lane slot whose beast has that role and, if there was
+  // one, on each unlocked set slot whose item (EquipMaster->GetItemInSlot) has it.
+}
+
+// Upkeep
+
+engine::Routine LobbyRuler::RecoveryBeast() {
+  constexpr float kPeriod = 1.5f;
+
+  while (true) {
+    co_await engine::RealSeconds(kPeriod);
+    // One beast a frame, from a copy: beasts come and go meanwhile.
+    for (const auto round = Babies; const auto& baby : round) {
+      if (baby && baby->Host()->ActiveSelf()) baby->RecoveryStamina();
+      co_await engine::NextFrame();
+    }
+    co_await App::WhilePaused();
+  }
+}
+
+void LobbyRuler::SetLobbyBeastFullStamina() {
+  for (const auto& baby : Babies) baby->RecoveryFullStamina();
+}
+
+void LobbyRuler::RequestBeastLevelUpEvent(int id) {
+  // A mutant shares its species' level, so both have a new maximum.
+  for (const auto& baby : Babies) {
+    if (SpeciesOf(baby->ID()) == SpeciesOf(id)) baby->SetStaminaGauge();
+  }
+  onBeastLevelUpMic.Say(id);
+}
+
+void LobbyRuler::RequestBeastGetawayFromCreator() {
+  for (const auto& baby : Babies) {
+    if (!LobbyBind()->IsOutsideCreator(baby->Position())) baby->SetCurrentState(ePawnState::Lobby_OutFence);
+  }
+}
+
+void LobbyRuler::setBeastTouch(bool enabled) {
+  for (const auto& baby : Babies) baby->Coll2D()->SetEnabled(enabled);
+}
+
+void LobbyRuler::RequestReloadGoldUI() {
+  // TODO(join UILevelBeast): LevelBeast->ReloadInfo();
+
+  // TODO(join UILevelBattle): LevelBattle->ReloadInfo();
+
+  // TODO(join UIShopGamePart): ShopGamePart->ReloadInfoGold();
+}
+
+void LobbyRuler::RequestReloadCandyUI() {
+  // TODO(join UILevelCreate): LevelCreate->ReloadInfo();
+
+  // TODO(join UILevelBattle): LevelBattle->ReloadInfo();
+
+  // TODO(join UILevelInvent): LevelInvent->ReloadInfo();
+
+  // TODO(join UIEquip): EquipMaster->ReloadByCandy();
+
+  // TODO(join UIShopGamePart): ShopGamePart->ReloadInfoCandy();
+}
+
+void LobbyRuler::SetSpiritUIAnimationSpeed() {
+  for (const auto& baby : Babies) baby->Animator->Speed = RandomIdleSpeed();
+}
