@@ -4,7 +4,7 @@
 #include "content/app/TitleScene.h"
 #include "content/battle/BattleScene.h"
 #include "content/catalogues/Catalogues.h"
-#include "content/world/LobbyScene.h"
+#include "content/lobby/LobbyScene.h"
 #include "content/world/WorldScene.h"
 #include "core/assets/Assets.h"
 #include "engine/scene/Scenes.h"

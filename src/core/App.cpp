@@ -12,6 +12,9 @@
 #include "data/UserProperty.h"
 #include "engine/Application.h"
 #include "engine/render/TextLayout.h"
+#include "lobby/SubScene_Lobby.h"
+#include "core/ui/UITabMenu.h"
+#include "core/pages/Scene_World.h"
 
 using namespace engine;
 
@@ -154,8 +157,9 @@ void App::onBackKey() {
   if (BackKeyExecute.RunTop()) return;
 
   if (CurrentScene == eScene::World) {
-    // TODO(join UITabMenu): if (auto menu = GameHost::Bind->Lobby->MainMenu; !menu->IsSelectedTabIndex(0))
-    // return menu->RequestActiveTab(0);
+    if (auto menu = GameHost::Bind->Lobby->MainMenu; !menu->IsSelectedTabIndex(0)) {
+return menu->RequestActiveTab(0);
+}
     UserProperty::SaveData(/*saveCurrentTime=*/true, /*uploadToCloud=*/false);
   } else if (CurrentScene != eScene::Title) {
     return;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/LobbyRuler.h"
 
 using namespace engine;
 
@@ -31,7 +32,7 @@ Routine App::startEnding() {
   Sound->Bgm->Pause(1);
   curtain->Color = kWhite.WithAlpha(0);
   curtain->Host()->SetActive(true);
-  // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestBeastTouchDisable();
+  GameHost::LobbyRuler->RequestBeastTouchDisable();
   AllRaycasters = Object::FindAll<Raycaster>();
   for (const auto& raycaster : AllRaycasters) raycaster->SetEnabled(false);
 
@@ -88,7 +89,7 @@ Routine App::finishEnding() {
   battle->StageChanger->CheckStageChange(eBattleStageState::Ending, 0);
   co_await NextFrame();
 
-  // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestBeastTouchEnable();
+  GameHost::LobbyRuler->RequestBeastTouchEnable();
   for (const auto& raycaster : std::exchange(AllRaycasters, {})) {
     if (raycaster) raycaster->SetEnabled(true);
   }

@@ -28,6 +28,7 @@
 #include "data/UserProperty.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "lobby/LobbyRuler.h"
 
 namespace GameHost {
 namespace {
@@ -44,7 +45,7 @@ void Create() {
   GameDB = new GameData;
   GameScreen = new ::GameScreen;
 
-  // TODO(join LobbyRuler): LobbyRuler = new ::LobbyRuler;
+  LobbyRuler = new ::LobbyRuler;
 
   BattleLaneHandler = new ::BattleLaneHandler;
 
@@ -189,7 +190,7 @@ bool RequestBeastLevelUp(int beastID) {
   if (!UserProperty::RequestBeastLevelUp(beastID)) return false;
   BattleBeastGenerator->RequestLevelUpEvent(beastID);
 
-  // TODO(join LobbyRuler): LobbyRuler->RequestBeastLevelUpEvent(beastID);
+  LobbyRuler->RequestBeastLevelUpEvent(beastID);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "core/pages/Scene_World.h"
 
 #include "battle/stage/projectile/ProjectilePool.h"
+#include "lobby/ItemBeastCage.h"
 namespace GameHost {
 namespace {
 
@@ -61,7 +62,7 @@ void InitializeItemPool() {
   MakePool(UnionMutantFXPool, "UnionMutantFXPool", fx.unionMutantFX, 1, 1);
   MakePool(UnionOverFXPool, "UnionOverFXPool", fx.unionOverFX, 1, 1);
   MakePool(UnionAutoFXPool, "UnionAutoFXPool", fx.unionAutoFX, 1, 1);
-  // TODO(join BeastCagePool): MakePool(BeastUncageFXPool, "BeastUncageFXPool", fx.beastUncageFX, 20, 5);
+  MakePool(BeastUncageFXPool, "BeastUncageFXPool", fx.beastUncageFX, 20, 5);
   MakePool(troop_GroundShootFXPool, "TroopFireShootFXPool", fx.troop_GroundShootFX, 7, 5);
   MakePool(troop_FlyShootFXPool, "TroopFlyFireShootFXPool", fx.troop_FlyShootFX, 7, 5);
   MakePool(troop_MissileShootFXPool, "TroopMissleShootFXPool", fx.troop_Missile_ShootFX, 7, 5);

@@ -4,6 +4,9 @@
 
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/SubScene_Lobby.h"
+#include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
 
 using engine::RoundHalfEven;
 
@@ -163,8 +166,9 @@ float GameData::GetChanceSumEquipItem(const std::vector<int>& ids) const {
   return sum;
 }
 
-// TODO(join SubScene_Lobby): define GetBeastGradeColor(id) as the lobby's BeastGradeColors evaluated at
-// static_cast<float>(BeastDic.At(id).Grade) / BeastMaxGrade.
+Color GameData::GetBeastGradeColor(int id) const {
+  return GameHost::Bind->Lobby->BeastGradeColors.Evaluate(static_cast<float>(BeastDic.At(id).Grade) / BeastMaxGrade);
+}
 
 double GameData::GetOfflineGold(double minutes) const {
   constexpr int kMostDays = 3;

@@ -3,6 +3,8 @@
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
+#include "lobby/LobbyRuler.h"
+#include "core/GameHost.h"
 
 namespace {
 
@@ -87,8 +89,7 @@ void GameData::reloadLobbyStatus() {
 
 int GameData::LobbySpace() const { return engine::RoundToInt(LobbyStatusDic.At(eLobbyStatus::Space)); }
 
-// TODO(join LobbyRuler): define HasEmptyRoomLobby() as std::ssize(GameHost::LobbyRuler->Babies) <
-// LobbySpace().
+bool GameData::HasEmptyRoomLobby() const { return std::ssize(GameHost::LobbyRuler->Babies) < LobbySpace(); }
 
 int GameData::CreatorMaxStack() const {
   return engine::RoundToInt(LobbyStatusDic.At(eLobbyStatus::CreatorMaxCount));
@@ -112,7 +113,7 @@ void GameData::SetGameSpeedBuff(bool forceSetup) {
 
   GameSpeedBuffRatioCached = ratio;
   engine::Clock::TimeScale = ratio / 10.f;
-  // TODO(join LobbyRuler): GameHost::LobbyRuler->SetSpiritUIAnimationSpeed();
+  if (GameHost::LobbyRuler) GameHost::LobbyRuler->SetSpiritUIAnimationSpeed();
 }
 
 // The speed itself changes when the next stage's beasts spawn.

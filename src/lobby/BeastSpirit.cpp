@@ -86,7 +86,7 @@ void BeastSpirit::findParts() {
 }
 
 void BeastSpirit::dressForLobby() {
-  ChangeBeastLayer(Host(), GameData::LobbyBeastLayer);
+  ChangeBeastLayer(Host(), GameData::LobbyBeastLayer );
   FindSpriteRenders(Host());
   ChangeBeastMaterial(App::Instance()->BeastElements->lobbyMaterial);
   SetSpriteColor(kPlainColor);

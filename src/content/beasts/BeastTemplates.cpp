@@ -7,6 +7,7 @@
 #include "core/assets/BeastElements.h"
 #include "core/assets/FXElements.h"
 #include "engine/scene/Object.h"
+#include "lobby/BeastLobbyFXControl.h"
 
 namespace content {
 namespace {
@@ -27,6 +28,8 @@ Ref<Object> MakeBeast(int id) {
   events->FootB = root->FindDeep("FootB");
   events->ContactorA->Add<ContactorMarker>();
   events->ContactorB->Add<ContactorMarker>();
+
+  if (const auto aura = root->Find("Aura")) root->Add<BeastLobbyFXControl>()->FX = aura->Get<ParticleSystem>();
   return root;
 }
 

@@ -13,6 +13,7 @@
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
+#include "content/lobby/Pen.h"
 
 namespace content {
 namespace {
@@ -28,14 +29,14 @@ void FillFXElements(FXElements& catalogue) {
 
   // TODO(join BattleSupplyBox): battleSupplyBox.
 
-  // TODO(join ItemBeastCage): beastUncageFX.
+  catalogue.beastUncageFX = MakeCageTemplate();
 }
 
 void FillUIElements(UIElements& catalogue) {
   FillIcons(catalogue);
   catalogue.popMsgElement = MakeFloatingNumberTemplate();
 
-  // TODO(join BeastSpirit): lockObj.
+  catalogue.lockObj = MakeLockBadgeTemplate();
 
   // TODO(join UIAgreementKR): agreementKR and agreementEU, on overlay canvases of layout::kConsentOrder.
 

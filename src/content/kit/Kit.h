@@ -157,6 +157,8 @@ struct PictureOptions {
   bool stretch = false, touchable = false;
 };
 Ref<engine::Image> Picture(Node parent, std::string name, const PictureOptions& options = {});
+// A cut-out made of pictures, with its pivot at `at`. An Animator on it moves its parts by name.
+Ref<Object> Figure(Node parent, std::string name, std::string_view figure, Vec2 at = {0, 0});
 
 struct LabelOptions {
   Vec2 at{0}, size{-16, 22}, anchor = kCenter;

@@ -11,8 +11,8 @@
 //       | lobby gear beasts upgrade ... shop |
 //     0 +------------------------------------+
 //
-// Every page hides the pen's beasts by pulling in the camera's far plane, so whatever a page shows, sprites
-// and particles too, must stay at the canvas's own z.
+// Every page hides the pen's beasts by pushing out the camera's near plane, so whatever a page shows, sprites and
+// particles too, must stay at the canvas's own z.
 #pragma once
 
 #include "content/kit/Kit.h"
@@ -46,6 +46,10 @@ struct LobbyStage {
 };
 
 namespace lobby_place {
+
+// In the lobby's area.
+inline constexpr kit::Place kTerrace{{0, -40}, {0, 80}, kit::kTop};
+inline constexpr kit::Place kOverThePen{{0, -12}, {0, -136}};
 
 // On the terrace. Five slots of 56 with gaps of 4 fill their row. The options button is in the wallet bar.
 inline constexpr kit::Place kLaneSlots{{0, 44}, {296, 56}, kit::kBottom};

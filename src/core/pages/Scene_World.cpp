@@ -27,5 +27,5 @@ void Scene_World::Initialize() {
   Lobby->Initialize(screen.LobbyHeightRate, 0);
   Battle->Initialize(screen.LobbyHeightRate);
   screen.Initialize();
-  // TODO(join LobbyRuler): Lobby->LateInitialize();
+  Lobby->LateInitialize();
 }

@@ -13,6 +13,11 @@
 #include "engine/ui/Ui.h"
 #include "lobby/SubScene_Lobby.h"
 #include "platform/AdManager.h"
+#include "lobby/LobbyRuler.h"
+#include "core/ui/UITabMenu.h"
+#include "lobby/UIBeastCreator.h"
+#include "lobby/UIBeastTrash.h"
+#include "lobby/UIBeastCreateSelector.h"
 
 using namespace engine;
 
@@ -70,7 +75,7 @@ Routine WorldPage::worldLoading() {
 
   // TODO(join UIOptionWindow): bind->Lobby->OptionWindow->Host()->SetActive(false);
 
-  // TODO(join UIBeastTrash): bind->Lobby->BeastTrash->Host()->SetActive(false);
+  bind->Lobby->BeastTrash->Host()->SetActive(false);
 
   // TODO(join UIMutantMachine): bind->Lobby->MutantMachine->SetActive(false);
   app->BattleCamera->SetEnabled(true);
@@ -90,7 +95,7 @@ Routine WorldPage::worldLoading() {
   co_await NextFrame();
 
   setProgress(0.28f);
-  // TODO(join LobbyRuler): GameHost::LobbyRuler->LoadBeasts(); GameHost::LobbyRuler->LateInitialize();
+  GameHost::LobbyRuler->LoadBeasts(); GameHost::LobbyRuler->LateInitialize();
   co_await NextFrame();
 
   setProgress(0.54f);
@@ -107,16 +112,16 @@ Routine WorldPage::worldLoading() {
   // These tabs build their lists when first opened.
   for (int tab : {2, 3}) {
     setProgress(0.70f + tab * 0.01f);
-    // TODO(join UITabMenu): bind->Lobby->MainMenu->RequestActiveTab(tab);
+    bind->Lobby->MainMenu->RequestActiveTab(tab);
     co_await Seconds(0.05f);
     co_await NextFrame();
   }
   setProgress(0.82f);
-  // TODO(join UITabMenu): bind->Lobby->MainMenu->RequestActiveTab(0);
+  bind->Lobby->MainMenu->RequestActiveTab(0);
   co_await NextFrame();
 
   setProgress(0.93f);
-  // TODO(join UILockButton): bind->Lobby->ActiveLockButton();
+  bind->Lobby->ActiveLockButton();
   co_await NextFrame();
 
   app->UI->DismissBlocker();
@@ -146,7 +151,7 @@ Routine WorldPage::finishForPlay() {
   co_await NextFrame();
   // TODO(join UISupportFires): bind->Battle->UISupportFires->SetStateByLoad();
   co_await NextFrame();
-  // TODO(join UIBeastCreatorSelectorTutorial): bind->Lobby->TutorialCreatorSelector->ShowTutorial();
+  bind->Lobby->TutorialCreatorSelector->ShowTutorial();
   co_await NextFrame();
   setProgress(kComplete);
   ReportLoadingTime();
@@ -160,7 +165,7 @@ void WorldPage::bindMainGUI() {
 
   UserProperty::Candy.OnChange().Subscribe([](int64_t change) {
     if (change < 0) App::PlayUISound("Lobby_SpendCandy");
-    // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestReloadCandyUI();
+    GameHost::LobbyRuler->RequestReloadCandyUI();
 
     GameHost::OnChagedCandy();
   });
@@ -169,7 +174,7 @@ void WorldPage::bindMainGUI() {
       App::PlayUISound("Lobby_SpendGold");
       GameHost::AddExp(-change);
     }
-    // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestReloadGoldUI();
+    GameHost::LobbyRuler->RequestReloadGoldUI();
   });
 
   bind->Lobby->Option->OnClick.Add([] {
@@ -185,8 +190,7 @@ void WorldPage::unlockFactor() {
   // UserProperty::AccountLevel >= GameDB->BattleFuncActiveDic.At(item),
   // bind->Battle->UISupportFires->SetActiveButtons(button, true, false);
 
-  // TODO(join UIBeastTrash): bind->Lobby->BeastTrash->Host()->SetActive(UserProperty::AccountLevel >=
-  // GameData::BeastDeleteUnlockLevel);
+  bind->Lobby->BeastTrash->Host()->SetActive(UserProperty::AccountLevel >= GameData::BeastDeleteUnlockLevel);
 
   // TODO(join UIMutantMachine): if (UserProperty::GetQuestKnownMutantCount() > 0)
   // bind->Lobby->MutantMachine->SetActive(true);
@@ -196,6 +200,7 @@ void WorldPage::onLoadingFinished() {
   Call(app->OnLobbyPageStarted);
   app->Sound->Fx->Mute = false;
   UserProperty::AddBeastStackForSleepTime();
+  bind->Lobby->BeastCreator->ReloadBeastStackCountUI();
 }
 
 void WorldPage::onCurtainLifted() {
@@ -206,8 +211,8 @@ void WorldPage::onCurtainLifted() {
   // TODO(join CheckDependedIAP): bind->IAPChecker->CheckIAPService([](const std::string& id) {
   // GameHost::LobbyRuler->ShopIAPPart->ShowIAPSuccess(id); });
 
-  // TODO(join LobbyRuler): GameHost::LobbyRuler->ShowAccountLevelUpWindow();
-  // GameHost::LobbyRuler->ShowNewBeastWindow();
+  GameHost::LobbyRuler->ShowAccountLevelUpWindow();
+  GameHost::LobbyRuler->ShowNewBeastWindow();
   SetOfflineGold();
   app->ClearBackKeyHolds();
 }
@@ -217,8 +222,7 @@ void WorldPage::OnApplicationWakeUp() {
 
   // The creator is credited here, and first, because paying the gold saves and so forgets the time away.
   UserProperty::AddBeastStackForSleepTime();
-  // TODO(join UIBeastCreator): show the new stack. The creator must not add it again in a pause hook of its
-  // own.
+  bind->Lobby->BeastCreator->ReloadBeastStackCountUI();
   SetOfflineGold();
 }
 

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/Application.h"
 #include "engine/ui/Controls.h"
+#include "lobby/LobbyRuler.h"
 
 using namespace engine;
 
@@ -60,7 +61,7 @@ void UIService::showHeadPopup() {
   App::PlayUISound("Lobby_WindowOpen");
   PopupWindow->Host()->Parent()->SetActive(true);
   PopupWindow->Host()->SetActive(true);
-  // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestBeastTouchDisable();
+  GameHost::LobbyRuler->RequestBeastTouchDisable();
 }
 
 void UIService::answerPopup(Action answer) {
@@ -75,7 +76,7 @@ void UIService::answerPopup(Action answer) {
   PopupWindow->Host()->SetActive(false);
   App::PlayUISound("Lobby_WindowClose");
   popupWindowQueue.pop_front();
-  // TODO(join LobbyRuler): GameHost::LobbyRuler->RequestBeastTouchEnable();
+  GameHost::LobbyRuler->RequestBeastTouchEnable();
   if (!popupWindowQueue.empty()) showHeadPopup();
 }
 

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/RewardChance.h"
 #include "data/UserProperty.h"
+#include "lobby/LobbyRuler.h"
 
 using engine::Random;
 
@@ -93,7 +94,7 @@ void CalcAverageGoldPerMinute(double amountThisTime) {
 void TryLootEquipItem(int situation) {
   if (UserProperty::AccountLevel < GameData::EquipFindAllowAccountLevel) return;
   if (GameDB->LootChanceEquipSituationDic.At(situation) > Random::Value()) {
-    // TODO(join LobbyRuler): LobbyRuler->LootEquipItem(situation, -1);
+    LobbyRuler->LootEquipItem(situation, -1);
   }
 }
 
@@ -105,7 +106,7 @@ void SetAllBeastFullStamina() {
   for (const auto& [slotID, data] : UserProperty::BeastSlots)
     data->SetStamina(GameDB->GetBeastMaxStamina(data->ID));
   BattleBeastGenerator->RequestReloadStaminaGauge();
-  // TODO(join LobbyRuler): LobbyRuler->SetLobbyBeastFullStamina();
+  LobbyRuler->SetLobbyBeastFullStamina();
 }
 
 void SpeedUpBeastBySupplyBox() {
@@ -131,7 +132,7 @@ void AddExp(double exp) {
     if (UserProperty::AccountEXP < need) break;
     UserProperty::AccountEXP -= need;
     ++UserProperty::AccountLevel;
-    // TODO(join LobbyRuler): LobbyRuler->EnqueueAccountLevelUp(UserProperty::AccountLevel);
+    LobbyRuler->EnqueueAccountLevelUp(UserProperty::AccountLevel);
   }
 }
 

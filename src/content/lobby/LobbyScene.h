@@ -5,6 +5,6 @@
 
 namespace content {
 
-void BuildLobbyScene(Ref<Object> stage);
+void BuildLobbyScene(Ref<Object> scene);
 
 }  // namespace content

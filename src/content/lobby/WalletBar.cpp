@@ -1,4 +1,4 @@
-#include "content/world/WalletBar.h"
+#include "content/lobby/WalletBar.h"
 
 #include "content/kit/Kit.h"
 #include "core/Layout.h"
