@@ -5,16 +5,16 @@
 #include "core/PhoneInfo.h"
 #include "core/Words.h"
 #include "core/pages/Page.h"
+#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UIBlocker.h"
 #include "core/ui/UIService.h"
+#include "core/ui/UITabMenu.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/Application.h"
 #include "engine/render/TextLayout.h"
 #include "lobby/SubScene_Lobby.h"
-#include "core/ui/UITabMenu.h"
-#include "core/pages/Scene_World.h"
 
 using namespace engine;
 
@@ -158,8 +158,8 @@ void App::onBackKey() {
 
   if (CurrentScene == eScene::World) {
     if (auto menu = GameHost::Bind->Lobby->MainMenu; !menu->IsSelectedTabIndex(0)) {
-return menu->RequestActiveTab(0);
-}
+      return menu->RequestActiveTab(0);
+    }
     UserProperty::SaveData(/*saveCurrentTime=*/true, /*uploadToCloud=*/false);
   } else if (CurrentScene != eScene::Title) {
     return;

@@ -8,8 +8,8 @@
 #include "core/sound/SoundSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "lobby/SubScene_Lobby.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
 
 using namespace engine;
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "lobby/SubScene_Lobby.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 
 using engine::RoundHalfEven;
 
@@ -167,7 +167,8 @@ float GameData::GetChanceSumEquipItem(const std::vector<int>& ids) const {
 }
 
 Color GameData::GetBeastGradeColor(int id) const {
-  return GameHost::Bind->Lobby->BeastGradeColors.Evaluate(static_cast<float>(BeastDic.At(id).Grade) / BeastMaxGrade);
+  return GameHost::Bind->Lobby->BeastGradeColors.Evaluate(static_cast<float>(BeastDic.At(id).Grade) /
+                                                          BeastMaxGrade);
 }
 
 double GameData::GetOfflineGold(double minutes) const {

@@ -1,10 +1,10 @@
 // Folds the player's upgrades into the status values, and keeps the game's speed.
 #include "battle/stage/eBuffIconType.h"
+#include "core/GameHost.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 #include "lobby/LobbyRuler.h"
-#include "core/GameHost.h"
 
 namespace {
 

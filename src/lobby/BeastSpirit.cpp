@@ -86,7 +86,7 @@ void BeastSpirit::findParts() {
 }
 
 void BeastSpirit::dressForLobby() {
-  ChangeBeastLayer(Host(), GameData::LobbyBeastLayer );
+  ChangeBeastLayer(Host(), GameData::LobbyBeastLayer);
   FindSpriteRenders(Host());
   ChangeBeastMaterial(App::Instance()->BeastElements->lobbyMaterial);
   SetSpriteColor(kPlainColor);
@@ -150,7 +150,9 @@ void BeastSpirit::RecoveryFullStamina() {
   SetStaminaGauge();
 }
 
-void BeastSpirit::OnEnabled() { SetMoveState(currentState == Lobby_Stroll || currentState == Lobby_OutFence); }
+void BeastSpirit::OnEnabled() {
+  SetMoveState(currentState == Lobby_Stroll || currentState == Lobby_OutFence);
+}
 
 // Those lower on the screen stand in front, and are the first to be picked.
 void BeastSpirit::OnLateUpdate() {
@@ -158,7 +160,8 @@ void BeastSpirit::OnLateUpdate() {
 
   if (isBookSpirit) return;
   const Vec3 place = Position();
-  if (const float depth = place.y * kDepthPerUnit; depth != place.z) Host()->SetPosition({Vec2(place), depth});
+  if (const float depth = place.y * kDepthPerUnit; depth != place.z)
+    Host()->SetPosition({Vec2(place), depth});
 }
 
 void BeastSpirit::OnMessage(const Message& message) {

@@ -52,8 +52,8 @@ void LobbyRuler::Initialize() {
   RegistSubscribes();
 
   const auto lobby = LobbyBind();
-  for (const auto& notice :
-       {lobby->RewardNoticeQuest, lobby->RewardNoticeBook, lobby->RewardNoticeMain, lobby->RewardNoticeBoss}) {
+  for (const auto& notice : {lobby->RewardNoticeQuest, lobby->RewardNoticeBook, lobby->RewardNoticeMain,
+                             lobby->RewardNoticeBoss}) {
     notice->SetActive(false);
   }
   lobby->AccountLevelUp->Host()->SetActive(false);
@@ -83,8 +83,8 @@ void LobbyRuler::Initialize() {
 void LobbyRuler::RegistSubscribes() {
   OnUnionBroadcaster().Subscribe([this](int beastID) { onUnion(beastID); });
   OnBeastCountChangeBroadcaster().Subscribe([this] { RefreshBeastCountUI(); });
-  // TODO(join UIBeastLaneSlot): on GameHost::OnUpdateMaxClearStageBroadcaster(), SetUnlockFXStart() on each of
-  // LobbyBind()->LaneSlots whose LaneSlotUnlockStageDic stage is at most UserProperty::MaxClearStage.
+  // TODO(join UIBeastLaneSlot): on GameHost::OnUpdateMaxClearStageBroadcaster(), SetUnlockFXStart() on each
+  // of LobbyBind()->LaneSlots whose LaneSlotUnlockStageDic stage is at most UserProperty::MaxClearStage.
   engine::StartGlobalRoutine(RecoveryBeast());
   // TODO(join UIBossLibrary): on GameHost::OnUpdateMaxClearStageBroadcaster(), BossLibrary->ReloadInfo();
   UILevelAccountWindow::OnCloseWindow().Subscribe([] { GameHost::GameDB->ReloadStatusValues(); });
@@ -111,8 +111,8 @@ void LobbyRuler::LoadBeasts() {
                      ePawnState::Lobby_Idle);
   }
   // TODO(join UILane): for (auto [slotID, record] : a copy of UserProperty::BeastSlots)
-  // BattleSlot->SetBeastSlotIconMode(slotID, CreateLobbyBeast(record, Vec2(0), ePawnState::Lobby_Picked), false,
-  // true); and then BattleSlot->CheckSlotActive();
+  // BattleSlot->SetBeastSlotIconMode(slotID, CreateLobbyBeast(record, Vec2(0), ePawnState::Lobby_Picked),
+  // false, true); and then BattleSlot->CheckSlotActive();
 
   UserProperty::SetBeastKnownMaxID();
   RefreshBeastCountUI();
@@ -122,8 +122,9 @@ void LobbyRuler::LoadBeasts() {
 
 void LobbyRuler::LateInitialize() {
   const auto lobby = LobbyBind();
-  // TODO(join UILane): BattleSlot->SetAllLaneSlotEnableState(); then SetLockSlot() on each of lobby->LaneSlots
-  // whose LaneSlotUnlockStageDic stage is above UserProperty::MaxClearStage, and SetUnlockSlot() on the others.
+  // TODO(join UILane): BattleSlot->SetAllLaneSlotEnableState(); then SetLockSlot() on each of
+  // lobby->LaneSlots whose LaneSlotUnlockStageDic stage is above UserProperty::MaxClearStage, and
+  // SetUnlockSlot() on the others.
   lobby->AutoUnion->Initialze();
   lobby->AutoCreator->Initialze();
   lobby->BeastCreateSelector->Initialize();

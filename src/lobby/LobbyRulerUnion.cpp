@@ -71,15 +71,18 @@ void LobbyRuler::RequestMenualUnion(Ref<BeastSpirit> baby) {
   const GameData& db = *GameHost::GameDB;
   const int id = baby->ID();
   if (!IsStageUnionableBeastGrade(id)) {
-    app->UI->ShowSplash(Format(Localize::Word(kNeedsStage), db.BeastDic.At(id).UnionableStage, ColoredName(id)));
+    app->UI->ShowSplash(
+        Format(Localize::Word(kNeedsStage), db.BeastDic.At(id).UnionableStage, ColoredName(id)));
   } else if (!IsEnoughMeatUnion(baby)) {
-    app->UI->ShowSplash(Format(Localize::Word(kNeedsMeat), db.GetBeastUnionCost(id)), app->UIElements->meatIcon);
+    app->UI->ShowSplash(Format(Localize::Word(kNeedsMeat), db.GetBeastUnionCost(id)),
+                        app->UIElements->meatIcon);
   } else {
     RequestUnion(baby, candid, Vec3(Vec2(baby->Position()), 0), /*isMenual=*/true, /*spendMeat=*/true);
   }
 }
 
-Ref<BeastSpirit> LobbyRuler::FindSameSpirit(Ref<BeastSpirit> baby, float unionDist, bool showErrorSplash) const {
+Ref<BeastSpirit> LobbyRuler::FindSameSpirit(Ref<BeastSpirit> baby, float unionDist,
+                                            bool showErrorSplash) const {
   const Vec2 center = baby->Coll2D()->Bounds().Center();
   const int species = SpeciesOf(baby->ID());
 

@@ -23,7 +23,8 @@ void AnnounceLoot(int situation) {
   // The situations' texts follow the sentence's own.
   constexpr int kEquipFound = 1901900, kLastSituation = 5;
 
-  const int source = kEquipFound + (situation >= 1 && situation <= kLastSituation ? situation : kLastSituation);
+  const int source =
+      kEquipFound + (situation >= 1 && situation <= kLastSituation ? situation : kLastSituation);
   App::Instance()->UI->ShowSplash(engine::Format(Localize::Word(kEquipFound), Localize::Word(source)));
 }
 
@@ -89,8 +90,8 @@ void LobbyRuler::LootEquipItemIgnoreStage() {
 }
 
 void LobbyRuler::RequestEquipActiveEmphasis([[maybe_unused]] eBeastRole activeRole) {
-  // TODO(join UIEquip): play RoleEmphasis on each occupied lane slot whose beast has that role and, if there was
-  // one, on each unlocked set slot whose item (EquipMaster->GetItemInSlot) has it.
+  // TODO(join UIEquip): play RoleEmphasis on each occupied lane slot whose beast has that role and, if there
+  // was one, on each unlocked set slot whose item (EquipMaster->GetItemInSlot) has it.
 }
 
 // Upkeep

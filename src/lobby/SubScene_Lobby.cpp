@@ -66,8 +66,12 @@ Vec2 SubScene_Lobby::GetRandomPosInsideFence(float margin) const {
   }
 }
 
-float SubScene_Lobby::GetGridXPos(int offsetX) const { return LobbyFence.min.x + GridSpaceX * (offsetX + 0.5f); }
-float SubScene_Lobby::GetGridYPos(int offsetY) const { return LobbyFence.min.y + GridSpaceY * (offsetY + 0.5f); }
+float SubScene_Lobby::GetGridXPos(int offsetX) const {
+  return LobbyFence.min.x + GridSpaceX * (offsetX + 0.5f);
+}
+float SubScene_Lobby::GetGridYPos(int offsetY) const {
+  return LobbyFence.min.y + GridSpaceY * (offsetY + 0.5f);
+}
 
 int SubScene_Lobby::GetGridXFromPos(float xPos) const {
   return engine::Saturate<int>((xPos - LobbyFence.min.x) / GridSpaceX);

@@ -124,7 +124,8 @@ void UIAutoUnion::ExecuteAutoUnion(bool showWarning, bool isOverClock) {
   } else {
     const Vec2 middle = (pair->first->Position() + pair->second->Position()) / 2.f;
     const Vec2 scatter{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)};
-    GameHost::LobbyRuler->RequestUnion(pair->first, pair->second, Vec3(middle + scatter, 0), /*isMenual=*/false,
+    GameHost::LobbyRuler->RequestUnion(pair->first, pair->second, Vec3(middle + scatter, 0),
+                                       /*isMenual=*/false,
                                        /*spendMeat=*/!isOverClock);
   }
   if (showWarning) showResult(result);

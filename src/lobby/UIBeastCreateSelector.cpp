@@ -13,7 +13,9 @@
 
 using namespace engine;
 
-int UIBeastCreateSelector::upgradeLv() { return UserProperty::LobbyFuncLevel.At(eLobbyStatus::CreatorUpgrade); }
+int UIBeastCreateSelector::upgradeLv() {
+  return UserProperty::LobbyFuncLevel.At(eLobbyStatus::CreatorUpgrade);
+}
 
 int UIBeastCreateSelector::upgradeBeastID() { return GameHost::GameDB->defaultNewBeastID + upgradeLv() * 10; }
 

@@ -31,7 +31,8 @@ void UIBeastCreator::Initialize() {
   const GameScreen& screen = *GameHost::GameScreen;
   const float side = screen.LobbyOffsetRight - 0.725f * Radius;
   const float fenceBottom = LobbyRuler::LobbyBind()->LobbyFence.min.y;
-  DragLimit = {{-side, fenceBottom + 0.58f * Radius}, {side, screen.LobbyWorldOffsetFloorTop - 0.74f * Radius}};
+  DragLimit = {{-side, fenceBottom + 0.58f * Radius},
+               {side, screen.LobbyWorldOffsetFloorTop - 0.74f * Radius}};
 
   const Vec3 place = Host()->Position();
   Host()->SetPosition({place.x, fenceBottom + kRestHeight, place.z});
@@ -137,7 +138,8 @@ void UIBeastCreator::OnPointerDragDelegate(const PointerData& data) {
 
   if (phase == Phase::TouchReady) return;
   firstTouchPos = Lerp(firstTouchPos, dragStartPos, Clock::RealDelta() * kCatchUpRate);
-  const Vec2 world = App::Instance()->LobbyCamera->ScreenToWorld(firstTouchPos + data.position - dragStartPos);
+  const Vec2 world =
+      App::Instance()->LobbyCamera->ScreenToWorld(firstTouchPos + data.position - dragStartPos);
   Host()->SetPosition({glm::clamp(world, DragLimit.min, DragLimit.max), Host()->Position().z});
 }
 

@@ -47,7 +47,9 @@ void UIRewardWindow::fadeIn(Action afterFadeIn) {
                                     });
 }
 
-void UIRewardWindow::setButtonsEnabled(bool enabled) { Background->Interactable = Okay->Interactable = enabled; }
+void UIRewardWindow::setButtonsEnabled(bool enabled) {
+  Background->Interactable = Okay->Interactable = enabled;
+}
 
 void UIRewardWindow::closeWindow() {
   IsWindowOpen = false;

@@ -8,6 +8,7 @@
 #include "core/Layout.h"
 #include "core/LoadingCurtain.h"
 #include "core/sound/SoundSystem.h"
+#include "data/GameData.h"
 #include "engine/ui/Canvas.h"
 
 namespace content {
@@ -44,6 +45,7 @@ void BuildAppScene(Ref<Object> stage) {
 
   app->BattleCamera = BuildBattleCamera(root);
   app->LobbyCamera = BuildCamera(root, "LobbyCamera", layout::kLobbyLayer, layout::kLobbyCameraDepth);
+  app->LobbyCamera->LayerMask |= 1u << GameData::LobbyBeastLayer;
   app->Sound = Object::Create("Sound", root)->Add<SoundSystem>();
   app->GetNativeInfo = root->Add<GetCountryISO>();
   app->AppTimer = root->Add<AppTimer>();

@@ -29,7 +29,8 @@ Ref<Object> MakeBeast(int id) {
   events->ContactorA->Add<ContactorMarker>();
   events->ContactorB->Add<ContactorMarker>();
 
-  if (const auto aura = root->Find("Aura")) root->Add<BeastLobbyFXControl>()->FX = aura->Get<ParticleSystem>();
+  if (const auto aura = root->Find("Aura"))
+    root->Add<BeastLobbyFXControl>()->FX = aura->Get<ParticleSystem>();
   return root;
 }
 

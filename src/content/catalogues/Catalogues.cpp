@@ -6,6 +6,7 @@
 #include "content/battle/FieldCatalogues.h"
 #include "content/beasts/BeastTemplates.h"
 #include "content/effects/Effects.h"
+#include "content/lobby/Pen.h"
 #include "content/projectiles/Projectiles.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BeastElements.h"
@@ -13,7 +14,6 @@
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
-#include "content/lobby/Pen.h"
 
 namespace content {
 namespace {

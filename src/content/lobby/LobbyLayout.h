@@ -11,8 +11,8 @@
 //       | lobby gear beasts upgrade ... shop |
 //     0 +------------------------------------+
 //
-// Every page hides the pen's beasts by pushing out the camera's near plane, so whatever a page shows, sprites and
-// particles too, must stay at the canvas's own z.
+// Every page hides the pen's beasts by pushing out the camera's near plane, so whatever a page shows, sprites
+// and particles too, must stay at the canvas's own z.
 #pragma once
 
 #include "content/kit/Kit.h"

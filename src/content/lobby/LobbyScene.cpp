@@ -62,8 +62,8 @@ void BuildLobbyScene(Ref<Object> scene) {
   SetColors(lobby);
   lobby.BeastParent = Object::Create("Beasts", root);
 
-  // The canvas covers the whole screen. The area is its part below the battle band; the tutorial stretches it,
-  // and so slides the terrace and the main menu out of sight.
+  // The canvas covers the whole screen. The area is its part below the battle band; the tutorial stretches
+  // it, and so slides the terrace and the main menu out of sight.
   lobby.Canvas =
       kit::Canvas(root, "Canvas", {.distance = layout::kCanvasDistance, .order = layout::kLobbyCanvasOrder});
   lobby.CanvasRect = lobby.Canvas->Rect();

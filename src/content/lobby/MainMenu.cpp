@@ -28,7 +28,8 @@ constexpr Feature kUpgradeTab{40000103, kCreateTab.level};
 
 Ref<UIUnlockEmphasis> Emphasis(kit::Node parent) {
   auto object = kit::Hidden(kit::Group(parent, "Emphasis", {.size = {1, 1}}));
-  const fx::Look look = fx::Ring(fx::kYellow, 9, 0.5f) + fx::Stars(fx::kYellow, 7, 8) + fx::Sparkles(fx::kSnow, 6);
+  const fx::Look look =
+      fx::Ring(fx::kYellow, 9, 0.5f) + fx::Stars(fx::kYellow, 7, 8) + fx::Sparkles(fx::kSnow, 6);
   auto emphasis = object->Add<UIUnlockEmphasis>();
   emphasis->FX = fx::Attach(object, look.Times(3, 0.5f).Scaled(10),
                             {.layer = engine::SortingLayer::UI, .playsOnEnable = false});
@@ -52,15 +53,16 @@ class TabBar {
     const bool hasLock = feature.level > 0;
     const Vec2 size{50, height};
     const auto parent = hasLock ? kit::Group(row, name + "Place", {.size = size}) : row;
-    auto button =
-        kit::Tab(parent, name + "Tab", {.size = {hasLock ? 0 : size.x, height}, .word = feature.word, .icon = icon});
+    auto button = kit::Tab(parent, name + "Tab",
+                           {.size = {hasLock ? 0 : size.x, height}, .word = feature.word, .icon = icon});
     kit::Flex(hasLock ? parent : button->Host());
     if (hasLock) addLock(parent, button->Host(), feature.level);
 
-    Menu->TabElements.push_back({.Button = button,
-                                 .ActiveObjs = {page},
-                                 .CameraInfo = {.NearPlane = layout::kNearClipCropped, .FarPlane = layout::kFarClip},
-                                 .OnActiveSoundName = "Lobby_MenuClick"});
+    Menu->TabElements.push_back(
+        {.Button = button,
+         .ActiveObjs = {page},
+         .CameraInfo = {.NearPlane = layout::kNearClipCropped, .FarPlane = layout::kFarClip},
+         .OnActiveSoundName = "Lobby_MenuClick"});
     page->SetActive(false);
     return button->Host();
   }
@@ -76,8 +78,8 @@ class TabBar {
                  {.at = isStacked ? Vec2(0, 7) : Vec2(-20, 0), .size = {21, 21}, .sprite = "Icon_Lock"});
     kit::Picture(plate, "Star", {.at = at - Vec2(9, 0), .size = {13, 13}, .sprite = "Icon_Exp"});
     auto lock = plate->Host()->Add<UILockButton>();
-    lock->UnlockGuide =
-        kit::Label(plate, "Level", {.at = at + Vec2(10, 0), .size = {22, 15}, .style = style, .align = kit::kStart});
+    lock->UnlockGuide = kit::Label(
+        plate, "Level", {.at = at + Vec2(10, 0), .size = {22, 15}, .style = style, .align = kit::kStart});
     lock->UnlockFactor = level;
     lock->HideObjOnLock = {button};
     lobby.LockButtons.push_back(lock);
@@ -98,7 +100,8 @@ Ref<Object> Page(Ref<Object> screen, std::string name, Panel panel, float top) {
   static const engine::Controller settle = engine::MakeController(engine::Clip{
       .length = 0.14f, .tracks = {{"", Channel::Alpha, {{0, 0.4f}, {0.14f, 1, engine::Ease::Out}}}}});
 
-  auto page = kit::Tile(screen, std::move(name), {.at = {0, -top / 2}, .size = {-12, -10 - top}, .color = kit::kCream});
+  auto page = kit::Tile(screen, std::move(name),
+                        {.at = {0, -top / 2}, .size = {-12, -10 - top}, .color = kit::kCream});
   page->Host()->Add<PanelTag>(panel);
   page->Host()->Add<engine::Animator>(settle)->UsesRealTime = true;
   return page->Host();
@@ -117,7 +120,8 @@ class TabbedScreen {
   TabBar Tabs;
 
   // Returns the tab's button.
-  Ref<Object> Add(Ref<Object>& page, const std::string& name, Feature feature, std::string_view icon, Panel panel) {
+  Ref<Object> Add(Ref<Object>& page, const std::string& name, Feature feature, std::string_view icon,
+                  Panel panel) {
     page = Page(Root, name + "Page", panel, kSubTabHeight + kGap);
     return Tabs.Add(name, feature, icon, page);
   }

@@ -31,8 +31,10 @@ std::pair<Ref<engine::Text>, Ref<engine::Text>> Fraction(kit::Node parent, Vec2 
   const Vec2 offset{(side + kStroke) / 2, 0}, box{side, size + 4};
 
   kit::Label(parent, "Stroke", {.at = at, .size = {kStroke, box.y}, .text = "/", .style = plain});
-  auto count = kit::Label(parent, "Count", {.at = at - offset, .size = box, .style = bright, .align = kit::kEnd});
-  auto most = kit::Label(parent, "Most", {.at = at + offset, .size = box, .style = plain, .align = kit::kStart});
+  auto count =
+      kit::Label(parent, "Count", {.at = at - offset, .size = box, .style = bright, .align = kit::kEnd});
+  auto most =
+      kit::Label(parent, "Most", {.at = at + offset, .size = box, .style = plain, .align = kit::kStart});
   count->Style.wrap = most->Style.wrap = false;
   return {count, most};
 }
@@ -40,22 +42,26 @@ std::pair<Ref<engine::Text>, Ref<engine::Text>> Fraction(kit::Node parent, Vec2 
 // The creator
 
 engine::Controller CreatorController() {
-  const Clip hum{.length = 2.4f,
-                 .loop = true,
-                 .tracks = {{"Body", Channel::ScaleY, {{0, 1}, {1.2f, 1.025f}, {2.4f, 1}}},
-                            {"Egg", Channel::Rotation, {{0, 0}, {1.5f, 0}, {1.65f, 9}, {1.85f, -9}, {2.05f, 5}, {2.2f, 0}}},
-                            {"Lamp", Channel::Scale, {{0, 1}, {0.3f, 1.2f}, {0.7f, 1}}},
-                            {"Crank", Channel::Rotation, {{0, 0}, {2.4f, -360, Ease::Linear}}}}};
+  const Clip hum{
+      .length = 2.4f,
+      .loop = true,
+      .tracks = {
+          {"Body", Channel::ScaleY, {{0, 1}, {1.2f, 1.025f}, {2.4f, 1}}},
+          {"Egg", Channel::Rotation, {{0, 0}, {1.5f, 0}, {1.65f, 9}, {1.85f, -9}, {2.05f, 5}, {2.2f, 0}}},
+          {"Lamp", Channel::Scale, {{0, 1}, {0.3f, 1.2f}, {0.7f, 1}}},
+          {"Crank", Channel::Rotation, {{0, 0}, {2.4f, -360, Ease::Linear}}}}};
   const Clip summon{
       .length = 0.42f,
-      .tracks = {{"Body", Channel::ScaleY, {{0, 1}, {0.06f, 0.8f}, {0.18f, 1.16f}, {0.3f, 0.96f}, {0.42f, 1}}},
-                 {"Body", Channel::ScaleX, {{0, 1}, {0.06f, 1.16f}, {0.18f, 0.9f}, {0.3f, 1.03f}, {0.42f, 1}}},
-                 {"Egg", Channel::Y, {{0, 0}, {0.16f, 8}, {0.34f, 0}}},
-                 {"Lamp", Channel::Scale, {{0, 1}, {0.12f, 1.6f}, {0.42f, 1}}},
-                 {"Crank", Channel::Rotation, {{0, 0}, {0.42f, -360, Ease::Out}}}}};
+      .tracks = {
+          {"Body", Channel::ScaleY, {{0, 1}, {0.06f, 0.8f}, {0.18f, 1.16f}, {0.3f, 0.96f}, {0.42f, 1}}},
+          {"Body", Channel::ScaleX, {{0, 1}, {0.06f, 1.16f}, {0.18f, 0.9f}, {0.3f, 1.03f}, {0.42f, 1}}},
+          {"Egg", Channel::Y, {{0, 0}, {0.16f, 8}, {0.34f, 0}}},
+          {"Lamp", Channel::Scale, {{0, 1}, {0.12f, 1.6f}, {0.42f, 1}}},
+          {"Crank", Channel::Rotation, {{0, 0}, {0.42f, -360, Ease::Out}}}}};
   return engine::MakeController(std::vector<engine::AnimatorLayer>{
-      {.states = {{.name = "Hum", .clip = hum},
-                  {.name = "Summon", .clip = summon, .transitions = {{.to = "Hum", .atEnd = true, .blend = 0}}}},
+      {.states =
+           {{.name = "Hum", .clip = hum},
+            {.name = "Summon", .clip = summon, .transitions = {{.to = "Hum", .atEnd = true, .blend = 0}}}},
        .fromAny = {{.to = "Summon", .when = {{"SummonBeast"}}, .blend = 0}}}});
 }
 
@@ -78,14 +84,16 @@ void BuildSelector(Ref<Object> creator, SubScene_Lobby& lobby) {
   // The knob's positions count from the lower icon.
   auto rail = kit::Group(plate, "Rail", {{0, -(kIcon.y + kGap) / 2}, kIcon});
   selector.SelectRect =
-      kit::Picture(rail, "Knob", {.size = kIcon + 5.f, .sprite = kit::kHighlight, .color = kit::kYellow})->Rect();
+      kit::Picture(rail, "Knob", {.size = kIcon + 5.f, .sprite = kit::kHighlight, .color = kit::kYellow})
+          ->Rect();
 }
 
 void BuildSelectorHint(Ref<Object> yard, SubScene_Lobby& lobby) {
   auto group = kit::Group(yard, "SelectorHint");
   auto& hint = *(lobby.TutorialCreatorSelector = group->Add<UIBeastCreatorSelectorTutorial>());
   hint.SelectorT = lobby.BeastCreateSelector->SelectRect->Host()->Parent();
-  hint.Circle = kit::Hidden(kit::Gauge(group, "Circle", {.size = {76, 76}, .color = kit::kYellow, .round = true}));
+  hint.Circle =
+      kit::Hidden(kit::Gauge(group, "Circle", {.size = {76, 76}, .color = kit::kYellow, .round = true}));
   hint.Circle->Host()->Get<engine::Image>()->Color = engine::kClear;
 
   auto bubble = kit::Tile(group, "Popup", {.size = {220, 46}, .color = kit::kCream});
@@ -119,14 +127,18 @@ template <class Switch>
 Ref<Switch> BuildAutoSwitch(Ref<Object> yard, std::string name, float y, std::string_view icon, int word) {
   auto group = kit::Group(yard, std::move(name), {{25, y}, {40, 40}, kit::kBottomLeft});
   auto autoSwitch = group->Add<Switch>();
-  autoSwitch->ActiveButton = kit::IconButton(group, "Switch", {.size = {38, 38}, .icon = icon, .tone = kit::kTintable});
+  autoSwitch->ActiveButton =
+      kit::IconButton(group, "Switch", {.size = {38, 38}, .icon = icon, .tone = kit::kTintable});
   autoSwitch->SliderImg = autoSwitch->ActiveButton->Image;
   autoSwitch->ActiveColor = kit::ColorOf(kit::kGreen);
-  autoSwitch->Process = kit::Gauge(group, "Progress", {.at = {0, -21}, .size = {36, 7}, .color = kit::kYellow});
-  kit::Label(group, "Name", {.at = {0, 20}, .size = {48, 13}, .word = word, .style = {9, engine::kWhite, 1.3f}});
+  autoSwitch->Process =
+      kit::Gauge(group, "Progress", {.at = {0, -21}, .size = {36, 7}, .color = kit::kYellow});
+  kit::Label(group, "Name",
+             {.at = {0, 20}, .size = {48, 13}, .word = word, .style = {9, engine::kWhite, 1.3f}});
 
   autoSwitch->StateText = kit::Label(
-      group, "Result", {.at = {72, 0}, .size = {100, 26}, .style = {10, engine::kWhite, 1.4f}, .align = kit::kStart});
+      group, "Result",
+      {.at = {72, 0}, .size = {100, 26}, .style = {10, engine::kWhite, 1.4f}, .align = kit::kStart});
   autoSwitch->StateString = kit::WordOf(autoSwitch->StateText);
   return autoSwitch;
 }
@@ -171,7 +183,8 @@ void BuildPenGround(Ref<Object> area, SubScene_Lobby& lobby) {
   lobby.Floor = kit::Group(area, "Floor", {{0, kFloor - kTop}, {1, 1}, kit::kTop});
   const auto scenery = [&](const char* sprite, float foot, float height, SortingLayer layer, int order) {
     auto picture =
-        kit::Picture(lobby.Floor, sprite, {.at = {0, foot + height / 2 - kFloor}, .size = {480, height}, .sprite = sprite});
+        kit::Picture(lobby.Floor, sprite,
+                     {.at = {0, foot + height / 2 - kFloor}, .size = {480, height}, .sprite = sprite});
     kit::SortApart(picture, order, layer);
     return picture->Host();
   };
@@ -183,7 +196,8 @@ void BuildPenGround(Ref<Object> area, SubScene_Lobby& lobby) {
 void BuildPenMachines(const LobbyStage& stage) {
   SubScene_Lobby& lobby = stage.lobby;
   BuildCreator(stage.yard, lobby);
-  lobby.AutoCreator = BuildAutoSwitch<UIAutoCreator>(stage.yard, "AutoSummon", 34, "Lobby_AutoCreate", kAutoSummon);
+  lobby.AutoCreator =
+      BuildAutoSwitch<UIAutoCreator>(stage.yard, "AutoSummon", 34, "Lobby_AutoCreate", kAutoSummon);
   lobby.AutoUnion = BuildAutoSwitch<UIAutoUnion>(stage.yard, "AutoMerge", 88, "Lobby_AutoUnion", kAutoMerge);
   BuildTrash(stage.yard, lobby);
   BuildHeadCount(stage.yard, lobby);
@@ -199,9 +213,10 @@ Ref<ItemBeastCage> MakeCageTemplate() {
   cage->CageObj->Add<engine::SortingGroup>()->Layer = SortingLayer::Effect;
   engine::Figure::Build("Cage", cage->CageObj);
 
-  const fx::Look burst = fx::Dust(7) + (fx::Ring(fx::kSnow, 8) + fx::Debris("Fx_Shard", fx::kStone, 8, 7, 1.1f) +
-                                        fx::Sparkles(fx::kYellow, 6))
-                                           .At({0, 2});
+  const fx::Look burst =
+      fx::Dust(7) +
+      (fx::Ring(fx::kSnow, 8) + fx::Debris("Fx_Shard", fx::kStone, 8, 7, 1.1f) + fx::Sparkles(fx::kYellow, 6))
+          .At({0, 2});
   cage->LandingFX = fx::Attach(Object::Create("Landing", root), burst.InRealTime(), {.playsOnEnable = false});
   return cage;
 }

@@ -20,16 +20,19 @@ constexpr float kWidth = 280;
 
 // The sheet pops up, rays turn behind the star of the show, and that bounces.
 engine::Controller Fanfare() {
-  const engine::Clip pop{.length = 0.5f,
-                         .tracks = {{"Sheet", Channel::Scale, {{0, 0.7f}, {0.3f, 1, Ease::Back}}},
-                                    {"Hero", Channel::Scale, {{0, 0.2f}, {0.12f, 0.2f}, {0.5f, 1, Ease::Back}}}}};
-  const engine::Clip turn{
-      .length = 16, .loop = true, .tracks = {{"Rays", Channel::Rotation, {{0, 0}, {16, -360, Ease::Linear}}}}};
+  const engine::Clip pop{
+      .length = 0.5f,
+      .tracks = {{"Sheet", Channel::Scale, {{0, 0.7f}, {0.3f, 1, Ease::Back}}},
+                 {"Hero", Channel::Scale, {{0, 0.2f}, {0.12f, 0.2f}, {0.5f, 1, Ease::Back}}}}};
+  const engine::Clip turn{.length = 16,
+                          .loop = true,
+                          .tracks = {{"Rays", Channel::Rotation, {{0, 0}, {16, -360, Ease::Linear}}}}};
   const engine::Clip bob{
       .length = 1.6f, .loop = true, .tracks = {{"Hero", Channel::Y, {{0, 0}, {0.8f, 4}, {1.6f, 0}}}}};
-  return engine::MakeController(std::vector<engine::AnimatorLayer>{{.states = {{.name = "Pop", .clip = pop}}},
-                                                                   {.states = {{.name = "Turn", .clip = turn}}},
-                                                                   {.states = {{.name = "Bob", .clip = bob}}}});
+  return engine::MakeController(
+      std::vector<engine::AnimatorLayer>{{.states = {{.name = "Pop", .clip = pop}}},
+                                         {.states = {{.name = "Turn", .clip = turn}}},
+                                         {.states = {{.name = "Bob", .clip = bob}}}});
 }
 
 // Returns the column in which the window's panels stand.
@@ -66,8 +69,10 @@ UINewBeastWindow::StatUI StatRow(Ref<Object> table, std::string name, std::strin
   auto emphasis = kit::Well(row, "Emphasis", {.color = Color::Hex(0xffd966)});
   kit::Picture(row, "Icon", {{14, 0}, {18, 18}, kit::kLeft, icon});
   kit::Label(row, "Name", {{77, 0}, {100, 18}, kit::kLeft, word, "", kit::kSmall, kit::kStart});
-  return {kit::Label(row, "Basis", {.at = {-92, 0}, .size = {54, 18}, .anchor = kit::kRight, .style = kit::kNote}),
-          kit::Label(row, "Total", {.at = {-32, 0}, .size = {58, 18}, .anchor = kit::kRight}), emphasis->Host()};
+  return {kit::Label(row, "Basis",
+                     {.at = {-92, 0}, .size = {54, 18}, .anchor = kit::kRight, .style = kit::kNote}),
+          kit::Label(row, "Total", {.at = {-32, 0}, .size = {58, 18}, .anchor = kit::kRight}),
+          emphasis->Host()};
 }
 
 void BuildNewBeast(UINewBeastWindow& window) {
@@ -79,16 +84,19 @@ void BuildNewBeast(UINewBeastWindow& window) {
   window.Grade = kit::Tile(panel, "Grade", {{0, -96}, {-32, 140}, kit::kTop});
   auto backdrop = kit::Group(window.Grade, "Backdrop", {.size = {-6, -6}});
   backdrop->Add<engine::RectMask>();
-  kit::Picture(backdrop, "Rays", {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.8f)});
+  kit::Picture(backdrop, "Rays",
+               {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.8f)});
   window.Icon = kit::Picture(window.Grade, "Hero", {.at = {0, -2}, .size = {122, 122}});
-  window.BeastName = kit::WordOf(
-      kit::Label(panel, "Name", {.at = {0, -184}, .size = {-32, 30}, .anchor = kit::kTop, .style = {22, kit::kInk}}));
+  window.BeastName = kit::WordOf(kit::Label(
+      panel, "Name", {.at = {0, -184}, .size = {-32, 30}, .anchor = kit::kTop, .style = {22, kit::kInk}}));
 
   for (const auto& [word, x] : {std::pair{kBase, -108.f}, {kNow, -48.f}}) {
-    kit::Label(panel, word == kBase ? "Base" : "Now", {{x, -208}, {56, 14}, kit::kTopRight, word, "", kit::kNote});
+    kit::Label(panel, word == kBase ? "Base" : "Now",
+               {{x, -208}, {56, 14}, kit::kTopRight, word, "", kit::kNote});
   }
   auto table = kit::Column(panel, "Stats", {{0, -265}, {-32, 98}, kit::kTop, 3, 0, kit::kMiddle, true});
-  window.UIStat = {StatRow(table, "Power", "Icon_Sword", kPower), StatRow(table, "Stamina", "Icon_Heart", kStamina),
+  window.UIStat = {StatRow(table, "Power", "Icon_Sword", kPower),
+                   StatRow(table, "Stamina", "Icon_Heart", kStamina),
                    StatRow(table, "Gold", "Icon_Gold", kGoldChance),
                    StatRow(table, "Critical", "Icon_Critical", kCriChance)};
 
@@ -103,9 +111,11 @@ void BuildLevelUp(UILevelAccountWindow& window) {
   auto stand = kit::Tile(panel, "Stand", {{0, -86}, {-32, 120}, kit::kTop, kit::ColorOf(kit::kPurple)});
   auto backdrop = kit::Group(stand, "Backdrop", {.size = {-6, -6}});
   backdrop->Add<engine::RectMask>();
-  kit::Picture(backdrop, "Rays", {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.6f)});
+  kit::Picture(backdrop, "Rays",
+               {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.6f)});
   auto star = kit::Picture(stand, "Hero", {.size = {108, 108}, .sprite = "Icon_Star"});
-  window.Level = kit::Label(star, "Level", {.at = {0, -4}, .size = {70, 44}, .style = {34, engine::kWhite, 3.4f}});
+  window.Level =
+      kit::Label(star, "Level", {.at = {0, -4}, .size = {70, 44}, .style = {34, engine::kWhite, 3.4f}});
   window.Level->Style.wrap = false;
 
   auto rewards = kit::Row(panel, "Rewards", {{0, 35}, {0, 30}, kit::kBottom, 14});

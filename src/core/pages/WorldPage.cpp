@@ -7,17 +7,17 @@
 #include "core/Words.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UIService.h"
+#include "core/ui/UITabMenu.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
-#include "lobby/SubScene_Lobby.h"
-#include "platform/AdManager.h"
 #include "lobby/LobbyRuler.h"
-#include "core/ui/UITabMenu.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/UIBeastCreateSelector.h"
 #include "lobby/UIBeastCreator.h"
 #include "lobby/UIBeastTrash.h"
-#include "lobby/UIBeastCreateSelector.h"
+#include "platform/AdManager.h"
 
 using namespace engine;
 
@@ -95,7 +95,8 @@ Routine WorldPage::worldLoading() {
   co_await NextFrame();
 
   setProgress(0.28f);
-  GameHost::LobbyRuler->LoadBeasts(); GameHost::LobbyRuler->LateInitialize();
+  GameHost::LobbyRuler->LoadBeasts();
+  GameHost::LobbyRuler->LateInitialize();
   co_await NextFrame();
 
   setProgress(0.54f);

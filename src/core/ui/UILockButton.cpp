@@ -10,7 +10,8 @@
 
 void UILockButton::Initialize() {
   if (std::exchange(initialized, true)) return;
-  if (forceUnlock || UserProperty::AccountLevel >= UnlockFactor) return UnlockButton(/*activeEmphasis=*/false);
+  if (forceUnlock || UserProperty::AccountLevel >= UnlockFactor)
+    return UnlockButton(/*activeEmphasis=*/false);
 
   Host()->SetActive(true);
   if (UnlockGuide) UnlockGuide->SetText(std::to_string(UnlockFactor));

@@ -23,7 +23,8 @@ void UILevelAccountWindowSub::CombineText() {
   for (size_t i = 0; i < Infos.size(); ++i) {
     const auto [tabID, funcID] = Infos[i];
     std::string line = engine::Format(Localize::Word(kTabPattern), Localize::Word(tabID));
-    if (funcID != kNoFunc) line += " >> " + engine::Format(Localize::Word(kFuncPattern), Localize::Word(funcID));
+    if (funcID != kNoFunc)
+      line += " >> " + engine::Format(Localize::Word(kFuncPattern), Localize::Word(funcID));
     InfoText[i]->SetText(line);
   }
   Host()->SetActive(!Infos.empty());
@@ -45,7 +46,8 @@ void UILevelAccountWindow::ShowWindow(int lv, int candy, int meat, Action afterF
 }
 
 void UILevelAccountWindow::listNewFunctions() {
-  constexpr int kSupportFireA = 50410060, kSupportFireB = 50410070, kSupportFireC = 50410080, kTrash = 93000000;
+  constexpr int kSupportFireA = 50410060, kSupportFireB = 50410070, kSupportFireC = 50410080,
+                kTrash = 93000000;
 
   const GameData& db = *GameHost::GameDB;
   const Feature features[] = {kRewardsTab,
@@ -92,7 +94,8 @@ void UILevelAccountWindow::ExecuteLevelUpBonus() {
     // Attacker, true, true);
   }
 
-  if (currentUILv >= GameData::BeastDeleteUnlockLevel) LobbyRuler::LobbyBind()->BeastTrash->Host()->SetActive(true);
+  if (currentUILv >= GameData::BeastDeleteUnlockLevel)
+    LobbyRuler::LobbyBind()->BeastTrash->Host()->SetActive(true);
 }
 
 // The first item should be of use at once, so it suits a beast that is fighting.

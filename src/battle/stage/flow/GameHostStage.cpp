@@ -13,6 +13,7 @@
 #include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/LobbyRuler.h"
 #include "platform/AdManager.h"
 
 namespace GameHost {
@@ -101,8 +102,12 @@ void InitializeBattle() {
 }
 
 void InitializeSubscribes() {
-  // TODO(join LobbyRuler): its slot entry, eject and swap channels call BattleBeastGenerator's
-  // EnterTheBattle, ExitTheBattle and SwapBeastInSlot.
+  LobbyRuler->OnSlotEntryBroadcaster().Subscribe(
+      [](SlotEntryInfo info) { BattleBeastGenerator->EnterTheBattle(info); });
+  LobbyRuler->OnSlotEjectBroadcaster().Subscribe(
+      [](SlotEjectInfo info) { BattleBeastGenerator->ExitTheBattle(info); });
+  LobbyRuler->OnSlotSwapBroadcaster().Subscribe(
+      [](SlotSwapInfo info) { BattleBeastGenerator->SwapBeastInSlot(info); });
   // TODO(join GameService): OnUpdateMaxClearStageBroadcaster() calls its ListenToUpdateMaxStage.
 
   // The order matters: each builds on what the earlier ones have built. The coin pools are in already.
