@@ -17,12 +17,11 @@ using engine::Emitter;
 
 // Effects that are played at a beast's feet rise this far to reach its middle.
 constexpr Vec2 kChest{0, 2.5f};
-constexpr Staging kUnderfoot{.layer = engine::SortingLayer::Ground, .order = 100};
 
 void FillBlows(FXElements& all) {
   all.beastDamagedFX = Pooled("BeastDamaged", Hit(kRed, 2.2f));
   all.beastDamagedExpFX = Pooled("BeastDamagedExp", Explosion(3.6f));
-  all.beastStepFX = Pooled("BeastStep", Dust(3, 2), kUnderfoot);
+  all.beastStepFX = Pooled("BeastStep", Dust(4, 2), kUnderfoot);
   all.beastProjectileDropFX = Pooled("BeastProjectileDrop", Smoke({kSand, kSnow}, 2.6f, 3));
   all.buildingDamagedFX =
       Pooled("BuildingDamaged", Debris("Fx_Brick", {kClay, kCream}, 3, 5, 1.1f) + Explosion(5));
@@ -46,12 +45,13 @@ struct Gunfire {
 
 Gunfire MakeGunfire(const std::string& army, Color color, const Look& explosion) {
   // The tracer is drawn by moving the effect from the muzzle to the mark in one leap.
-  const Emitter tracer{.sprite = "Fx_Streak",
+  const Emitter tracer{.sprite = "Fx_Shard",
                        .duration = 0.25f,
-                       .ratePerDistance = 0.6f,
+                       .ratePerDistance = 0.45f,
                        .worldSpace = true,
-                       .lifetime = 0.16f,
-                       .size = 1.3f,
+                       .lifetime = 0.2f,
+                       .size = 1.5f,
+                       .aspect = 0.7f,
                        .alignsToVelocity = true,
                        .color = color,
                        .fadeOut = 0.6f};
@@ -107,9 +107,9 @@ void FillSupport(FXElements& all) {
                        .loops = true,
                        .prewarms = true,
                        .burst = 1,
-                       .offset = {0, 2},
+                       .offset = {0, 2.5f},
                        .lifetime = 1,
-                       .size = 6.4f,
+                       .size = 7.4f,
                        .sizeOverLife = {0.97f, 1.03f},
                        .color = kIce,
                        .fadeIn = 0.5f,
@@ -179,6 +179,9 @@ Look Slipstream(Color color, float height) {
                  .fadeIn = 0.2f};
 }
 
+// Marks a skill that reaches the whole team.
+Look Rally(Color color) { return (Rays(color, 24).At({0, 4}) + Shockwave(color, 34)).Behind(); }
+
 Look Haste(Color color) {
   return Shockwave(color, 9) + Look(Emitter{.sprite = "Fx_Chevron",
                                             .duration = 0.55f,
@@ -223,14 +226,12 @@ void FillBuffs(FXElements& all) {
   all.beastSkillOffensePowerUpFX = OneOff("SkillOffensePowerUp", PowerUp("Fx_Arrow", kRed, 6));
   all.beastSkillOffensePowerUp2FX = OneOff("SkillOffensePowerUp2", PowerUp("Fx_Arrow", kPink, 6));
   all.beastSkillWholeBeastOffensePowerUpFX =
-      OneOff("SkillWholeBeastOffensePowerUp", Rays(kOrange, 18).At({0, 4}) + Shockwave(kRed, 34) +
-                                                  Rising("Fx_Flame", {kOrange, kRed}, 9, 14, 2.2f) +
-                                                  PowerUp("Fx_Arrow", kRed, 8));
+      OneOff("SkillWholeBeastOffensePowerUp",
+             Rally(kRed) + Rising("Fx_Flame", {kOrange, kRed}, 9, 14, 2.2f) + PowerUp("Fx_Arrow", kRed, 8));
   const Look coins = Rising("CoinGold", kSnow, 7, 13, 1.5f);
   all.beastSkillGoldUpByAttackFX = OneOff("SkillGoldUpByAttack", PowerUp("Fx_Twinkle", kGold, 7) + coins);
   all.beastSkillWholeBeastGoldUpByAttackFX =
-      OneOff("SkillWholeBeastGoldUpByAttack",
-             Rays(kYellow, 18).At({0, 4}) + Shockwave(kGold, 34) + PowerUp("Fx_Twinkle", kGold, 8) + coins);
+      OneOff("SkillWholeBeastGoldUpByAttack", Rally(kGold) + PowerUp("Fx_Twinkle", kGold, 8) + coins);
   all.beastSkillAttackSpeedUpFX = OneOff("SkillAttackSpeedUp", Haste(kIce));
   all.beastSkillAttackSpeedUp2FX = OneOff("SkillAttackSpeedUp2", Haste(kYellow));
   all.beastSkillHealSelfFX = OneOff("SkillHealSelf", Healing(kGreen, 5));
@@ -239,9 +240,8 @@ void FillBuffs(FXElements& all) {
   all.beastSkillHealSelfOnAttackFX =
       OneOff("SkillHealSelfOnAttack", Shockwave(kGreen, 8) + Rising("Fx_Heart", {kRed, kPink}, 5, 8, 1.7f) +
                                           Rising("Fx_Plus", kGreen, 5, 7, 1.4f));
-  all.beastSkillHealWholeBeastFX =
-      OneOff("SkillHealWholeBeast", Rays(kLime, 18).At({0, 4}) + Shockwave(kGreen, 34) +
-                                        Burst("Fx_Leaf", {kGreen, kPink}, 14, 16, 1.7f).At({0, 4}));
+  all.beastSkillHealWholeBeastFX = OneOff(
+      "SkillHealWholeBeast", Rally(kGreen) + Burst("Fx_Leaf", {kGreen, kPink}, 14, 16, 1.7f).At({0, 4}));
 
   all.beastSkillOffensePowerUpCircleFX = Circle("OffensePowerUpCircle", kRed, "Fx_Arrow");
   all.beastSkillAttackGoldUpCircleFX = Circle("AttackGoldUpCircle", kGold, "Fx_Star");
@@ -315,7 +315,7 @@ void FillSkillHits(FXElements& all) {
   all.beastSkillThrowRockHitFX =
       OneOff("ThrowRockHit", (Debris("Fx_Chunk", {kStone, kClay}, 8, 8, 1.7f) + Hit(kOrange, 8)).At({0, 2}));
   all.beastSkillEnergyWaveHitFX =
-      OneOff("EnergyWaveHit", (Rays(kIce, 26, 0.6f) + Sparks(kIce, 14, 16) + Blast(kBlue, 12)).At({0, 4}));
+      OneOff("EnergyWaveHit", (Rays(kIce, 26, 0.6f) + Sparks(kIce, 14, 16) + Blast(kTeal, 12)).At({0, 4}));
   all.wreckDamagedByBeastSkillFX =
       OneOff("WreckDamagedByBeastSkill", Ring(kCream, 13) + Debris("Fx_Brick", {kClay, kCream}, 6, 7, 1.4f) +
                                              Stars(kYellow, 5, 9) + Pow(kOrange, 8.5f));
@@ -351,8 +351,8 @@ void FillLobby(FXElements& all) {
   all.unionMutantFX = Pooled("UnionMutant", (Celebration(kViolet, 10) + Smoke({kViolet, kPink}, 6, 7) +
                                              Burst("Fx_Zap", {kLime, kGreen}, 7, 11, 2.8f))
                                                 .At(kMiddle));
-  all.unionOverFX = Pooled("UnionOver", Rays(kYellow, 17, 1).At(kMiddle) + PowerUp("Fx_Arrow", kGold, 6) +
-                                            Confetti(9).At(kMiddle));
+  all.unionOverFX = Pooled("UnionOver", Rays(kYellow, 17, 1).At(kMiddle).Behind() +
+                                            PowerUp("Fx_Arrow", kGold, 6) + Confetti(9).At(kMiddle));
   all.unionAutoFX = AutoUnion();
   all.overClockFX = OneOff("OverClock", Celebration(kIce, 12) +
                                             Burst("Fx_Zap", {kYellow, kIce}, 8, 15, 3.2f).Times(3, 0.25f) +

@@ -18,6 +18,7 @@ bool Streams(const Emitter& emitter) { return emitter.rate > 0 || emitter.ratePe
 template <class Change>
 Look Changed(Look look, Change change) {
   std::ranges::for_each(look.Emitters, change);
+  std::ranges::for_each(look.Backdrop, change);
   return look;
 }
 
@@ -25,13 +26,15 @@ Look Changed(Look look, Change change) {
 Emitter Conductor(const Look& look) {
   Emitter conductor{.duration = kInstant, .lifetime = 0};
   float end = kInstant;
-  for (const Emitter& each : look.Emitters) {
+  const auto span = [&](const Emitter& each) {
     const float emitting = each.loops ? kInstant : each.delay + each.duration;
     conductor.duration = std::max(conductor.duration, emitting);
     conductor.loops |= each.loops;
     conductor.realTime |= each.realTime;
     end = std::max(end, emitting + each.lifetime.max);
-  }
+  };
+  std::ranges::for_each(look.Backdrop, span);
+  std::ranges::for_each(look.Emitters, span);
   conductor.lifetime = end - conductor.duration;
   return conductor;
 }
@@ -105,18 +108,33 @@ Look Look::InRealTime() const {
   return Changed(*this, [](Emitter& each) { each.realTime = true; });
 }
 
+Look Look::Behind() const {
+  Look behind;
+  behind.Backdrop = Backdrop;
+  behind.Backdrop.insert(behind.Backdrop.end(), Emitters.begin(), Emitters.end());
+  return behind;
+}
+
 Look operator+(Look back, const Look& front) {
+  back.Backdrop.insert(back.Backdrop.end(), front.Backdrop.begin(), front.Backdrop.end());
   back.Emitters.insert(back.Emitters.end(), front.Emitters.begin(), front.Emitters.end());
   return back;
 }
 
 Ref<engine::ParticleSystem> Attach(Ref<Object> host, const Look& look, const Staging& staging) {
-  if (look.Emitters.size() == 1 && look.Emitters[0].delay == 0) {
+  if (look.Backdrop.empty() && look.Emitters.size() == 1 && look.Emitters[0].delay == 0) {
     return AddSystem(host, look.Emitters[0], staging, 0);
   }
   int rank = 0;
-  for (const Emitter& each : look.Emitters)
+  const bool isOverActors = staging.layer == engine::SortingLayer::Effect;
+  const Staging ground =
+      isOverActors ? Staging{kUnderfoot.layer, kUnderfoot.order, staging.playsOnEnable} : staging;
+  for (const Emitter& each : look.Backdrop) {
+    AddSystem(Object::Create(each.sprite, host), each, ground, rank++);
+  }
+  for (const Emitter& each : look.Emitters) {
     AddSystem(Object::Create(each.sprite, host), each, staging, rank++);
+  }
   return AddSystem(host, Conductor(look), staging, 0);
 }
 

@@ -40,8 +40,11 @@ struct Look {
   Look LeftBehind() const;
   // Plays on while the game is held still.
   Look InRealTime() const;
+  // Drawn first and, if the rest is on the Effect layer, on the ground behind the actors.
+  Look Behind() const;
 
   std::vector<engine::Emitter> Emitters;
+  std::vector<engine::Emitter> Backdrop;
 };
 
 Look operator+(Look back, const Look& front);
@@ -51,6 +54,8 @@ struct Staging {
   int order = 0;
   bool playsOnEnable = true;
 };
+
+inline constexpr Staging kUnderfoot{.layer = engine::SortingLayer::Ground, .order = 100};
 
 // The returned system is on `host`. It plays and stops the whole look, and lasts as long as all of it.
 Ref<engine::ParticleSystem> Attach(Ref<Object> host, const Look& look, const Staging& staging = {});

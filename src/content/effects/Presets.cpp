@@ -288,13 +288,13 @@ Look Shock(Color color, float size) {
 }
 
 Look Healing(Color color, float size) {
-  return Shockwave(Paler(color), size * 1.4f) + Pillar(color, size * 0.75f, 1) +
+  return (Shockwave(Paler(color), size * 1.4f) + Pillar(color, size, 1)).Behind() +
          Sparkles({kSnow, Paler(color)}, size).At({0, size / 2}) +
          Rising("Fx_Plus", {color, Paler(color)}, size * 0.8f, 12, 1.5f);
 }
 
 Look PowerUp(const char* sprite, Color color, float size) {
-  return Shockwave(color, size * 1.7f).Times(2, 0.2f) + Pillar(color, size * 0.75f) +
+  return (Shockwave(color, size * 1.7f).Times(2, 0.2f) + Pillar(color, size)).Behind() +
          Sparks({color, kSnow}, 10, size).At({0, size * 0.4f}) + Rising(sprite, color, size * 0.9f, 13, 1.8f);
 }
 

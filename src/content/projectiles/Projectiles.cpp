@@ -110,7 +110,7 @@ void FillSkills(ProjectilePlayerElements& all) {
   all.skill_CarpetBoming = RollingBomb("CarpetBoming", looks::BouncingBomb());
   all.skill_ElectricWave = Beam("ElectricWave", looks::ElectricArc(kYellow));
   all.skill_ElectricWave2 = Beam("ElectricWave2", looks::ElectricArc(kViolet));
-  all.skill_PowerWave = Ram("PowerWave", looks::GroundWave(kBlue, 5.5f));
+  all.skill_PowerWave = Ram("PowerWave", looks::Breaker());
   all.skill_StrongFist = Ram("StrongFist", looks::Fist(kRed));
   all.skill_StrongFist2 = Ram("StrongFist2", looks::Fist(kIce));
   all.skill_BoneRain = Downpour("BoneRain", looks::BoneRain(kCream));
@@ -139,7 +139,7 @@ void FillSkills(ProjectilePlayerElements& all) {
   all.skill_ThunderRadiation2 = Radiation("ThunderRadiation2", looks::ThunderRing(kTeal));
   all.skill_SwordFlapping = Swords("SwordFlapping", looks::SwordStorm(kIce));
   all.skill_SwordFlapping2 = Swords("SwordFlapping2", looks::SwordStorm(kPink));
-  all.skill_EnergyWave = Sweep("EnergyWave", looks::GroundWave(kIce, 11));
+  all.skill_EnergyWave = Sweep("EnergyWave", looks::EnergyBall());
 }
 
 void FillOthers(ProjectilePlayerElements& all) {

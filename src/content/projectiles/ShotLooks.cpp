@@ -78,6 +78,7 @@ void BuildBody(Ref<Object> body, const ShotLook& look) {
   const auto picture = AddPicture("Picture", body, sprite, look.tint, kBodyOrder);
   picture->SetLocalScale(look.size / sprite->Bounds.Size().x);
   picture->SetLocalRotation(look.rotation);
+  picture->SetLocalPosition({look.at, 0});
   if (look.hot) {
     const auto heart = AddPicture("Heart", picture, engine::Sprite::Get("Fx_Glow"), kSnow, kBodyOrder + 1);
     heart->SetLocalScale(sprite->Bounds.Size().y * 0.28f);
@@ -322,15 +323,23 @@ ShotLook ElectricArc(Color color) {
   return {.effect = arc(kSnow, -0.8f, kFlicker) + arc(color, 0.9f, 0) + Shock(color, 3.5f).Times(8, 0.25f)};
 }
 
-ShotLook GroundWave(Color color, float size) {
+ShotLook Breaker() {
   return {.sprite = "Fx_Crest",
-          .size = size,
-          .tint = color,
-          .effect = Trail("Fx_Puff", {color, kSnow}, size * 0.4f, 0.9f, 0.45f).At({-size * 0.4f, 0.4f}) +
-                    Trail("Fx_Twinkle", kSnow, size * 0.25f, 0.7f)
-                        .Over({1, size * 0.7f})
-                        .At({-size * 0.4f, size * 0.45f}),
-          .parting = Smoke({color, kSnow}, size).At({0, size / 3})};
+          .size = 6,
+          .tint = kIce,
+          .effect = Trail("Fx_Puff", {kIce, kSnow}, 2.2f, 0.9f, 0.45f).At({-2.5f, 0.4f}),
+          .parting = Debris("Fx_Dot", {kBlue, kIce}, 9, 7, 1.1f).At({0, 2})};
+}
+
+ShotLook EnergyBall() {
+  constexpr Vec2 kMiddle{0, 4};
+  return {.sprite = "Fx_Comet",
+          .size = 13,
+          .tint = kTeal,
+          .hot = true,
+          .at = kMiddle,
+          .effect = Trail("Fx_Puff", {kSand, kSnow}, 3, 0.6f, 0.5f).At({-2, 0.4f}) +
+                    Trail("Fx_Zap", {kTeal, kSnow}, 3.5f, 0.6f).Over({2, 7}).At(kMiddle - Vec2(6, 0))};
 }
 
 ShotLook Fist(Color color) {

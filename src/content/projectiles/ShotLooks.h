@@ -19,6 +19,7 @@ struct ShotLook {
   // Gives a tinted body a white heart.
   bool hot = false;
   float rotation = 0;
+  Vec2 at{0};
 
   // Plays from the launch. A perform that waits for it needs one that ends.
   fx::Look effect;
@@ -53,7 +54,8 @@ ShotLook Boulder();
 ShotLook Screw(Color sparks);
 ShotLook BouncingBomb();
 ShotLook ElectricArc(Color color);
-ShotLook GroundWave(Color color, float size);
+ShotLook Breaker();
+ShotLook EnergyBall();
 ShotLook Fist(Color color);
 ShotLook BoneRain(Color color);
 ShotLook Rocket(const char* sprite, float size, fx::Tint smoke);
