@@ -14,12 +14,7 @@ constexpr Vec2 kOverTheRoad{0, 52};
 
 class LootTest : public BattleTest {
  protected:
-  LootTest() {
-    StartAt(1);
-    UserProperty::Gold.SetValue(0);
-    UserProperty::Meat.SetValue(0);
-    UserProperty::Candy.SetValue(0);
-  }
+  LootTest() { StartAt(1, {}, {{"Property_Gold", 0}, {"Property_Meat", 0}, {"Property_Candy", 0}}); }
 };
 
 TEST_F(LootTest, GoldIsSplitIntoCoinsByItsAmountAndSource) {
@@ -44,6 +39,8 @@ TEST_F(LootTest, GoldIsSplitIntoCoinsByItsAmountAndSource) {
       {101, kGoldFromFieldObject, 0, false, false, 2, 100},
       {kMost, kGoldCounted, 1, false, true, 1, static_cast<double>(kMost)},
   };
+  // Emptying the wallet counts as spending, and level-up windows would get in the way.
+  UserProperty::AccountLevel = 999;
   for (const Case& drop : cases) {
     SCOPED_TRACE(drop.amount);
     UserProperty::Gold.SetValue(0);
@@ -128,8 +125,6 @@ TEST_F(LootTest, GoldPerMinuteIsAveragedAtPlainSpeed) {
 
 TEST_F(LootTest, ExperienceCarriesOverSeveralLevelsAndStopsAtTheLast) {
   const auto need = [](int level) { return GameDB->AccountDic.At(level).EXP; };
-  UserProperty::AccountLevel = 1;
-  UserProperty::AccountEXP = 0;
   AddExp(need(1) + need(2) + 1);
   EXPECT_EQ(UserProperty::AccountLevel, 3);
   EXPECT_EQ(UserProperty::AccountEXP, 1);

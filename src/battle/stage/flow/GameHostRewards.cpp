@@ -4,10 +4,13 @@
 #include "battle/stage/loot/CoinObjectPool.h"
 #include "core/App.h"
 #include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/RewardChance.h"
 #include "data/UserProperty.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
 
 using engine::Random;
 
@@ -99,7 +102,11 @@ void TryLootEquipItem(int situation) {
 }
 
 void ReloadBattleBeastStamina() {
-  // TODO(join UIBeastLaneSlot): ReloadBeastStamina() on the lobby's LaneSlots of each id in BeastSlots.
+  // A save is loaded before there is a lobby to show it.
+  if (!IsInitialized) return;
+  for (const auto& [slotID, slot] : Bind->Lobby->LaneSlots) {
+    if (UserProperty::BeastSlots.Contains(slotID)) slot->ReloadBeastStamina();
+  }
 }
 
 void SetAllBeastFullStamina() {
