@@ -15,21 +15,23 @@
 #include "lobby/UIBeastCreateSelector.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
+#include "lobby/upgrades/UILevelBattle.h"
+#include "lobby/upgrades/UILevelBeast.h"
+#include "lobby/upgrades/UILevelCreate.h"
+#include "lobby/upgrades/UILevelInvent.h"
+#include "meta/quests/UIQuest.h"
 
 using engine::Random;
 
 LobbyRuler::LobbyRuler() {
-  // TODO(join UILevelBeast): LevelBeast = std::make_shared<UILevelBeast>();
-
-  // TODO(join UILevelCreate): LevelCreate = std::make_shared<UILevelCreate>();
-
-  // TODO(join UILevelBattle): LevelBattle = std::make_shared<UILevelBattle>();
-
-  // TODO(join UILevelInvent): LevelInvent = std::make_shared<UILevelInvent>();
+  LevelBeast = std::make_shared<UILevelBeast>();
+  LevelCreate = std::make_shared<UILevelCreate>();
+  LevelBattle = std::make_shared<UILevelBattle>();
+  LevelInvent = std::make_shared<UILevelInvent>();
 
   // TODO(join UIEquip): EquipMaster = std::make_shared<UIEquip>();
 
-  // TODO(join UIQuest): QuestMaster = std::make_shared<UIQuest>();
+  QuestMaster = std::make_shared<UIQuest>();
 
   // TODO(join UIBookBeast): BookBeast = std::make_shared<UIBookBeast>();
 
@@ -59,17 +61,14 @@ void LobbyRuler::Initialize() {
   lobby->AccountLevelUp->Host()->SetActive(false);
   lobby->NewBeast->Host()->SetActive(false);
 
-  // TODO(join UILevelBeast): LevelBeast->Initialize();
-
-  // TODO(join UILevelCreate): LevelCreate->Initialize();
-
-  // TODO(join UILevelBattle): LevelBattle->Initialize();
-
-  // TODO(join UILevelInvent): LevelInvent->Initialize();
+  LevelBeast->Initialize();
+  LevelCreate->Initialize();
+  LevelBattle->Initialize();
+  LevelInvent->Initialize();
 
   // TODO(join UIEquip): EquipMaster->Initialize();
 
-  // TODO(join UIQuest): QuestMaster->Initialize();
+  QuestMaster->Initialize();
 
   // TODO(join UIBookBeast): BookBeast->Initialize();
 
@@ -93,7 +92,7 @@ void LobbyRuler::RegistSubscribes() {
 void LobbyRuler::onUnion(int beastID) {
   if (UserProperty::SetBeastDiscovery(beastID)) {
     RequestReloadBeastList();
-    // TODO(join UILevelCreate): reload LevelCreate's item for eLobbyStatus::CreatorUpgrade.
+    LevelCreate->ItemDic.At(eLobbyStatus::CreatorUpgrade)->ReloadInfo();
     EnqueueNewBeast(beastID);
   }
   onBeastCountChangeMic.Say();
@@ -194,7 +193,7 @@ void LobbyRuler::RefreshBeastCountUI() {
 }
 
 void LobbyRuler::RequestReloadBeastList() {
-  // TODO(join UILevelBeast): LevelBeast->ReloadInfo();
+  LevelBeast->ReloadInfo();
 
   // TODO(join UIBookBeast): BookBeast->ReloadInfo();
 }

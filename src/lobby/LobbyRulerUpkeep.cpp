@@ -16,6 +16,10 @@
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
+#include "lobby/upgrades/UILevelBattle.h"
+#include "lobby/upgrades/UILevelBeast.h"
+#include "lobby/upgrades/UILevelCreate.h"
+#include "lobby/upgrades/UILevelInvent.h"
 
 namespace {
 
@@ -133,19 +137,16 @@ void LobbyRuler::setBeastTouch(bool enabled) {
 }
 
 void LobbyRuler::RequestReloadGoldUI() {
-  // TODO(join UILevelBeast): LevelBeast->ReloadInfo();
-
-  // TODO(join UILevelBattle): LevelBattle->ReloadInfo();
+  LevelBeast->ReloadInfo();
+  LevelBattle->ReloadInfo();
 
   // TODO(join UIShopGamePart): ShopGamePart->ReloadInfoGold();
 }
 
 void LobbyRuler::RequestReloadCandyUI() {
-  // TODO(join UILevelCreate): LevelCreate->ReloadInfo();
-
-  // TODO(join UILevelBattle): LevelBattle->ReloadInfo();
-
-  // TODO(join UILevelInvent): LevelInvent->ReloadInfo();
+  LevelCreate->ReloadInfo();
+  LevelBattle->ReloadInfo();
+  LevelInvent->ReloadInfo();
 
   // TODO(join UIEquip): EquipMaster->ReloadByCandy();
 

@@ -54,7 +54,8 @@ TEST_F(HoldButton, TheSteadyKindDoublesItsPaceAfterClick115) {
   Make<UIBeastLevelUPEventTrigger>(canvas);
   Press({0, 0});
   RunSeconds(6);
-  for (auto [click, gap] : {std::pair{1, 2}, {114, 2}, {115, 1}, {150, 1}}) EXPECT_EQ(GapAfter(click), gap) << click;
+  for (auto [click, gap] : {std::pair{1, 2}, {114, 2}, {115, 1}, {150, 1}})
+    EXPECT_EQ(GapAfter(click), gap) << click;
 }
 
 TEST_F(HoldButton, TheRewardKindKeepsRealTime) {

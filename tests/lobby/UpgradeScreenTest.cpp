@@ -132,6 +132,8 @@ TEST_F(UpgradeScreen, AnOverClockMergesForFreeWaitsOutAPauseAndAddsUp) {
   Open({"Upgrade"}, {{"Property_Candy", 6000}, {"Property_Meat", 0}, {"Lobby_OverClockRemainTime", 30}});
   // Known beasts bring up no windows.
   for (const int id : GameDB->BeastKeyIDList) U::SetBeastDiscovery(id);
+  GameDB->CreateFuncActiveDic.At(eLobbyStatus::OverClock) = kVeteran;
+  GameHost::LobbyRuler->RequestReloadCandyUI();
   TapInList("OverClock/Body/LevelUp");
   Play("wait 10");
   EXPECT_NEAR(U::OverClockRemainTime, 50, 0.2);

@@ -9,7 +9,7 @@
 class LobbyPageTest : public BattleTest {
  protected:
   // At this account level every page is open, and nothing that a test spends earns another.
-  static constexpr int kVeteran = 2000;
+  static constexpr int kVeteran = 900;
 
   // `tabs` are tapped in turn.
   void Open(std::initializer_list<std::string> tabs, Json save = Json::object()) {

@@ -4,6 +4,7 @@
 #include "content/lobby/MainMenu.h"
 #include "content/lobby/Pen.h"
 #include "content/lobby/RewardWindows.h"
+#include "content/lobby/UpgradePages.h"
 #include "content/lobby/WalletBar.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
@@ -17,11 +18,14 @@ void BuildScreens(const LobbyStage& stage) {
 
   // TODO(join UILane): BuildLanes(stage): the slots, the return queue, the mutant machine, the beast info.
 
-  // TODO(join UILevelBeast): BuildUpgrades(stage): beastPage, createPage, battlePage and inventPage.
+  BuildBeastPage(stage);
+  BuildCreatePage(stage);
+  BuildBattlePage(stage);
+  BuildInventPage(stage);
 
   // TODO(join UIEquip): BuildEquipment(stage): equipPage.
 
-  // TODO(join UIQuest): BuildQuests(stage): questPage.
+  BuildQuestPage(stage);
 
   // TODO(join UIBookBeast): BuildBooks(stage): bookPage and bossPage.
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/upgrades/UILevelBeast.h"
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
 
@@ -48,11 +49,15 @@ Routine UIScenarioLearnBeastLevelUp::Film() {
   co_await leadToTab(kBeastLevelTab);
   co_await RealSeconds(0.33);
 
-  // TODO(join UILevelBeast): the row, its gauge and its button.
+  const auto row = GameHost::LobbyRuler->LevelBeast->ItemDic.At(kSecondBeast);
+  placeCircle(row->CostGauge->Rect()->WorldBox().Center());
   setLevelUpEnabled(kFirstBeast, false);
   for (int count = 0; count < kLevelUps; ++count) {
     // A tap counts even when the gold does not cover it.
-    onFakeTap([this] { ++taps; });
+    onFakeTap([this, row] {
+      row->LevelUp->OnClick.Raise();
+      ++taps;
+    });
     co_await AppearLvButtonGuide();
     while (taps == count) {
       // The list switches it on again whenever the gold changes.

@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/upgrades/UILevelBeast.h"
 #include "meta/tutorial/UITutorial.h"
 #include "meta/tutorial/UITutorialLockGauge.h"
 
@@ -62,9 +63,7 @@ void UIScenario::setLobbyBottom(float share) {
 }
 
 void UIScenario::setLevelUpEnabled(int beastID, bool enabled) {
-  // TODO(join UILevelBeast): GameHost::LobbyRuler->LevelBeast->ItemDic.At(beastID)->LevelUp->Interactable =
-  // enabled;
-  (void)beastID, (void)enabled;
+  GameHost::LobbyRuler->LevelBeast->ItemDic.At(beastID)->LevelUp->Interactable = enabled;
 }
 
 void UIScenario::hideGuides() {
