@@ -10,6 +10,8 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "battle/stage/ending/Ending.h"
+#include "core/assets/UIElements.h"
 
 using namespace engine;
 
@@ -45,9 +47,9 @@ Routine App::startEnding() {
   RequestEndingPause();
   co_await NextFrame();
 
-  // TODO(join Ending): Ending = Clone(UIElements->ending);
+  Ending = Clone(UIElements->ending);
   co_await NextFrame();
-  // TODO(join Ending): Ending->Initialize();
+  Ending->Initialize();
   co_await NextFrame();
 
   LobbyCamera->SetEnabled(false);
@@ -56,7 +58,7 @@ Routine App::startEnding() {
   lobby->BeastParent->SetActive(false);
   GameHost::Bind->Battle->Host()->SetActive(false);
   co_await RealSeconds(1);
-  // TODO(join Ending): Ending->PlayNextScene();
+  Ending->PlayNextScene();
 }
 
 Routine App::finishEnding() {
@@ -69,7 +71,7 @@ Routine App::finishEnding() {
   lobby->BeastParent->SetActive(true);
   co_await NextFrame();
   LobbyCamera->SetEnabled(true);
-  // TODO(join Ending): Destroy(std::exchange(Ending, nullptr)->Host());
+  Destroy(std::exchange(Ending, nullptr)->Host());
   co_await NextFrame();
   BattleCamera->SetEnabled(true);
   co_await NextFrame();

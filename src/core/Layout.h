@@ -35,11 +35,13 @@ inline constexpr float kFarClip = 50, kFarClipCropped = 6;
 inline constexpr int kBattleLayer = 0;
 inline constexpr int kLobbyLayer = 5;
 inline constexpr int kBossLibraryLayer = 29;
+inline constexpr int kEndingLayer = 30;
 
 // The lobby camera covers the whole screen and draws over the battle.
 inline constexpr int kBattleCameraDepth = 0;
 inline constexpr int kLobbyCameraDepth = 1;
 inline constexpr int kBossLibraryCameraDepth = 2;
+inline constexpr int kEndingCameraDepth = 3;
 
 // Orders in the UI sorting layer, for canvases that a camera draws.
 inline constexpr int kBattleHudOrder = 0;

@@ -15,7 +15,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kLoadingHint = 99100003;
+constexpr int kLoadingHint = 130000103;
 
 Ref<Object> Overlay(Ref<Object> parent, std::string name, int order, Vec2 size = layout::kCanvasSize) {
   return kit::Canvas(parent, std::move(name), {.mode = Canvas::Mode::Overlay, .order = order, .size = size})

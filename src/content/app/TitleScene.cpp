@@ -6,13 +6,14 @@
 #include "core/pages/Scene_Title.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Figure.h"
+#include "core/ui/SetUIBoundsForNotch.h"
 
 namespace content {
 namespace {
 
 using namespace engine;
 
-constexpr int kPlayWord = 99100001, kWakingWord = 99100002;
+constexpr int kPlayWord = 130000101, kWakingWord = 130000102;
 
 // The beasts on the meadow, back to front. Places are from the middle of the screen; all face inwards.
 struct Actor {
@@ -108,6 +109,8 @@ void BuildTitleScene(Ref<Object> stage) {
   BuildCity(root);
 
   auto canvas = title->UICanvas = kit::Canvas(root, "Canvas", {.distance = layout::kCanvasDistance});
+  title->UIBounds = root->Add<SetUIBoundsForNotch>();
+  title->UIBounds->Canvas = canvas;
   auto logo = kit::Picture(kit::Group(canvas, "Heading"), "Logo",
                            {.at = {0, 215}, .size = {330, 126}, .sprite = "Logo"});
   title->LogoAni = Sway(logo->Host(), Channel::Rotation, 1.2f, 3.2f);

@@ -14,6 +14,7 @@
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
+#include "content/ending/EndingTemplate.h"
 
 namespace content {
 namespace {
@@ -40,7 +41,7 @@ void FillUIElements(UIElements& catalogue) {
 
   // TODO(join UIAgreementKR): agreementKR and agreementEU, on overlay canvases of layout::kConsentOrder.
 
-  // TODO(join Ending): ending.
+  catalogue.ending = MakeEndingTemplate();
 }
 
 }  // namespace

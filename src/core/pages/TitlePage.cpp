@@ -6,6 +6,7 @@
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
+#include "core/ui/SetUIBoundsForNotch.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ void TitlePage::bindMainGUI() {
   bind = mainAsset.Bind();
   bind->UICanvas->SetWorldCamera(app->LobbyCamera);
   app->UI->SetUIRatio();
-  // TODO(join SetUIBoundsForNotch): bind->UIBounds->SetUISafeArea();
+  bind->UIBounds->SetUISafeArea();
 
   bind->StartButton->Host()->SetActive(false);
   bind->InitGO->SetActive(true);
