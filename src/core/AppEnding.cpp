@@ -1,17 +1,17 @@
 // The way into the ending, and back out to the world.
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/ending/Ending.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "core/App.h"
 #include "core/GameHost.h"
+#include "core/assets/UIElements.h"
 #include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
-#include "battle/stage/ending/Ending.h"
-#include "core/assets/UIElements.h"
 
 using namespace engine;
 

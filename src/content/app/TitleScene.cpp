@@ -4,9 +4,9 @@
 #include "core/Layout.h"
 #include "core/pages/BuildInfo.h"
 #include "core/pages/Scene_Title.h"
+#include "core/ui/SetUIBoundsForNotch.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Figure.h"
-#include "core/ui/SetUIBoundsForNotch.h"
 
 namespace content {
 namespace {

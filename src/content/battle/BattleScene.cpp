@@ -72,7 +72,7 @@ Ref<TimeColorChanger> BuildDaylight(Ref<Object> root, Ref<Object> scenery) {
 
 // In the corner under the wallets: the middle of the band belongs to the wreck's gauge.
 void BuildStageNumber(Ref<Object> area, SubScene_Battle& battle) {
-  constexpr int kStageWord = 99100004;
+  constexpr int kStageWord = 130000104;
 
   auto plate = kit::Picture(area, "StagePlate",
                             {.at = {58, -layout::kTopBarHeight - 11},

@@ -8,13 +8,13 @@
 #include "content/effects/Effects.h"
 #include "content/lobby/Pen.h"
 #include "content/projectiles/Projectiles.h"
+#include "content/ending/EndingTemplate.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BeastElements.h"
 #include "core/assets/BossElements.h"
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
-#include "content/ending/EndingTemplate.h"
 
 namespace content {
 namespace {

@@ -15,7 +15,7 @@ using namespace engine;
 constexpr int kCharging = 130000301, kOneMore = 130000302;
 constexpr int kTheEnd = 130000303, kThanks = 130000304, kTapToGoOn = 130000305;
 
-constexpr std::string_view kLastBoss = "Beast_1000351_Icon";
+constexpr std::string_view kLastBoss = "Boss_4100301_Icon";
 
 // The creator at scale 1, and the place of its dome.
 constexpr Vec2 kCreatorSize{152, 168}, kDomeSize{96, 96}, kDomeAt{0, 24};
@@ -27,14 +27,17 @@ void animate(kit::Node piece, float length, std::vector<Track> tracks) {
   piece->Add<Animator>(MakeController(Clip{length, true, std::move(tracks)}))->UsesRealTime = true;
 }
 
-void throb(kit::Node piece) { animate(piece, 0.9f, {{"", Channel::Scale, {{0, 1}, {0.45f, 1.08f}, {0.9f, 1}}}}); }
+void throb(kit::Node piece) {
+  animate(piece, 0.9f, {{"", Channel::Scale, {{0, 1}, {0.45f, 1.08f}, {0.9f, 1}}}});
+}
 
 Ref<Image> cover(kit::Node parent, std::string name, Color color) {
   return kit::Picture(parent, std::move(name), {.size = kit::kScreen + 8.f, .color = color});
 }
 
 void rays(kit::Node parent, Vec2 at, Color color, float turnSeconds) {
-  auto picture = kit::Picture(parent, "Rays", {.at = at, .size = {1000, 1000}, .sprite = "EndingRays", .color = color});
+  auto picture =
+      kit::Picture(parent, "Rays", {.at = at, .size = {1000, 1000}, .sprite = "EndingRays", .color = color});
   animate(picture, turnSeconds, {{"", Channel::Rotation, {{0, 0}, {turnSeconds, -30, Ease::Linear}}}});
 }
 
@@ -50,14 +53,20 @@ void crowd(kit::Node parent, std::initializer_list<Cheer> beasts) {
     std::string sprite = "Beast_" + std::to_string(beast.id) + "_Icon";
     Vec2 shape = Sprite::Get(sprite)->Bounds.Size();
     Vec2 size = shape * (beast.height / shape.y);
-    kit::Picture(parent, "Shadow", {.at = {beast.x, beast.feet + 2}, .size = {size.x * 0.8f, 12}, .sprite = kit::kDisc,
-                                    .color = kit::kInk.WithAlpha(0.18f), .stretch = true});
-    auto picture = kit::Picture(parent, "Beast", {.at = {beast.x, beast.feet + size.y / 2}, .size = size, .sprite = sprite});
+    kit::Picture(parent, "Shadow",
+                 {.at = {beast.x, beast.feet + 2},
+                  .size = {size.x * 0.8f, 12},
+                  .sprite = kit::kDisc,
+                  .color = kit::kInk.WithAlpha(0.18f),
+                  .stretch = true});
+    auto picture = kit::Picture(parent, "Beast",
+                                {.at = {beast.x, beast.feet + size.y / 2}, .size = size, .sprite = sprite});
     // They all face the middle.
     if (beast.x > 0) picture->Host()->SetLocalScale({-1, 1, 1});
     float beat = beast.beat;
-    animate(picture, beat, {{"", Channel::Y, {{0, 0}, {beat * 0.4f, 12, Ease::Out}, {beat * 0.8f, 0, Ease::In}}},
-                            {"", Channel::ScaleY, {{0, 1}, {beat * 0.8f, 1}, {beat * 0.9f, 0.93f}, {beat, 1}}}});
+    animate(picture, beat,
+            {{"", Channel::Y, {{0, 0}, {beat * 0.4f, 12, Ease::Out}, {beat * 0.8f, 0, Ease::In}}},
+             {"", Channel::ScaleY, {{0, 1}, {beat * 0.8f, 1}, {beat * 0.9f, 0.93f}, {beat, 1}}}});
   }
 }
 
@@ -66,12 +75,15 @@ Ref<Image> face(kit::Node creator, std::string name, std::string_view sprite) {
 }
 
 Ref<Image> creator(kit::Node parent, Vec2 at) {
-  auto machine = kit::Picture(parent, "Creator", {.at = at, .size = kCreatorSize, .sprite = "CreatorPicture"});
+  auto machine =
+      kit::Picture(parent, "Creator", {.at = at, .size = kCreatorSize, .sprite = "CreatorPicture"});
   face(machine, "Dome", "EndingFaceOff");
   return machine;
 }
 
-Ref<Object> mark(kit::Node parent, Vec2 at) { return kit::Group(parent, "Target", {.at = at, .size = {1, 1}}); }
+Ref<Object> mark(kit::Node parent, Vec2 at) {
+  return kit::Group(parent, "Target", {.at = at, .size = {1, 1}});
+}
 
 void build(Ref<Object> page, EndingCut01& cut) {
   cover(page, "Dark", Color::Hex(0x5a1f45));
@@ -94,8 +106,12 @@ void build(Ref<Object> page, EndingCut01& cut) {
 void build(Ref<Object> page, EndingCut02& cut) {
   cut.BackBlack = cover(page, "Back", kBlack);
   auto hill = kit::Picture(page, "Hill", {.at = {0, -160}, .size = {360, 960}, .sprite = "EndingHill"});
-  crowd(hill, {{1000340, -105, 68, 120, 0.9f}, {1000330, 100, 110, 100, 1.1f}, {1000250, 112, 42, 82, 0.7f},
-               {1000210, -8, 70, 128, 0.8f}, {1000130, -112, 8, 78, 0.65f}, {1000090, 62, 2, 66, 0.5f},
+  crowd(hill, {{1000340, -105, 68, 120, 0.9f},
+               {1000330, 100, 110, 100, 1.1f},
+               {1000250, 112, 42, 82, 0.7f},
+               {1000210, -8, 70, 128, 0.8f},
+               {1000130, -112, 8, 78, 0.65f},
+               {1000090, 62, 2, 66, 0.5f},
                {1000010, -28, 0, 50, 0.45f}});
   cut.BeastVictoryT = hill->Host();
   auto machine = creator(hill, {0, -225});
@@ -127,10 +143,12 @@ void build(Ref<Object> page, EndingCut04& cut) {
   machine->Host()->SetLocalScale(kCloseUpScale);
   face(machine, "Screen", "EndingFaceSly");
   cut.BeastCreator = kit::Pressable(machine);
-  cut.BeastCreatorGauge = kit::Gauge(machine, "Charge", {.at = {0, -49}, .size = {62, 16}, .color = kit::kYellow});
+  cut.BeastCreatorGauge =
+      kit::Gauge(machine, "Charge", {.at = {0, -49}, .size = {62, 16}, .color = kit::kYellow});
 
   auto sign = [&](const char* name, int word, Color color) {
-    auto plate = kit::Picture(page, name, {.at = {0, 140}, .size = {240, 50}, .sprite = kit::kFramedPill, .color = color});
+    auto plate = kit::Picture(
+        page, name, {.at = {0, 140}, .size = {240, 50}, .sprite = kit::kFramedPill, .color = color});
     kit::Label(plate, "Text", {.size = {-28, -10}, .word = word, .style = {22, kWhite, 2.4f}});
     return plate;
   };
@@ -144,21 +162,28 @@ void build(Ref<Object> page, EndingCut04& cut) {
 void build(Ref<Object> page, EndingCut05& cut) {
   night(page);
   cut.Impact01 = kit::Picture(page, "Burst", {.at = {0, 90}, .size = {350, 350}, .sprite = "EndingBurst"});
-  cut.RobotArmT = kit::Picture(page, "Fist", {.at = {0, -400}, .size = {170, 460}, .sprite = "EndingFist"})->Host();
+  cut.RobotArmT =
+      kit::Picture(page, "Fist", {.at = {0, -400}, .size = {170, 460}, .sprite = "EndingFist"})->Host();
   cut.TargetT = mark(page, {0, -50});
-  cut.JunkT = kit::Picture(page, "Junk", {.at = {0, -205}, .size = {380, 260}, .sprite = "EndingJunk"})->Host();
+  cut.JunkT =
+      kit::Picture(page, "Junk", {.at = {0, -205}, .size = {380, 260}, .sprite = "EndingJunk"})->Host();
   cut.Impact02 = kit::Picture(page, "Scrap", {.at = {0, 10}, .size = {360, 280}, .sprite = "EndingScrap"});
   cut.FrontBlack = cover(page, "Black", kBlack);
 }
 
 void build(Ref<Object> page, EndingCut06& cut) {
   kit::Picture(page, "Hill", {.at = {0, -160}, .size = {360, 960}, .sprite = "EndingHill"});
-  crowd(page, {{1000350, -5, -90, 175, 1.3f}, {1000100, -125, -125, 66, 0.8f}, {1000040, 130, -125, 62, 0.6f},
-               {1000020, -62, -160, 48, 0.9f}, {1000010, 58, -160, 46, 0.45f}});
+  crowd(page, {{1000350, -5, -90, 175, 1.3f},
+               {1000100, -125, -125, 66, 0.8f},
+               {1000040, 130, -125, 62, 0.6f},
+               {1000020, -62, -160, 48, 0.9f},
+               {1000010, 58, -160, 46, 0.45f}});
   kit::Picture(page, "Logo", {.at = {0, 240}, .size = {260, 100}, .sprite = "Logo"});
-  kit::Label(page, "TheEnd", {.at = {0, 158}, .size = {320, 56}, .word = kTheEnd, .style = {40, kit::kYellow, 4}});
+  kit::Label(page, "TheEnd",
+             {.at = {0, 158}, .size = {320, 56}, .word = kTheEnd, .style = {40, kit::kYellow, 4}});
   kit::Label(page, "Thanks", {.at = {0, -215}, .size = {330, 66}, .word = kThanks, .style = kit::kCaption});
-  throb(kit::Label(page, "Tap", {.at = {0, -282}, .size = {300, 26}, .word = kTapToGoOn, .style = kit::kNumber}));
+  throb(kit::Label(page, "Tap",
+                   {.at = {0, -282}, .size = {300, 26}, .word = kTapToGoOn, .style = kit::kNumber}));
   cut.FrontBlack = cover(page, "Black", kBlack);
 }
 

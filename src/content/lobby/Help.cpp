@@ -30,11 +30,15 @@ void buildTipBanner(Ref<Object> parent) {
 
   auto window = kit::Group(banner->ParentObj, "Window", {.size = {-10, 0}});
   window->Add<engine::RectMask>();
-  auto mark = [](Ref<Object> on, const char* name, Vec2 side) { return kit::Group(on, name, {.size = {1, 1}, .anchor = side}); };
+  auto mark = [](Ref<Object> on, const char* name, Vec2 side) {
+    return kit::Group(on, name, {.size = {1, 1}, .anchor = side});
+  };
   banner->StartGuide = mark(window, "Start", kit::kRight);
   banner->EndGuide = mark(window, "End", kit::kLeft);
 
-  auto sentence = kit::Label(window, "Sentence", {.size = {1, 18}, .anchor = kit::kRight, .style = kit::kSmallCaption, .align = kit::kStart});
+  auto sentence =
+      kit::Label(window, "Sentence",
+                 {.size = {1, 18}, .anchor = kit::kRight, .style = kit::kSmallCaption, .align = kit::kStart});
   sentence->Style.wrap = false;
   sentence->Style.minSize = 0;
   sentence->Rect()->SetPivot(kit::kLeft);
@@ -55,7 +59,9 @@ void BuildEquipHelp(const LobbyStage& stage, const kit::Place& button) {
   auto window = buildWindow<UIEquipHelpWindow>(stage.windows, "EquipHelpWindow", 340);
   window->Subject->StringID = UIEquipHelpButton::kSubject;
   window->Content->StringID = UIEquipHelpButton::kContent;
-  auto opener = kit::IconButton(stage.equipPage, "Help", {button.at, button.size, button.anchor, kit::kNoWord, "Icon_Help", kit::kPurple, /*round=*/true});
+  auto opener = kit::IconButton(
+      stage.equipPage, "Help",
+      {button.at, button.size, button.anchor, kit::kNoWord, "Icon_Help", kit::kPurple, /*round=*/true});
   opener->Host()->Add<UIEquipHelpButton>()->HelpWindow = window;
 }
 

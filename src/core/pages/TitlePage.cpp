@@ -2,11 +2,11 @@
 
 #include "core/pages/WorldPage.h"
 #include "core/sound/SoundSystem.h"
+#include "core/ui/SetUIBoundsForNotch.h"
 #include "core/ui/UIService.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
-#include "core/ui/SetUIBoundsForNotch.h"
 
 using namespace engine;
 

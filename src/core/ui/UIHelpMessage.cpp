@@ -26,7 +26,8 @@ void UIHelpMessage::addTips(int first, int count) {
 int UIHelpMessage::GetHelpText() {
   const int level = UserProperty::AccountLevel;
   if (helpTextID.empty()) addTips(99100001, 18);
-  if (level >= GameData::EquipFindAllowAccountLevel && !std::exchange(isAddEquipHelp, true)) addTips(99100100, 5);
+  if (level >= GameData::EquipFindAllowAccountLevel && !std::exchange(isAddEquipHelp, true))
+    addTips(99100100, 5);
   if (level >= kInventionLevel && !std::exchange(isAddInventHelp, true)) addTips(99100200, 2);
   return helpTextID[Random::Range(0, static_cast<int>(helpTextID.size()))];
 }
@@ -71,7 +72,8 @@ Routine UIHelpMessageBanner::runBanner() {
     SentenceGuide->SetPosition(StartGuide->Position());
     co_await WaitUntil([] { return App::Instance()->CurrentScene == eScene::World; });
 
-    for (; ParentImg->Color.a < kAlpha; ParentImg->Color.a += kFadeInSpeed * bannerStep()) co_await NextFrame();
+    for (; ParentImg->Color.a < kAlpha; ParentImg->Color.a += kFadeInSpeed * bannerStep())
+      co_await NextFrame();
     while (SentenceEndGuide->Position().x >= EndGuide->Position().x) {
       co_await NextFrame();
       SentenceGuide->Translate({-kScrollSpeed * bannerStep(), 0, 0});

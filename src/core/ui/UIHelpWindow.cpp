@@ -25,7 +25,8 @@ void UIHelpWindow::open(bool backKeyRestoresTouch, Action afterFadeIn) {
 
   if (!isInitialized) Initialize();
   Ref self = this;
-  App::Instance()->BackKeyExecute.Push(this, [self, backKeyRestoresTouch] { self->closeWindow(backKeyRestoresTouch); });
+  App::Instance()->BackKeyExecute.Push(
+      this, [self, backKeyRestoresTouch] { self->closeWindow(backKeyRestoresTouch); });
   App::PlayUISound("Lobby_WindowOpen");
   App::Instance()->UI->FadeInWindow(Host(), kFadeSpeed, true, [self, afterFadeIn] {
     engine::Call(afterFadeIn);
