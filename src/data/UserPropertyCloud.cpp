@@ -17,7 +17,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/SubScene_Lobby.h"
-#include "meta/UIWindowForCloud.h"
+#include "meta/options/UIWindowForCloud.h"
 
 using engine::Format;
 using engine::Store;

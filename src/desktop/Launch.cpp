@@ -17,6 +17,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
+#include "desktop/StandInStore.h"
 
 namespace desktop {
 namespace {
@@ -50,6 +51,7 @@ void Prepare(const LaunchOptions& options) {
 
 void Start(const LaunchOptions& options) {
   Nimbra::OutsideSdk::Install(std::make_unique<StandInSdk>());
+  StorePlugIn::Install(std::make_unique<StandInStore>());
   KestruneTools::ResLoader::MountLocalVersion();
   content::RegisterAll();
   engine::Scenes::Register("Showcase", kit::BuildShowcase);

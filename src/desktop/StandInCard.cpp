@@ -39,6 +39,17 @@ void StandInCard::ShowPayment(Answer answer) {
   kit::Button(row, "Pay", {.word = kPay})->OnClick.Add([card] { card->close(true); });
 }
 
+void StandInCard::ShowList(int title, const std::vector<Row>& rows) {
+  auto panel = open([](bool) {})->buildFrame(title, {310, 420});
+  auto list = kit::ScrollList(panel, "List", {.at = {0, -7}, .size = {-20, -40}});
+  for (const Row& row : rows) {
+    auto well = kit::Well(list->Content, "Row", {.size = {0, 40}});
+    kit::Picture(well, "Icon", {.at = {22, 0}, .size = {28, 28}, .anchor = kit::kLeft, .sprite = row.icon});
+    kit::Label(well, "Name", {.at = {122, 0}, .size = {156, 34}, .anchor = kit::kLeft, .text = row.name, .align = kit::kStart});
+    kit::Label(well, "Value", {.at = {-44, 0}, .size = {72, 24}, .anchor = kit::kRight, .text = row.value, .align = kit::kEnd});
+  }
+}
+
 Ref<StandInCard> StandInCard::open(Answer answer) {
   auto root = Object::Create("StandInCard");
   root->Add<engine::ColliderShield>();
@@ -49,15 +60,20 @@ Ref<StandInCard> StandInCard::open(Answer answer) {
   return card;
 }
 
-Ref<Object> StandInCard::buildPanel(int title, int text, std::string_view icon) {
+Ref<Object> StandInCard::buildFrame(int title, Vec2 size) {
   auto canvas =
       kit::Canvas(Host(), "Canvas", {.mode = engine::Canvas::Mode::Overlay, .order = layout::kStandInOrder});
   kit::Dimmer(canvas, "Dimmer", 0.88f);
   auto panel =
-      kit::Panel(canvas, "Panel", {.size = {300, 270}, .title = title, .close = true, .tone = kit::kBlue});
+      kit::Panel(canvas, "Panel", {.size = size, .title = title, .close = true, .tone = kit::kBlue});
+  kit::CloseOf(panel)->OnClick.Add([this] { close(false); });
+  return panel;
+}
+
+Ref<Object> StandInCard::buildPanel(int title, int text, std::string_view icon) {
+  auto panel = buildFrame(title, {300, 270});
   kit::Picture(panel, "Icon", {.at = {0, -62}, .size = {60, 60}, .anchor = kit::kTop, .sprite = icon});
   kit::Label(panel, "Text", {.at = {0, 0}, .size = {260, 76}, .word = text});
-  kit::CloseOf(panel)->OnClick.Add([this] { close(false); });
   return panel;
 }
 

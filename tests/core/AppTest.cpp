@@ -237,6 +237,7 @@ TEST_F(AppTest, TheEndingHoldsTheWorldAndTheBackKeyFromStartToFinish) {
   EXPECT_EQ(Clock::TimeScale, 0.01f);
   EXPECT_FALSE(GameHost::Bind->Battle->Host()->ActiveSelf());
 
+  Play("wait 1");
   app->FinishEnding();
   Play("wait 4\n key Escape");
   EXPECT_FALSE(PopupIsUp());

@@ -15,7 +15,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/SubScene_Lobby.h"
-#include "meta/UIWindowForCloud.h"
+#include "meta/options/UIWindowForCloud.h"
 #include "platform/AdManager.h"
 #include "support/PlayTest.h"
 

@@ -1,0 +1,38 @@
+#include "meta/options/UIGameService.h"
+
+#include "core/App.h"
+#include "core/GameHost.h"
+#include "core/Localize.h"
+#include "core/PhoneInfo.h"
+#include "core/pages/Scene_World.h"
+#include "core/ui/UIButtonAnimation.h"
+#include "core/ui/UIService.h"
+#include "engine/ui/Pointer.h"
+#include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "platform/store/GameService.h"
+
+void UIGameService::Initialize() {
+  const SubScene_Lobby& lobby = *GameHost::Bind->Lobby;
+  SetDismissUIRequest();
+  wire(lobby.GSLeaderBoard, lobby.GSLeaderBoardEvent, [] { App::Instance()->GameService->ShowLearderboardUI(); });
+  wire(lobby.GSAchievement, lobby.GSAchievementEvent, [] { App::Instance()->GameService->ShowAchievementUI(); });
+}
+
+void UIGameService::wire(Ref<engine::EventRelay> button, Ref<UIButtonAnimation> animation, Action showView) {
+  constexpr int kOffline = 50799999;
+
+  button->On(engine::Pointer::Down).Add([this](const auto&) { wasOnBeast = GameHost::LobbyRuler->IsOnClickBeast; });
+  button->On(engine::Pointer::Up).Add([this, animation](const auto&) {
+    if (wasOnBeast || RequestEvent) return;
+    SetExistUIRequest();
+    animation->Play();
+  });
+  animation->OnFinish = [this, showView] {
+    SetDismissUIRequest();
+    if (!PhoneInfo::IsEnableNetwork()) return App::Instance()->UI->ShowSplash(Localize::Word(kOffline));
+    if (RequestNetworkEvent) return;
+    SetExistNetworkRequest();
+    showView();
+  };
+}
