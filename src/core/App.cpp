@@ -15,6 +15,8 @@
 #include "engine/Application.h"
 #include "engine/render/TextLayout.h"
 #include "lobby/SubScene_Lobby.h"
+#include "platform/store/GameService.h"
+#include "platform/store/CloudService.h"
 
 using namespace engine;
 
@@ -54,9 +56,9 @@ Ref<App> App::Instance() {
 App::App() {
   // TODO(join IAPSystem): IAPSystem = std::make_shared<Pellowick::Service::IAPSystem>();
 
-  // TODO(join GameService): GameService = std::make_shared<Pellowick::Service::GameService>();
+  GameService = std::make_shared<Pellowick::Service::GameService>();
 
-  // TODO(join CloudService): CloudService = std::make_shared<::CloudService>();
+  CloudService = std::make_shared<::CloudService>();
 
   for (const auto& each : kLanguages) LanguageWord.Add(each.language, each.name);
 }

@@ -29,6 +29,8 @@
 #include "platform/AdManager.h"
 
 #include "battle/stage/projectile/ProjectilePlayerElements.h"
+#include "meta/options/UIAgreementKR.h"
+#include "meta/options/UIAgreementEU.h"
 using namespace engine;
 
 namespace {
@@ -173,7 +175,7 @@ Routine App::ProcessAgreements() {
     IsAgreedKR = PhoneInfo::SystemLanguage() != eLang::KR;
     if (!IsAgreedKR) {
       UI->ClearBlackOutScreen();
-      // TODO(join UIAgreementKR): Clone(UIElements->agreementKR, Host())->Host()->SetActive(true);
+      Clone(UIElements->agreementKR, Host())->Host()->SetActive(true);
       UI->SetUIRatio();
       co_await WaitUntil([this] { return IsAgreedKR; });
       co_await NextFrame();
@@ -192,7 +194,7 @@ Routine App::ProcessAgreements() {
   IsAgreedEU = !PhoneInfo::IsEUCountry();
   if (!IsAgreedEU) {
     UI->ClearBlackOutScreen();
-    // TODO(join UIAgreementEU): Clone(UIElements->agreementEU, Host())->Host()->SetActive(true);
+    Clone(UIElements->agreementEU, Host())->Host()->SetActive(true);
     UI->SetUIRatio();
     co_await WaitUntil([this] { return IsAgreedEU; });
   }

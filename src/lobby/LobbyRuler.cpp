@@ -19,6 +19,7 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
+#include "meta/options/UIGameService.h"
 #include "meta/quests/UIQuest.h"
 
 using engine::Random;
@@ -39,7 +40,7 @@ LobbyRuler::LobbyRuler() {
 
   // TODO(join UIShopPart): make ShopIAPPart, ShopGamePart and ShopADPart.
 
-  // TODO(join UIGameService): GameService = std::make_shared<UIGameService>();
+  GameService = std::make_shared<UIGameService>();
 
   // TODO(join UILane): BattleSlot = std::make_shared<UILane>();
 }
@@ -74,7 +75,7 @@ void LobbyRuler::Initialize() {
 
   // TODO(join UIShopPart): ShopGamePart->Initialize(); ShopADPart->Initialize();
 
-  // TODO(join UIGameService): GameService->Initialize();
+  GameService->Initialize();
 
   // TODO(join UILane): BattleSlot->Initialize();
 }

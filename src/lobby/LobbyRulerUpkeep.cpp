@@ -20,6 +20,7 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
+#include "platform/store/GameService.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void LobbyRuler::EnqueueAccountLevelUp(int lv) {
 
 void LobbyRuler::ShowAccountLevelUpWindow() {
   if (UserProperty::AccountLevelUpQueue.empty()) {
-    // TODO(join GameService): App::Instance()->GameService->ListenToIncreaseEXP();
+    App::Instance()->GameService->ListenToIncreaseEXP();
     return;
   }
   const auto window = LobbyBind()->AccountLevelUp;

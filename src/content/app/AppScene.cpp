@@ -10,6 +10,8 @@
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
 #include "engine/ui/Canvas.h"
+#include "platform/store/RatePopup.h"
+#include "platform/store/LocalNotification.h"
 
 namespace content {
 namespace {
@@ -52,7 +54,8 @@ void BuildAppScene(Ref<Object> stage) {
   app->UI = BuildUIService(root);
   app->LoadingCurtain = BuildLoadingCurtain(root);
   app->LoadingCurtainCanvasScaler = app->LoadingCurtain->Host()->Get<engine::CanvasScaler>();
-  // TODO(join RatePopup): app->RatePopup is the rating prompt's component, on root.
+  app->RatePopup = root->Add<RatePopup>();
+  root->Add<Pellowick::Service::LocalNotification>();
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
+#include "content/options/Options.h"
 
 namespace content {
 namespace {
@@ -39,8 +40,8 @@ void FillUIElements(UIElements& catalogue) {
 
   catalogue.lockObj = MakeLockBadgeTemplate();
 
-  // TODO(join UIAgreementKR): agreementKR and agreementEU, on overlay canvases of layout::kConsentOrder.
-
+  catalogue.agreementKR = MakeKoreanConsentTemplate();
+  catalogue.agreementEU = MakeEuropeanConsentTemplate();
   catalogue.ending = MakeEndingTemplate();
 }
 

@@ -53,7 +53,6 @@ inline constexpr kit::Place kOverThePen{{0, -12}, {0, -136}};
 
 // On the terrace. Five slots of 56 with gaps of 4 fill their row. The options button is in the wallet bar.
 inline constexpr kit::Place kLaneSlots{{0, 44}, {296, 56}, kit::kBottom};
-inline constexpr kit::Place kHelp{{-16, 44}, {26, 26}, kit::kBottomRight};
 
 // In the yard or the view.
 inline constexpr kit::Place kTipBanner{{40, -12}, {268, 18}, kit::kTop};

@@ -8,6 +8,8 @@
 #include "content/lobby/WalletBar.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
+#include "content/options/Options.h"
+#include "content/lobby/Help.h"
 
 namespace content {
 namespace {
@@ -31,10 +33,8 @@ void BuildScreens(const LobbyStage& stage) {
 
   // TODO(join UIShopPart): BuildShop(stage): the three shop pages, the offer buttons and their windows.
 
-  // TODO(join UIOptionWindow): BuildOptions(stage): the options, the cloud's windows, the services' buttons.
-
-  // TODO(join UIHelpWindow): BuildHelp(stage): the help button and window, and the tip banner.
-
+  BuildOptions(stage);
+  BuildHelp(stage);
   BuildRewardWindows(stage);
 
   // TODO(join UITutorial): BuildTutorial(stage).

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "core/pages/Scene_World.h"
+#include "platform/store/GameService.h"
 
 namespace content {
 
@@ -24,8 +25,8 @@ void BuildWorldScene(Ref<Object> stage) {
 
   // TODO(join CheckDependedIAP): world->IAPChecker = world->Host()->Add<CheckDependedIAP>();
 
-  // TODO(join CheckDependedGameService): world->GameServiceChecker =
-  // world->Host()->Add<CheckDependedGameService>();
+  world->GameServiceChecker =
+world->Host()->Add<CheckDependedGameService>();
 }
 
 }  // namespace content

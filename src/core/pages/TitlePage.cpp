@@ -7,6 +7,7 @@
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
+#include "platform/store/GameService.h"
 
 using namespace engine;
 
@@ -33,7 +34,7 @@ void TitlePage::bindMainGUI() {
 
 Routine TitlePage::gameInfoInit() {
   co_await NextFrame();
-  // TODO(join GameService): app->GameService->Initialize();
+  app->GameService->Initialize();
   LetsGameBegin();
 }
 

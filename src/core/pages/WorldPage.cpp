@@ -18,6 +18,8 @@
 #include "lobby/UIBeastCreator.h"
 #include "lobby/UIBeastTrash.h"
 #include "platform/AdManager.h"
+#include "platform/store/GameService.h"
+#include "meta/options/UIOptionWindow.h"
 
 using namespace engine;
 
@@ -70,10 +72,10 @@ void WorldPage::setProgress(float progress) { app->LoadingCurtain->Process = pro
 // Each step has a frame to itself, so that the percentage moves between the costly ones.
 Routine WorldPage::worldLoading() {
   setProgress(0.05f);
-  // TODO(join CheckDependedGameService): if (!UserProperty::IsOnTutorial())
-  // bind->GameServiceChecker->CheckGameService();
+  if (!UserProperty::IsOnTutorial())
+bind->GameServiceChecker->CheckGameService();
 
-  // TODO(join UIOptionWindow): bind->Lobby->OptionWindow->Host()->SetActive(false);
+  bind->Lobby->OptionWindow->Host()->SetActive(false);
 
   bind->Lobby->BeastTrash->Host()->SetActive(false);
 
@@ -180,7 +182,7 @@ void WorldPage::bindMainGUI() {
 
   bind->Lobby->Option->OnClick.Add([] {
     App::PlayUISound("Lobby_MenuClick");
-    // TODO(join UIOptionWindow): GameHost::Bind->Lobby->OptionWindow->OpenWindow();
+    GameHost::Bind->Lobby->OptionWindow->OpenWindow();
 
     AdManager::Instance()->ShowInter();
   });

@@ -16,6 +16,7 @@
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
+#include "core/ui/UIHelpWindow.h"
 
 using engine::Format;
 using GameHost::Bind;
@@ -173,7 +174,7 @@ void UIQuestItem::claim() {
 void UIQuestHelpBeastSpace::OnStart() {
   SelfButton = Host()->Get<engine::Button>();
   SelfButton->OnClick.Add([] {
-    // TODO(join UIHelpWindow): constexpr int kLobbySpace = 50300010, kHowToEnlarge = 50609112;
-    // Bind->Lobby->HelpWindow->ShowWindow(kLobbySpace, kHowToEnlarge, [] {});
+    constexpr int kLobbySpace = 50300010, kHowToEnlarge = 50609112;
+Bind->Lobby->HelpWindow->ShowWindow(kLobbySpace, kHowToEnlarge, [] {});
   });
 }

@@ -13,6 +13,8 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
+#include "platform/store/GameService.h"
+#include "core/pages/Scene_World.h"
 
 using namespace engine;
 
@@ -99,8 +101,8 @@ Routine UIScenarioReturnToLobby::Film() {
   // The world's loading left the sign-in until now.
   if (PhoneInfo::IsEnableNetwork()) {
     co_await RealSeconds(1.2);
-    // TODO(join CheckDependedGameService): App::Instance()->GameService->Initialize();
-    // GameHost::Bind->GameServiceChecker->CheckGameService();
+    App::Instance()->GameService->Initialize();
+GameHost::Bind->GameServiceChecker->CheckGameService();
   }
   co_await NextFrame();
 }

@@ -15,6 +15,8 @@
 #include "data/UserProperty.h"
 #include "lobby/LobbyRuler.h"
 #include "platform/AdManager.h"
+#include "platform/store/GameService.h"
+#include "core/App.h"
 
 namespace GameHost {
 namespace {
@@ -108,7 +110,7 @@ void InitializeSubscribes() {
       [](SlotEjectInfo info) { BattleBeastGenerator->ExitTheBattle(info); });
   LobbyRuler->OnSlotSwapBroadcaster().Subscribe(
       [](SlotSwapInfo info) { BattleBeastGenerator->SwapBeastInSlot(info); });
-  // TODO(join GameService): OnUpdateMaxClearStageBroadcaster() calls its ListenToUpdateMaxStage.
+  OnUpdateMaxClearStageBroadcaster().Subscribe([] { App::Instance()->GameService->ListenToUpdateMaxStage(); });
 
   // The order matters: each builds on what the earlier ones have built. The coin pools are in already.
   OnStageClearBroadcaster().Subscribe(RemoveSkillProjectiles);
