@@ -15,8 +15,8 @@
 #include "engine/Application.h"
 #include "engine/render/TextLayout.h"
 #include "lobby/SubScene_Lobby.h"
-#include "platform/store/GameService.h"
 #include "platform/store/CloudService.h"
+#include "platform/store/GameService.h"
 
 using namespace engine;
 

@@ -29,8 +29,8 @@
 #include "platform/AdManager.h"
 
 #include "battle/stage/projectile/ProjectilePlayerElements.h"
-#include "meta/options/UIAgreementKR.h"
 #include "meta/options/UIAgreementEU.h"
+#include "meta/options/UIAgreementKR.h"
 using namespace engine;
 
 namespace {

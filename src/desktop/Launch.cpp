@@ -9,6 +9,7 @@
 #include "data/UserProperty.h"
 #include "data/save/SaveText.h"
 #include "desktop/StandInSdk.h"
+#include "desktop/StandInStore.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -17,7 +18,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
-#include "desktop/StandInStore.h"
 
 namespace desktop {
 namespace {

@@ -45,8 +45,12 @@ void StandInCard::ShowList(int title, const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     auto well = kit::Well(list->Content, "Row", {.size = {0, 40}});
     kit::Picture(well, "Icon", {.at = {22, 0}, .size = {28, 28}, .anchor = kit::kLeft, .sprite = row.icon});
-    kit::Label(well, "Name", {.at = {122, 0}, .size = {156, 34}, .anchor = kit::kLeft, .text = row.name, .align = kit::kStart});
-    kit::Label(well, "Value", {.at = {-44, 0}, .size = {72, 24}, .anchor = kit::kRight, .text = row.value, .align = kit::kEnd});
+    kit::Label(
+        well, "Name",
+        {.at = {122, 0}, .size = {156, 34}, .anchor = kit::kLeft, .text = row.name, .align = kit::kStart});
+    kit::Label(
+        well, "Value",
+        {.at = {-44, 0}, .size = {72, 24}, .anchor = kit::kRight, .text = row.value, .align = kit::kEnd});
   }
 }
 
@@ -64,8 +68,7 @@ Ref<Object> StandInCard::buildFrame(int title, Vec2 size) {
   auto canvas =
       kit::Canvas(Host(), "Canvas", {.mode = engine::Canvas::Mode::Overlay, .order = layout::kStandInOrder});
   kit::Dimmer(canvas, "Dimmer", 0.88f);
-  auto panel =
-      kit::Panel(canvas, "Panel", {.size = size, .title = title, .close = true, .tone = kit::kBlue});
+  auto panel = kit::Panel(canvas, "Panel", {.size = size, .title = title, .close = true, .tone = kit::kBlue});
   kit::CloseOf(panel)->OnClick.Add([this] { close(false); });
   return panel;
 }

@@ -1,5 +1,5 @@
-// The card that covers the game where a phone would open an advert, a payment sheet or a store's view. The game is paused
-// while it shows, and runs again before the answer is given.
+// The card that covers the game where a phone would open an advert, a payment sheet or a store's view. The
+// game is paused while it shows, and runs again before the answer is given.
 #pragma once
 
 #include "engine/base/Math.h"

@@ -71,7 +71,8 @@ void StandInStore::ReportScore(const std::string& id, int64_t score, Outcome don
 void StandInStore::ShowAchievements() {
   std::vector<StandInCard::Row> rows;
   for (auto [stage, id] : GameServiceIds::kAchievements) {
-    rows.push_back({recordOf(id) == kEarned ? "Icon_Trophy" : "Icon_Lock", Format(Localize::Word(kClearStage), stage)});
+    rows.push_back(
+        {recordOf(id) == kEarned ? "Icon_Trophy" : "Icon_Lock", Format(Localize::Word(kClearStage), stage)});
   }
   StandInCard::ShowList(kAchievements, rows);
 }
@@ -79,10 +80,12 @@ void StandInStore::ShowAchievements() {
 // There is nobody else to rank against, so the one view holds all the player's own records.
 void StandInStore::ShowLeaderboard(const std::string& id) {
   auto score = recordOf(id);
-  std::vector<StandInCard::Row> rows{{"Icon_Exp", Localize::Word(kExperience), score ? Format("{0:#,##0}", *score) : "-"}};
+  std::vector<StandInCard::Row> rows{
+      {"Icon_Exp", Localize::Word(kExperience), score ? Format("{0:#,##0}", *score) : "-"}};
   for (int first = 1; auto [last, board] : GameServiceIds::kTimeAttacks) {
     auto minutes = recordOf(board);
-    rows.push_back({"Icon_Stopwatch", Format(Localize::Word(kStageRange), std::exchange(first, last + 1), last),
+    rows.push_back({"Icon_Stopwatch",
+                    Format(Localize::Word(kStageRange), std::exchange(first, last + 1), last),
                     minutes ? Format("{0}:{1:D2}", *minutes / 60, *minutes % 60) : "-"});
   }
   StandInCard::ShowList(kRecords, rows);
@@ -101,7 +104,8 @@ std::string StandInStore::GetCloudText(const std::string& key) {
   return value.is_string() ? value.get<std::string>() : "";
 }
 
-void StandInStore::ScheduleNotification(const std::string& title, const std::string& body, DateTime localTime) {
+void StandInStore::ScheduleNotification(const std::string& title, const std::string& body,
+                                        DateTime localTime) {
   Log::Debug(Format("[StandIn] Notification at {0}: {1}: {2}", localTime.ToString(), title, body));
 }
 

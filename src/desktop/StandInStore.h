@@ -1,6 +1,6 @@
 // Stands in for a phone's store services. Achievements and scores lie in a file of the persistent folder. The
-// cloud is a file in the folder that the setting "cloudFolder" names, so a shared folder carries a game between
-// machines. Notifications go to the log.
+// cloud is a file in the folder that the setting "cloudFolder" names, so a shared folder carries a game
+// between machines. Notifications go to the log.
 #pragma once
 
 #include <map>
@@ -22,7 +22,9 @@ class StandInStore : public StorePlugIn {
   void InitialiseCloud() override { engine::Call(OnCloudInitialised, true); }
   void SynchroniseCloud() override;
   std::string GetCloudText(const std::string& key) override;
-  void SetCloudText(const std::string& key, std::optional<std::string> text) override { unsent[key] = std::move(text); }
+  void SetCloudText(const std::string& key, std::optional<std::string> text) override {
+    unsent[key] = std::move(text);
+  }
 
   void ScheduleNotification(const std::string& title, const std::string& body, DateTime localTime) override;
   void CancelNotifications() override;

@@ -10,8 +10,8 @@
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
 #include "engine/ui/Canvas.h"
-#include "platform/store/RatePopup.h"
 #include "platform/store/LocalNotification.h"
+#include "platform/store/RatePopup.h"
 
 namespace content {
 namespace {

@@ -6,16 +6,16 @@
 #include "content/battle/FieldCatalogues.h"
 #include "content/beasts/BeastTemplates.h"
 #include "content/effects/Effects.h"
-#include "content/lobby/Pen.h"
-#include "content/projectiles/Projectiles.h"
 #include "content/ending/EndingTemplate.h"
+#include "content/lobby/Pen.h"
+#include "content/options/Options.h"
+#include "content/projectiles/Projectiles.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BeastElements.h"
 #include "core/assets/BossElements.h"
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
-#include "content/options/Options.h"
 
 namespace content {
 namespace {

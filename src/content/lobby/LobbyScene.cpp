@@ -1,15 +1,15 @@
 #include "content/lobby/LobbyScene.h"
 
+#include "content/lobby/Help.h"
 #include "content/lobby/LobbyLayout.h"
 #include "content/lobby/MainMenu.h"
 #include "content/lobby/Pen.h"
 #include "content/lobby/RewardWindows.h"
 #include "content/lobby/UpgradePages.h"
 #include "content/lobby/WalletBar.h"
+#include "content/options/Options.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
-#include "content/options/Options.h"
-#include "content/lobby/Help.h"
 
 namespace content {
 namespace {

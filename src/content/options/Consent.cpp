@@ -14,7 +14,9 @@ template <class Window>
 std::pair<Ref<Window>, Ref<Object>> makeWindow(std::string name) {
   auto root = Object::CreateTemplate(std::move(name));
   auto window = root->Add<Window>();
-  auto canvas = kit::Canvas(root, "Canvas", {.mode = engine::Canvas::Mode::Overlay, .order = layout::kConsentOrder})->Host();
+  auto canvas =
+      kit::Canvas(root, "Canvas", {.mode = engine::Canvas::Mode::Overlay, .order = layout::kConsentOrder})
+          ->Host();
   window->Scaler = canvas->Get<engine::CanvasScaler>();
   return {window, canvas};
 }
@@ -29,11 +31,18 @@ Ref<Object> sheet(Ref<Object> canvas, std::string name, int text, float height, 
 }
 
 Ref<engine::Button> answer(Ref<Object> panel, const char* name, float x, int word, kit::Tone tone) {
-  return kit::Button(panel, name, {.at = {x, 38}, .size = {136, 42}, .anchor = kit::kBottom, .word = word, .tone = tone});
+  return kit::Button(panel, name,
+                     {.at = {x, 38}, .size = {136, 42}, .anchor = kit::kBottom, .word = word, .tone = tone});
 }
 
 Ref<engine::Button> learnMore(Ref<Object> panel) {
-  return kit::Button(panel, "LearnMore", {.at = {0, 88}, .size = {170, 34}, .anchor = kit::kBottom, .word = kLearnMore, .icon = "Icon_Info", .tone = kit::kPurple});
+  return kit::Button(panel, "LearnMore",
+                     {.at = {0, 88},
+                      .size = {170, 34},
+                      .anchor = kit::kBottom,
+                      .word = kLearnMore,
+                      .icon = "Icon_Info",
+                      .tone = kit::kPurple});
 }
 
 }  // namespace
@@ -42,8 +51,10 @@ Ref<UIAgreementKR> MakeKoreanConsentTemplate() {
   auto [window, canvas] = makeWindow<UIAgreementKR>("AgreementKR");
   auto panel = sheet(canvas, "Consent", kStatement, 300);
   window->WindowObj = panel->Parent();
-  window->CheckToggleA = kit::Toggle(panel, "Terms", {.at = {0, 130}, .size = {270, 28}, .anchor = kit::kBottom, .word = kTerms});
-  window->CheckToggleB = kit::Toggle(panel, "DataUse", {.at = {0, 92}, .size = {270, 28}, .anchor = kit::kBottom, .word = kDataUse});
+  window->CheckToggleA = kit::Toggle(
+      panel, "Terms", {.at = {0, 130}, .size = {270, 28}, .anchor = kit::kBottom, .word = kTerms});
+  window->CheckToggleB = kit::Toggle(
+      panel, "DataUse", {.at = {0, 92}, .size = {270, 28}, .anchor = kit::kBottom, .word = kDataUse});
   window->AgreeFinal = answer(panel, "Agree", 0, kAgree, kit::kTintable);
   window->OkayColor = kit::ColorOf(kit::kGreen);
   window->DisableColor = kit::ColorOf(kit::kGrey);

@@ -25,8 +25,7 @@ void BuildWorldScene(Ref<Object> stage) {
 
   // TODO(join CheckDependedIAP): world->IAPChecker = world->Host()->Add<CheckDependedIAP>();
 
-  world->GameServiceChecker =
-world->Host()->Add<CheckDependedGameService>();
+  world->GameServiceChecker = world->Host()->Add<CheckDependedGameService>();
 }
 
 }  // namespace content

@@ -17,9 +17,9 @@
 #include "lobby/UIBeastCreateSelector.h"
 #include "lobby/UIBeastCreator.h"
 #include "lobby/UIBeastTrash.h"
+#include "meta/options/UIOptionWindow.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
-#include "meta/options/UIOptionWindow.h"
 
 using namespace engine;
 
@@ -72,8 +72,7 @@ void WorldPage::setProgress(float progress) { app->LoadingCurtain->Process = pro
 // Each step has a frame to itself, so that the percentage moves between the costly ones.
 Routine WorldPage::worldLoading() {
   setProgress(0.05f);
-  if (!UserProperty::IsOnTutorial())
-bind->GameServiceChecker->CheckGameService();
+  if (!UserProperty::IsOnTutorial()) bind->GameServiceChecker->CheckGameService();
 
   bind->Lobby->OptionWindow->Host()->SetActive(false);
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 bool OpenInBrowser(const std::string& address) {
-  return (address.starts_with("https://") || address.starts_with("http://")) && SDL_OpenURL(address.c_str()) == 0;
+  return (address.starts_with("https://") || address.starts_with("http://")) &&
+         SDL_OpenURL(address.c_str()) == 0;
 }
 
 }  // namespace engine

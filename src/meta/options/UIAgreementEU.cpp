@@ -21,7 +21,9 @@ void fadeIn(Ref<Object> window, Action done = {}) {
   App::Instance()->UI->FadeInWindow(window, kFadeInSpeed, true, std::move(done));
 }
 
-void fadeOut(Ref<Object> window, Action done) { App::Instance()->UI->FadeOutWindow(window, kFadeOutSpeed, true, std::move(done)); }
+void fadeOut(Ref<Object> window, Action done) {
+  App::Instance()->UI->FadeOutWindow(window, kFadeOutSpeed, true, std::move(done));
+}
 
 }  // namespace
 

@@ -22,7 +22,9 @@ UIService& ui() { return *App::Instance()->UI; }
 CloudService& cloud() { return *App::Instance()->CloudService; }
 
 // A text may name the cloud as {0}.
-std::string text(int word) { return Format(Localize::Word(word), Localize::Word(UIOptionCloudPopup::kCloudName)); }
+std::string text(int word) {
+  return Format(Localize::Word(word), Localize::Word(UIOptionCloudPopup::kCloudName));
+}
 
 std::string storeError(const std::string& detail) { return Format(Localize::Word(82000936), detail); }
 
@@ -33,9 +35,15 @@ struct Question {
 void ask(const Question& question, Action goOn) {
   const Action cancel = [] { ui().DismissBlocker(); };
   ui().CallBlocker(/*useIndicator=*/false);
-  ui().ShowPopupWindow({.WidthSize = question.width, .HeightSize = question.height, .Title = text(question.title),
-                        .Content = text(question.content), .LBttnText = text(kCancel), .RBttnText = text(question.button),
-                        .LBttnAction = cancel, .RBttnAction = std::move(goOn), .BackAction = cancel});
+  ui().ShowPopupWindow({.WidthSize = question.width,
+                        .HeightSize = question.height,
+                        .Title = text(question.title),
+                        .Content = text(question.content),
+                        .LBttnText = text(kCancel),
+                        .RBttnText = text(question.button),
+                        .LBttnAction = cancel,
+                        .RBttnAction = std::move(goOn),
+                        .BackAction = cancel});
 }
 
 struct Result {
@@ -45,10 +53,13 @@ struct Result {
 };
 
 void show(const Result& result, Action onClose) {
-  ui().ShowOneButtonPopup(text(result.title), result.content, text(kOk), [onClose] {
-    ui().DismissBlocker();
-    onClose();
-  }, false, result.width, result.height);
+  ui().ShowOneButtonPopup(
+      text(result.title), result.content, text(kOk),
+      [onClose] {
+        ui().DismissBlocker();
+        onClose();
+      },
+      false, result.width, result.height);
 }
 
 void endUpload(const Result& result) {
@@ -69,7 +80,8 @@ Result resultOfConflict(CloudStoreChangeReason reason, const std::string& detail
 }
 
 Wait atMost(double seconds, std::function<bool()> until) {
-  return WaitUntil([deadline = Clock::RealTime() + seconds, until] { return until() || Clock::RealTime() >= deadline; });
+  return WaitUntil(
+      [deadline = Clock::RealTime() + seconds, until] { return until() || Clock::RealTime() >= deadline; });
 }
 
 }  // namespace
@@ -79,7 +91,8 @@ void UIOptionCloudPopup::ShowPopupFirstCloudUpload() {
 }
 
 void UIOptionCloudPopup::ShowPopupSecondCloudUpload() {
-  ask({82000912, 82000913, 82000914, 170, 135}, [] { GameHost::Bind->Lobby->CloudExecuter->UploadCloudData(); });
+  ask({82000912, 82000913, 82000914, 170, 135},
+      [] { GameHost::Bind->Lobby->CloudExecuter->UploadCloudData(); });
 }
 
 void UIOptionCloudPopup::ShowPopupFirstCloudDownload() {
@@ -91,7 +104,8 @@ void UIOptionCloudPopup::ShowPopupSecondCloudDownload() {
 }
 
 void UIOptionCloudPopup::ShowPopupThirdCloudDownload() {
-  ask({82000965, 82000966, 82000967, 170, 150}, [] { GameHost::Bind->Lobby->CloudExecuter->DownloadCloudData(); });
+  ask({82000965, 82000966, 82000967, 170, 150},
+      [] { GameHost::Bind->Lobby->CloudExecuter->DownloadCloudData(); });
 }
 
 Routine UICloudService::reachStore() {
@@ -112,7 +126,9 @@ Routine UICloudService::upload() {
   auto result = std::make_shared<std::optional<Result>>();
   cloud().SetSynchroniseCallback(
       [result, failure](bool success) { *result = success ? Result{kUploadDone, text(82000922)} : failure; },
-      [result](CloudStoreChangeReason reason, const std::string& detail) { *result = resultOfConflict(reason, detail); });
+      [result](CloudStoreChangeReason reason, const std::string& detail) {
+        *result = resultOfConflict(reason, detail);
+      });
   UserProperty::SaveData(/*saveCurrentTime=*/true, /*uploadToCloud=*/false);
   cloud().SetDataToCloudServices(UserProperty::GetSaveDataMetaForCloud());
   cloud().SynchroniseManually();

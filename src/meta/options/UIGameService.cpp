@@ -15,14 +15,18 @@
 void UIGameService::Initialize() {
   const SubScene_Lobby& lobby = *GameHost::Bind->Lobby;
   SetDismissUIRequest();
-  wire(lobby.GSLeaderBoard, lobby.GSLeaderBoardEvent, [] { App::Instance()->GameService->ShowLearderboardUI(); });
-  wire(lobby.GSAchievement, lobby.GSAchievementEvent, [] { App::Instance()->GameService->ShowAchievementUI(); });
+  wire(lobby.GSLeaderBoard, lobby.GSLeaderBoardEvent,
+       [] { App::Instance()->GameService->ShowLearderboardUI(); });
+  wire(lobby.GSAchievement, lobby.GSAchievementEvent,
+       [] { App::Instance()->GameService->ShowAchievementUI(); });
 }
 
 void UIGameService::wire(Ref<engine::EventRelay> button, Ref<UIButtonAnimation> animation, Action showView) {
   constexpr int kOffline = 50799999;
 
-  button->On(engine::Pointer::Down).Add([this](const auto&) { wasOnBeast = GameHost::LobbyRuler->IsOnClickBeast; });
+  button->On(engine::Pointer::Down).Add([this](const auto&) {
+    wasOnBeast = GameHost::LobbyRuler->IsOnClickBeast;
+  });
   button->On(engine::Pointer::Up).Add([this, animation](const auto&) {
     if (wasOnBeast || RequestEvent) return;
     SetExistUIRequest();

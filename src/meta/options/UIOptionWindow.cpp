@@ -29,8 +29,13 @@ constexpr int kSignInFirst = 99003001;
 
 void showRestoreResult(int content, int height) {
   constexpr int kTitle = 82000070;
-  App::Instance()->UI->ShowPopupWindow({.HeightSize = height, .Title = Localize::Word(kTitle), .Content = Localize::Word(content),
-                                        .RBttnText = Localize::Word(kOk), .LBActive = false, .RBttnAction = [] {}, .BackAction = [] {}});
+  App::Instance()->UI->ShowPopupWindow({.HeightSize = height,
+                                        .Title = Localize::Word(kTitle),
+                                        .Content = Localize::Word(content),
+                                        .RBttnText = Localize::Word(kOk),
+                                        .LBActive = false,
+                                        .RBttnAction = [] {},
+                                        .BackAction = [] {}});
 }
 
 }  // namespace
@@ -55,13 +60,15 @@ void UIOptionWindow::Initialize() {
   const auto app = App::Instance();
   CloudName->ChangeStringID(UIOptionCloudPopup::kCloudName);
   CloudLoginMaskText->ChangeStringID(kSignInFirst);
-  for (const auto& button : {Background, Close, CloudUpload, CloudDownload}) button->OnClick.Add([this] { closeWindow(); });
+  for (const auto& button : {Background, Close, CloudUpload, CloudDownload})
+    button->OnClick.Add([this] { closeWindow(); });
   CloudUpload->OnClick.Add(UIOptionCloudPopup::ShowPopupFirstCloudUpload);
   CloudDownload->OnClick.Add(UIOptionCloudPopup::ShowPopupFirstCloudDownload);
   allowClosing(false);
 
   BGM->SetValue(UserProperty::BGM);
-  BGM->OnValueChanged.Add([app](float value) { app->Sound->Bgm->SetVolumn(UserProperty::BGM = RoundToInt(value)); });
+  BGM->OnValueChanged.Add(
+      [app](float value) { app->Sound->Bgm->SetVolumn(UserProperty::BGM = RoundToInt(value)); });
   SFX->SetValue(UserProperty::SFX);
   SFX->OnValueChanged.Add([app](float value) {
     app->Sound->Fx->SetVolumn(UserProperty::SFX = RoundToInt(value));
@@ -74,14 +81,16 @@ void UIOptionWindow::Initialize() {
     UserProperty::Frame = isHigh;
     Clock::TargetFrameRate = isHigh ? 60 : 30;
   });
-  wireSwitch(PreventSleep, [](bool isOn) { Application::KeepsScreenAwake = UserProperty::PreventSleep = isOn; });
+  wireSwitch(PreventSleep,
+             [](bool isOn) { Application::KeepsScreenAwake = UserProperty::PreventSleep = isOn; });
   wireSwitch(PushNotice, [app](bool isOn) {
     UserProperty::PushNotice = isOn;
     app->UI->ShowPushConsentResult(/*forceAgree=*/false);
   });
 
   MoreGameBtn->OnClick.Add([] { AdManager::Instance()->OpenMoreGame(); });
-  AgreementEU->OnClick.Add([app] { Clone(app->UIElements->agreementEU, GameHost::Bind->Lobby->Host())->Host()->SetActive(true); });
+  AgreementEU->OnClick.Add(
+      [app] { Clone(app->UIElements->agreementEU, GameHost::Bind->Lobby->Host())->Host()->SetActive(true); });
 
   RestorePurchaseObj->SetActive(false);
   AllowHapticObj->SetActive(false);

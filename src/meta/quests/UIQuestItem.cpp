@@ -4,6 +4,7 @@
 #include "core/GameHost.h"
 #include "core/assets/UIElements.h"
 #include "core/pages/Scene_World.h"
+#include "core/ui/UIHelpWindow.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -16,7 +17,6 @@
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
-#include "core/ui/UIHelpWindow.h"
 
 using engine::Format;
 using GameHost::Bind;
@@ -175,6 +175,6 @@ void UIQuestHelpBeastSpace::OnStart() {
   SelfButton = Host()->Get<engine::Button>();
   SelfButton->OnClick.Add([] {
     constexpr int kLobbySpace = 50300010, kHowToEnlarge = 50609112;
-Bind->Lobby->HelpWindow->ShowWindow(kLobbySpace, kHowToEnlarge, [] {});
+    Bind->Lobby->HelpWindow->ShowWindow(kLobbySpace, kHowToEnlarge, [] {});
   });
 }

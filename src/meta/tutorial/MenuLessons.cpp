@@ -4,6 +4,7 @@
 #include "core/GameHost.h"
 #include "core/Localize.h"
 #include "core/PhoneInfo.h"
+#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UITabMenu.h"
 #include "data/UserProperty.h"
@@ -14,7 +15,6 @@
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
 #include "platform/store/GameService.h"
-#include "core/pages/Scene_World.h"
 
 using namespace engine;
 
@@ -102,7 +102,7 @@ Routine UIScenarioReturnToLobby::Film() {
   if (PhoneInfo::IsEnableNetwork()) {
     co_await RealSeconds(1.2);
     App::Instance()->GameService->Initialize();
-GameHost::Bind->GameServiceChecker->CheckGameService();
+    GameHost::Bind->GameServiceChecker->CheckGameService();
   }
   co_await NextFrame();
 }

@@ -29,6 +29,8 @@ void CloudService::onInitializeComplete(bool success) {
   engine::Call(std::exchange(onInitFinished, {}), success);
 }
 
-void CloudService::onKeyValueStoreChanged(CloudStoreChangeReason reason, const StorePlugIn::Ids& changedKeys) {
-  if (!changedKeys.empty()) engine::Call(onValueChangedConflict, reason, StorePlugIn::Current().GetCloudText(changedKeys[0]));
+void CloudService::onKeyValueStoreChanged(CloudStoreChangeReason reason,
+                                          const StorePlugIn::Ids& changedKeys) {
+  if (!changedKeys.empty())
+    engine::Call(onValueChangedConflict, reason, StorePlugIn::Current().GetCloudText(changedKeys[0]));
 }

@@ -19,7 +19,9 @@ class CloudService {
   void SetSynchroniseCallback(Outcome onSync, Conflict onConflict);
 
   void SynchroniseManually() { StorePlugIn::Current().SynchroniseCloud(); }
-  void SetDataToCloudServices(const std::string& data) { StorePlugIn::Current().SetCloudText(TMX_DATA_KEY, data); }
+  void SetDataToCloudServices(const std::string& data) {
+    StorePlugIn::Current().SetCloudText(TMX_DATA_KEY, data);
+  }
   std::string ReadDataFromCloudServices() { return StorePlugIn::Current().GetCloudText(TMX_DATA_KEY); }
   void RemoveDataKey() { StorePlugIn::Current().SetCloudText(TMX_DATA_KEY, std::nullopt); }
 

@@ -18,7 +18,9 @@ namespace {
 
 StorePlugIn& store() { return StorePlugIn::Current(); }
 
-std::filesystem::path deniedMarker() { return PhoneInfo::GetSavePath(GameService::DENIED_GAMESERVICE_LOGIN_FILENAME); }
+std::filesystem::path deniedMarker() {
+  return PhoneInfo::GetSavePath(GameService::DENIED_GAMESERVICE_LOGIN_FILENAME);
+}
 
 int64_t toScore(double value) { return engine::Saturate<int64_t>(engine::RoundHalfEven(value)); }
 
@@ -33,7 +35,8 @@ void GameServiceAchievement::Unlock(int64_t maxClearStage) {
 void GameServiceAchievement::VerifyAchievements(const StorePlugIn::Ids& achievements) {
   m_queMissingID.clear();
   for (auto [stage, id] : GameServiceIds::kAchievements) {
-    if (stage <= UserProperty::MaxClearStage && std::ranges::count(achievements, id) == 0) m_queMissingID.push_back(id);
+    if (stage <= UserProperty::MaxClearStage && std::ranges::count(achievements, id) == 0)
+      m_queMissingID.push_back(id);
   }
   RequestAchievement();
 }
@@ -53,7 +56,8 @@ void GameServiceLeaderboard::SubmitExpLeaderScore(int64_t score) {
   store().ReportScore(GameServiceIds::Leaderboard_ExpLeader, score, {});
 }
 
-void GameServiceLeaderboard::SubmitTimeAttackElapsedTime(const std::string& leaderboardID, double elapsedTime) {
+void GameServiceLeaderboard::SubmitTimeAttackElapsedTime(const std::string& leaderboardID,
+                                                         double elapsedTime) {
   if (!leaderboardID.empty()) store().ReportScore(leaderboardID, toScore(elapsedTime), {});
 }
 
@@ -82,11 +86,13 @@ void GameService::showUI(Action show) {
 
   const auto ui = App::Instance()->UI;
   auto answer = [this, ui, show](bool isSignedIn) {
-    ExecuteLateAction([=, this] {
-      ui->DismissBlocker();
-      SetDismissUIRequest();
-      isSignedIn ? show() : ui->ShowSplash(Localize::Word(m_nLoginFailStrID));
-    }, kDelay);
+    ExecuteLateAction(
+        [=, this] {
+          ui->DismissBlocker();
+          SetDismissUIRequest();
+          isSignedIn ? show() : ui->ShowSplash(Localize::Word(m_nLoginFailStrID));
+        },
+        kDelay);
   };
   ui->CallBlocker(/*useIndicator=*/true);
   IsConnect() ? answer(true) : Connect(answer, /*isTitlePageAccess=*/false);
@@ -103,8 +109,10 @@ void GameService::ListenToIncreaseEXP() {
 }
 
 void GameService::SubmitTimeAttackRecord(int type, double timeAttackResultTime) {
-  if (timeAttackResultTime < 0 || !IsConnect() || type < 1 || type > std::ssize(GameServiceIds::kTimeAttacks)) return;
-  GameServiceLeaderboard::SubmitTimeAttackElapsedTime(GameServiceIds::kTimeAttacks[type - 1].id, timeAttackResultTime);
+  if (timeAttackResultTime < 0 || !IsConnect() || type < 1 || type > std::ssize(GameServiceIds::kTimeAttacks))
+    return;
+  GameServiceLeaderboard::SubmitTimeAttackElapsedTime(GameServiceIds::kTimeAttacks[type - 1].id,
+                                                      timeAttackResultTime);
 }
 
 bool GameService::checkHasDeniedLogin() { return engine::Files::Exists(deniedMarker()); }
@@ -122,8 +130,9 @@ void GameService::ExecuteLateAction(Action action, float delay) {
 }  // namespace Pellowick::Service
 
 engine::Routine CheckDependedGameService::check() {
-  App::Instance()->GameService->Connect([self = Ref(this)](bool) { self->isGameServiceProcessComplete = true; },
-                                        /*isTitlePageAccess=*/true);
+  App::Instance()->GameService->Connect(
+      [self = Ref(this)](bool) { self->isGameServiceProcessComplete = true; },
+      /*isTitlePageAccess=*/true);
   co_await engine::WaitUntil([this] { return isGameServiceProcessComplete; });
   onGameServiceCheckFinishMIC.Say();
 }

@@ -34,6 +34,18 @@ struct GameServiceIds {
     const char* id;
   };
 
-  static constexpr Milestone kAchievements[] = {{10, Achievement_ClearStage_10}, {50, Achievement_ClearStage_50}, {100, Achievement_ClearStage_100}, {200, Achievement_ClearStage_200}, {300, Achievement_ClearStage_300}, {400, Achievement_ClearStage_400}, {500, Achievement_ClearStage_500}, {600, Achievement_ClearStage_600}, {800, Achievement_ClearStage_800}, {1000, Achievement_ClearStage_1000}, {1200, Achievement_ClearStage_1200}, {1500, Achievement_ClearStage_1500}, {2000, Achievement_ClearStage_2000}};
-  static constexpr Milestone kTimeAttacks[] = {{200, Leaderboard_TimeAttack_1_200}, {400, Leaderboard_TimeAttack_201_400}, {600, Leaderboard_TimeAttack_401_600}, {800, Leaderboard_TimeAttack_601_800}, {1000, Leaderboard_TimeAttack_801_1000}, {1200, Leaderboard_TimeAttack_1001_1200}, {1400, Leaderboard_TimeAttack_1201_1400}, {1600, Leaderboard_TimeAttack_1401_1600}, {1800, Leaderboard_TimeAttack_1601_1800}, {2000, Leaderboard_TimeAttack_1801_2000}};
+  static constexpr Milestone kAchievements[] = {
+      {10, Achievement_ClearStage_10},     {50, Achievement_ClearStage_50},
+      {100, Achievement_ClearStage_100},   {200, Achievement_ClearStage_200},
+      {300, Achievement_ClearStage_300},   {400, Achievement_ClearStage_400},
+      {500, Achievement_ClearStage_500},   {600, Achievement_ClearStage_600},
+      {800, Achievement_ClearStage_800},   {1000, Achievement_ClearStage_1000},
+      {1200, Achievement_ClearStage_1200}, {1500, Achievement_ClearStage_1500},
+      {2000, Achievement_ClearStage_2000}};
+  static constexpr Milestone kTimeAttacks[] = {
+      {200, Leaderboard_TimeAttack_1_200},      {400, Leaderboard_TimeAttack_201_400},
+      {600, Leaderboard_TimeAttack_401_600},    {800, Leaderboard_TimeAttack_601_800},
+      {1000, Leaderboard_TimeAttack_801_1000},  {1200, Leaderboard_TimeAttack_1001_1200},
+      {1400, Leaderboard_TimeAttack_1201_1400}, {1600, Leaderboard_TimeAttack_1401_1600},
+      {1800, Leaderboard_TimeAttack_1601_1800}, {2000, Leaderboard_TimeAttack_1801_2000}};
 };

@@ -31,11 +31,14 @@ void LocalNotification::TestLocalNotification() {
 
 void LocalNotification::setNotificationInfo(double secondsAhead) {
   constexpr int kTitle = 900000000;
-  setNotification(Localize::Word(kTitle), Localize::Word(engine::Random::Value() > 0.5f ? 110000001 : 110000002), secondsAhead);
+  setNotification(Localize::Word(kTitle),
+                  Localize::Word(engine::Random::Value() > 0.5f ? 110000001 : 110000002), secondsAhead);
 }
 
-void LocalNotification::setNotification(const std::string& title, const std::string& content, double secondsAhead) {
-  StorePlugIn::Current().ScheduleNotification(title, content, engine::Clock::LocalNow() + TimeSpan::FromSeconds(secondsAhead));
+void LocalNotification::setNotification(const std::string& title, const std::string& content,
+                                        double secondsAhead) {
+  StorePlugIn::Current().ScheduleNotification(
+      title, content, engine::Clock::LocalNow() + TimeSpan::FromSeconds(secondsAhead));
 }
 
 }  // namespace Pellowick::Service

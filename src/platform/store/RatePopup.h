@@ -21,9 +21,14 @@ class RatePopup : public engine::Component {
 
   Model model;
 
-  void Initialize(std::string title, std::string message, std::string btnNowText, std::string btnLaterText, std::string btnDeniedText) {
-    model = {engine::Settings::Text("storeAppId"), std::move(title), std::move(message), std::move(btnNowText),
-             std::move(btnLaterText), std::move(btnDeniedText)};
+  void Initialize(std::string title, std::string message, std::string btnNowText, std::string btnLaterText,
+                  std::string btnDeniedText) {
+    model = {engine::Settings::Text("storeAppId"),
+             std::move(title),
+             std::move(message),
+             std::move(btnNowText),
+             std::move(btnLaterText),
+             std::move(btnDeniedText)};
     model.hasThirdButton = true;
     model.buttons = 3;
     engine::Log::Debug("The rating prompt is ready: " + model.title);

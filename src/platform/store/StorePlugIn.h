@@ -1,5 +1,6 @@
-// What the game needs of the store's native plug-in: game services, a cloud key-value store and notifications.
-// A port installs its implementation before the game starts. This base is a device without a store.
+// What the game needs of the store's native plug-in: game services, a cloud key-value store and
+// notifications. A port installs its implementation before the game starts. This base is a device without a
+// store.
 #pragma once
 
 #include <memory>
@@ -28,8 +29,12 @@ class StorePlugIn {
   virtual void Authenticate(Outcome done) { done(false); }
   // Those that the player holds; nothing when they cannot be loaded.
   virtual void LoadAchievements(std::function<void(std::optional<Ids>)> done) { done(std::nullopt); }
-  virtual void ReportProgress(const std::string& /*id*/, double /*percent*/, Outcome done) { engine::Call(done, false); }
-  virtual void ReportScore(const std::string& /*id*/, int64_t /*score*/, Outcome done) { engine::Call(done, false); }
+  virtual void ReportProgress(const std::string& /*id*/, double /*percent*/, Outcome done) {
+    engine::Call(done, false);
+  }
+  virtual void ReportScore(const std::string& /*id*/, int64_t /*score*/, Outcome done) {
+    engine::Call(done, false);
+  }
   virtual void ShowAchievements() {}
   // For all time.
   virtual void ShowLeaderboard(const std::string& /*id*/) {}
@@ -49,7 +54,8 @@ class StorePlugIn {
   // Notifications
 
   virtual void RegisterNotificationTypes(int /*flags*/) {}
-  virtual void ScheduleNotification(const std::string& /*title*/, const std::string& /*body*/, DateTime /*localTime*/) {}
+  virtual void ScheduleNotification(const std::string& /*title*/, const std::string& /*body*/,
+                                    DateTime /*localTime*/) {}
   virtual void CancelNotifications() {}
 
  private:

@@ -9,6 +9,7 @@
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/scenery/MapMultiScroll.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
+#include "core/App.h"
 #include "core/GameHost.h"
 #include "core/pages/Scene_World.h"
 #include "data/GameData.h"
@@ -16,7 +17,6 @@
 #include "lobby/LobbyRuler.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
-#include "core/App.h"
 
 namespace GameHost {
 namespace {
@@ -110,7 +110,8 @@ void InitializeSubscribes() {
       [](SlotEjectInfo info) { BattleBeastGenerator->ExitTheBattle(info); });
   LobbyRuler->OnSlotSwapBroadcaster().Subscribe(
       [](SlotSwapInfo info) { BattleBeastGenerator->SwapBeastInSlot(info); });
-  OnUpdateMaxClearStageBroadcaster().Subscribe([] { App::Instance()->GameService->ListenToUpdateMaxStage(); });
+  OnUpdateMaxClearStageBroadcaster().Subscribe(
+      [] { App::Instance()->GameService->ListenToUpdateMaxStage(); });
 
   // The order matters: each builds on what the earlier ones have built. The coin pools are in already.
   OnStageClearBroadcaster().Subscribe(RemoveSkillProjectiles);
