@@ -6,6 +6,7 @@
 #include "core/assets/BeastElements.h"
 #include "core/assets/UIElements.h"
 #include "core/fx/DeactiveFXPool.h"
+#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
@@ -15,7 +16,7 @@
 #include "lobby/BeastLobbyStates.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
-#include "lobby/UIBeastTrash.h"
+#include "lobby/lanes/UILane.h"
 
 using namespace engine;
 using enum ePawnState;
@@ -182,6 +183,8 @@ Vec2 BeastSpirit::touchPoint() const {
 }
 
 void BeastSpirit::OnTouchDown() {
+  if (IgnoresTouch) return;
+
   GameHost::LobbyRuler->IsOnClickBeast = true;
   firstTouchPos = currentTouchWorldPos = touchPoint();
   IsDrag = false;
@@ -189,7 +192,7 @@ void BeastSpirit::OnTouchDown() {
   firstTouched = true;
   touchForLock = false;
   SetSortLayerToUI();
-  // TODO(join UINoneTouchGuide): GameHost::Bind->RequestNoTouchGuide(UINoneTouchGuide::Requestor::Beast);
+  GameHost::Bind->RequestNoTouchGuide(UINoneTouchGuide::Requestor::Beast);
   SetCurrentState(Lobby_Picked);
 }
 
@@ -237,12 +240,7 @@ void BeastSpirit::OnTouchUp() {
 
   GameHost::LobbyRuler->IsOnClickBeast = false;
   firstTouched = touchForLock = false;
-  // TODO(join UILane): GameHost::LobbyRuler->BattleSlot->CheckBeastDropAction(this); in place of the rest.
-  if (const auto trash = LobbyRuler::LobbyBind()->BeastTrash; trash->IsTouchEnter()) {
-    return trash->RequestDeleteBeast(this);
-  }
-  DropOnLobby();
-  if (!SelfData->IsLock) GameHost::LobbyRuler->RequestMenualUnion(this);
+  GameHost::LobbyRuler->BattleSlot->CheckBeastDropAction(this);
 }
 
 void BeastSpirit::onLock() {

@@ -13,6 +13,8 @@
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIAutoFunc.h"
 #include "lobby/UIBeastCreateSelector.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
+#include "lobby/lanes/UILane.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelBattle.h"
@@ -42,7 +44,7 @@ LobbyRuler::LobbyRuler() {
 
   GameService = std::make_shared<UIGameService>();
 
-  // TODO(join UILane): BattleSlot = std::make_shared<UILane>();
+  BattleSlot = std::make_shared<UILane>();
 }
 
 Ref<SubScene_Lobby> LobbyRuler::LobbyBind() { return GameHost::Bind->Lobby; }
@@ -77,14 +79,17 @@ void LobbyRuler::Initialize() {
 
   GameService->Initialize();
 
-  // TODO(join UILane): BattleSlot->Initialize();
+  BattleSlot->Initialize();
 }
 
 void LobbyRuler::RegistSubscribes() {
   OnUnionBroadcaster().Subscribe([this](int beastID) { onUnion(beastID); });
   OnBeastCountChangeBroadcaster().Subscribe([this] { RefreshBeastCountUI(); });
-  // TODO(join UIBeastLaneSlot): on GameHost::OnUpdateMaxClearStageBroadcaster(), SetUnlockFXStart() on each
-  // of LobbyBind()->LaneSlots whose LaneSlotUnlockStageDic stage is at most UserProperty::MaxClearStage.
+  GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([] {
+    for (const auto& [id, slot] : LobbyBind()->LaneSlots) {
+      if (slot->IsEarned()) slot->SetUnlockFXStart();
+    }
+  });
   engine::StartGlobalRoutine(RecoveryBeast());
   // TODO(join UIBossLibrary): on GameHost::OnUpdateMaxClearStageBroadcaster(), BossLibrary->ReloadInfo();
   UILevelAccountWindow::OnCloseWindow().Subscribe([] { GameHost::GameDB->ReloadStatusValues(); });
@@ -110,9 +115,11 @@ void LobbyRuler::LoadBeasts() {
     CreateLobbyBeast(record, cell + (Vec2{Random::Value(), Random::Value()} - 0.5f) * kScatter,
                      ePawnState::Lobby_Idle);
   }
-  // TODO(join UILane): for (auto [slotID, record] : a copy of UserProperty::BeastSlots)
-  // BattleSlot->SetBeastSlotIconMode(slotID, CreateLobbyBeast(record, Vec2(0), ePawnState::Lobby_Picked),
-  // false, true); and then BattleSlot->CheckSlotActive();
+  for (const auto& [slotID, record] : UserProperty::BeastSlots) {
+    BattleSlot->SetBeastSlotIconMode(slotID, CreateLobbyBeast(record, Vec2(0), ePawnState::Lobby_Picked),
+                                     /*isSwap=*/false, /*isInitialize=*/true);
+  }
+  BattleSlot->CheckSlotActive();
 
   UserProperty::SetBeastKnownMaxID();
   RefreshBeastCountUI();
@@ -122,9 +129,9 @@ void LobbyRuler::LoadBeasts() {
 
 void LobbyRuler::LateInitialize() {
   const auto lobby = LobbyBind();
-  // TODO(join UILane): BattleSlot->SetAllLaneSlotEnableState(); then SetLockSlot() on each of
-  // lobby->LaneSlots whose LaneSlotUnlockStageDic stage is above UserProperty::MaxClearStage, and
-  // SetUnlockSlot() on the others.
+  BattleSlot->SetAllLaneSlotEnableState();
+  for (const auto& [id, slot] : lobby->LaneSlots)
+    slot->IsEarned() ? slot->SetUnlockSlot() : slot->SetLockSlot();
   lobby->AutoUnion->Initialze();
   lobby->AutoCreator->Initialze();
   lobby->BeastCreateSelector->Initialize();

@@ -4,11 +4,13 @@
 #include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/PhoneInfo.h"
+#include "core/SceneObjectCreator.h"
 #include "core/ui/UILockButton.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/UIBeastCreator.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
 
 void SubScene_Lobby::Initialize(float screenRate, float bottom) {
   LobbyAreaRect->SetAnchors({0, bottom}, {1, screenRate});
@@ -39,8 +41,13 @@ void SubScene_Lobby::InitializeGrid() {
 }
 
 void SubScene_Lobby::InitializeLaneSlots() {
-  // TODO(join UIBeastLaneSlot): for ids below kLaneSlotCount, LaneSlotSample and then its MakeBro clones:
-  // slot->Initiailize(id); LaneSlots.Add(id, slot);
+  for (int id = 0; id < kLaneSlotCount; ++id) {
+    const auto slot = id == 0
+                          ? LaneSlotSample
+                          : SceneObjectCreator::MakeBro(LaneSlotSample->Host(), 1)->Get<UIBeastLaneSlot>();
+    slot->Initiailize(id);
+    LaneSlots.Add(id, slot);
+  }
   for (const RoleColor& entry : EquipRoleColors) RoleColorDic.Add(entry.Role, entry.Color);
 }
 

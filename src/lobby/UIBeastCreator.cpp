@@ -4,6 +4,7 @@
 #include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/Localize.h"
+#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -157,7 +158,7 @@ void UIBeastCreator::SetMoveState() {
 
   phase = Phase::Drag;
   Host()->SetLocalScale(scale * kLiftedScale);
-  // TODO(join UINoneTouchGuide): GameHost::Bind->RequestNoTouchGuide(UINoneTouchGuide::Requestor::Creator);
+  GameHost::Bind->RequestNoTouchGuide(UINoneTouchGuide::Requestor::Creator);
 }
 
 void UIBeastCreator::SetLandState() {

@@ -1,6 +1,7 @@
 #include "content/lobby/LobbyScene.h"
 
 #include "content/lobby/Help.h"
+#include "content/lobby/LaneViews.h"
 #include "content/lobby/LobbyLayout.h"
 #include "content/lobby/MainMenu.h"
 #include "content/lobby/Pen.h"
@@ -8,6 +9,7 @@
 #include "content/lobby/UpgradePages.h"
 #include "content/lobby/WalletBar.h"
 #include "content/options/Options.h"
+#include "content/tutorial/TutorialViews.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
 
@@ -18,7 +20,10 @@ namespace {
 void BuildScreens(const LobbyStage& stage) {
   BuildPenMachines(stage);
 
-  // TODO(join UILane): BuildLanes(stage): the slots, the return queue, the mutant machine, the beast info.
+  BuildLanes(stage);
+  BuildMutantMachine(stage);
+  BuildBeastInfoWindow(stage);
+  BuildDragGuide(stage);
 
   BuildBeastPage(stage);
   BuildCreatePage(stage);
@@ -37,7 +42,7 @@ void BuildScreens(const LobbyStage& stage) {
   BuildHelp(stage);
   BuildRewardWindows(stage);
 
-  // TODO(join UITutorial): BuildTutorial(stage).
+  BuildTutorial(stage);
 }
 
 void BuildEndingCurtains(Ref<Object> root, SubScene_Lobby& lobby) {

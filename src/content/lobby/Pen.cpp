@@ -104,10 +104,9 @@ void BuildSelectorHint(Ref<Object> yard, SubScene_Lobby& lobby) {
 }
 
 void BuildCreator(Ref<Object> yard, SubScene_Lobby& lobby) {
-  // It has a canvas and a touch switch of its own, so that a lesson can keep it out of the way.
+  // It stands before the beasts and the fence, but under the pages.
   auto pad = kit::Group(yard, "CreatorPad");
   kit::SortApart(pad, /*order=*/1, SortingLayer::Foreground);
-  pad->Add<engine::Raycaster>();
 
   auto object = kit::TouchArea(pad, "Creator", {{0, 44}, {72, 80}, kit::kBottom})->Host();
   auto& creator = *(lobby.BeastCreator = object->Add<UIBeastCreator>());

@@ -49,8 +49,9 @@ void BuildCard(kit::Node canvas, Ref<UITutorial> tutorial, eTutorial episode, st
   float width = 2 * kMargin - kGap;
   for (const Term& term : terms) width += term.size + kGap;
 
-  auto place =
-      kit::Group(canvas, std::string(EnumName(episode)), {{0, -152}, {width, kCardHeight}, kit::kTop});
+  // Under the logo at first, and later in the sky, where it hides no fighting.
+  const float y = episode < eTutorial::BattleScreen ? -158 : -94;
+  auto place = kit::Group(canvas, std::string(EnumName(episode)), {{0, y}, {width, kCardHeight}, kit::kTop});
   auto card = kit::Hidden(kit::Tile(place, "Card", {.color = kit::kCream}));
   auto row = kit::Row(card, "Terms", {.spacing = kGap});
   for (const Term& term : terms) {

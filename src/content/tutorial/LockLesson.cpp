@@ -56,7 +56,8 @@ Ref<Animator> BuildHand(kit::Node gauge) {
 Ref<UITutorialLockGauge> BuildGauge(kit::Node panel) {
   auto root = kit::Hidden(kit::Group(panel, "LockGauge", {.at = {0, -14}, .size = {84, 84}}));
   auto gauge = root->Add<UITutorialLockGauge>();
-  gauge->Circle = kit::Gauge(root, "Ring", {.color = kit::kYellow, .max = kSecondsToLock, .round = true});
+  gauge->Circle = kit::Gauge(
+      root, "Ring", {.size = kit::kFill, .color = kit::kYellow, .max = kSecondsToLock, .round = true});
   kit::Picture(root, "Beast", {.size = {48, 48}})->Sprite =
       App::Instance()->BeastElements->GetLobbyBeastIconSprite(kPracticeBeast);
   gauge->GaugeBar = kit::Gauge(

@@ -39,10 +39,12 @@ Controller OnCue(std::string cue, Clip clip) {
       {{.states = {{.name = "Waiting"}, {.name = std::move(cue), .clip = std::move(clip)}}}});
 }
 
-// The pen's ground and fences without the terrace's furniture.
-Ref<Object> BuildFloor(Ref<Object> root, const SubScene_Lobby& lobby) {
-  auto floor = kit::Hidden(lobby.FloorMesh->Clone(root));
-  floor->Name = "FloorTutorial";
+// A pen that stays put while the real one is out of sight with the terrace. Its origin is the ground's.
+Ref<Object> BuildFloor(kit::Node canvas, const SubScene_Lobby& lobby) {
+  auto floor = kit::Hidden(kit::Group(canvas, "FloorTutorial", {.size = {1, 1}}));
+  for (const auto& piece : lobby.Floor->Children()) {
+    piece->Clone(floor)->SetLocalPosition(piece->LocalPosition() - lobby.FloorMesh->LocalPosition());
+  }
   return floor;
 }
 
@@ -53,7 +55,7 @@ Ref<Animator> BuildCurtain(kit::Node canvas) {
   kit::SortApart(mask, kCurtainOrder);
   auto cloth =
       kit::Picture(mask, "Cloth", {.sprite = "StageCurtain", .color = Color::Hex(0x9fd8ff), .stretch = true});
-  kit::Picture(cloth, "Logo", {.at = {0, 50}, .size = {220, 84}, .sprite = "Logo"});
+  kit::Picture(cloth, "Logo", {.at = {0, 32}, .size = {210, 80}, .sprite = "Logo"});
   kit::Picture(cloth, "Hem", {.at = {0, 1}, .size = {0, 3}, .anchor = kit::kBottom, .color = kit::kInk});
   return Animate(
       mask, OnCue("TurnOn", {.length = 0.6f,
@@ -151,7 +153,7 @@ void BuildTutorial(const LobbyStage& stage) {
   stage.windows->GetOrAdd<Raycaster>();
   tutorial.BeastCreator = lobby.BeastCreator->Host()->GetOrAdd<Button>();
 
-  tutorial.FloorTutorial = BuildFloor(root, lobby);
+  tutorial.FloorTutorial = BuildFloor(canvas, lobby);
   tutorial.UpperScreenMask = kit::Hidden(BuildCurtain(canvas));
   BuildLessonCards(canvas, lobby.Tutorial);
   BuildCircle(canvas, tutorial);

@@ -17,7 +17,9 @@
 #include "lobby/UIBeastCreateSelector.h"
 #include "lobby/UIBeastCreator.h"
 #include "lobby/UIBeastTrash.h"
+#include "lobby/lanes/UIMutantMachine.h"
 #include "meta/options/UIOptionWindow.h"
+#include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
 
@@ -78,7 +80,7 @@ Routine WorldPage::worldLoading() {
 
   bind->Lobby->BeastTrash->Host()->SetActive(false);
 
-  // TODO(join UIMutantMachine): bind->Lobby->MutantMachine->SetActive(false);
+  bind->Lobby->MutantMachine->SetActive(false);
   app->BattleCamera->SetEnabled(true);
   app->LobbyCamera->Clears = false;
   co_await NextFrame();
@@ -139,7 +141,7 @@ Routine WorldPage::worldLoading() {
 Routine WorldPage::finishForTutorial() {
   ReportLoadingTime();
   setProgress(0.99f);
-  // TODO(join UITutorial): bind->Lobby->Tutorial->Initialize();
+  bind->Lobby->Tutorial->Initialize();
   co_await NextFrame();
   setProgress(kComplete);
   co_await NextFrame();
@@ -147,7 +149,7 @@ Routine WorldPage::finishForTutorial() {
 }
 
 Routine WorldPage::finishForPlay() {
-  // TODO(join UITutorial): bind->Lobby->Tutorial->DestroyTutorial();
+  bind->Lobby->Tutorial->DestroyTutorial();
   co_await NextFrame();
   unlockFactor();
   co_await NextFrame();
@@ -194,8 +196,7 @@ void WorldPage::unlockFactor() {
 
   bind->Lobby->BeastTrash->Host()->SetActive(UserProperty::AccountLevel >= GameData::BeastDeleteUnlockLevel);
 
-  // TODO(join UIMutantMachine): if (UserProperty::GetQuestKnownMutantCount() > 0)
-  // bind->Lobby->MutantMachine->SetActive(true);
+  if (UserProperty::GetQuestKnownMutantCount() > 0) bind->Lobby->MutantMachine->SetActive(true);
 }
 
 void WorldPage::onLoadingFinished() {

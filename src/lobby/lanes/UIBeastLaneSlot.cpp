@@ -114,6 +114,10 @@ Routine UIBeastLaneSlot::ActionIndicatorEntry() {
 
 // The lock
 
+bool UIBeastLaneSlot::IsEarned() const {
+  return GameHost::GameDB->LaneSlotUnlockStageDic.At(slotID) <= UserProperty::MaxClearStage;
+}
+
 void UIBeastLaneSlot::SetLockSlot() {
   SetIsEnable(false);
   LockSticker->SetEnabled(false);

@@ -55,6 +55,8 @@ class UIBeastLaneSlot : public UIEventTrigger {
   void SetLastSlot() { isLastSlot = true; }
   void SetNoLastSlot() { isLastSlot = false; }
 
+  // The stage that opens it has been cleared.
+  bool IsEarned() const;
   void SetLockSlot();
   void SetUnlockSlot();
   void SetUnlockFXStart();

@@ -2,7 +2,6 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -167,7 +166,7 @@ void UILane::SetBeastReturnLobby(Ref<BeastSpirit> baby) {
 void UILane::SetAllLaneSlotEnableState() {
   if (!Ruler().IsInitialized) return;
   for (const auto& [id, slot] : Lobby().LaneSlots) {
-    if (GameHost::GameDB->LaneSlotUnlockStageDic.At(id) > UserProperty::MaxClearStage) continue;
+    if (!slot->IsEarned()) continue;
     slot->SetIsEnable(true);
     slot->HoldChecker->IsEnable = false;
   }

@@ -111,7 +111,7 @@ void UIMutantMachine::RequestChangeBeast(Ref<BeastSpirit> target) {
     return;
   }
   IsOverSlot = false;
-  if (target->ID() == MutantOf(target->ID())) {
+  if (IsMutant(target->ID())) {
     CancelChangeBeast(target, isLocked);
     Say(kAlreadyMutant);
     return;

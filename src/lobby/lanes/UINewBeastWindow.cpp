@@ -10,6 +10,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/lanes/UIMutantMachine.h"
 
 void UINewBeastWindow::ShowWindow(int id, int candy, Action afterFadeIn) {
   // Time to watch the merge itself.
@@ -47,9 +49,10 @@ void UINewBeastWindow::setStatInfo(int id) {
 }
 
 void UINewBeastWindow::onClosed() {
-  if (showMutantMachine) {
-    // TODO(join UIMutantMachine): unless LobbyRuler::LobbyBind()->MutantMachine's UIParent is shown already,
-    // show it and ExecuteFXFirstShow().
+  if (const auto machine = LobbyRuler::LobbyBind()->MutantMachine;
+      showMutantMachine && !machine->IsUsable()) {
+    machine->SetActive(true);
+    machine->ExecuteFXFirstShow();
   }
   GameHost::LobbyRuler->ShowNewBeastWindow();
   onCloseWindowMIC.Say();

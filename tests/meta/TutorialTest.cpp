@@ -1,0 +1,143 @@
+#include "core/App.h"
+#include "core/GameHost.h"
+#include "core/Localize.h"
+#include "core/ui/UIAnimationControls.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "engine/animation/Animator.h"
+#include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "meta/tutorial/TutorialElement.h"
+#include "meta/tutorial/UINoneTouchGuide.h"
+#include "meta/tutorial/UITutorial.h"
+#include "support/PlayTest.h"
+#include "support/UiTest.h"
+
+namespace {
+
+class TutorialTest : public PlayTest {
+ protected:
+  static void ExpectFinished() {
+    const auto lobby = LobbyRuler::LobbyBind();
+    EXPECT_FALSE(lobby->Tutorial);
+    EXPECT_EQ(App::Instance()->RequestWaitBackkey(), 0);
+    EXPECT_EQ(lobby->LobbyAreaRect->AnchorMin().y, 0);
+    EXPECT_FLOAT_EQ(lobby->LobbyAreaRect->AnchorMax().y, 0.675f);
+    EXPECT_GE(UserProperty::Meat.Value(), 12000);
+    EXPECT_GE(UserProperty::Candy.Value(), 10100);
+    for (const auto& pad : Object::FindAll<engine::Raycaster>())
+      EXPECT_TRUE(pad->Enabled()) << pad->Host()->Path();
+  }
+};
+
+TEST_F(TutorialTest, ANewPlayerEndsWithALevelledFighterAndTheGifts) {
+  Play("world\n tutorial");
+  ExpectFinished();
+  EXPECT_EQ(UserProperty::BeastSummonCount, 3u);
+  EXPECT_EQ(UserProperty::BeastSlots.At(0)->ID, 1000020);
+  EXPECT_EQ(UserProperty::BeastLevel.At(1000020), UserProperty::BeastLevel.At(1000010) + 2);
+}
+
+TEST_F(TutorialTest, OnlyWhatIsPointedAtAnswers) {
+  Play("world\n tutorial 500\n wait 1\n key Escape");
+  for (const auto& each : drive::Touchables()) {
+    const std::string path = each.object->Path();
+    const bool isBeast = each.object->IsInside(*LobbyRuler::LobbyBind()->BeastParent);
+    EXPECT_TRUE(isBeast || path.find("LaneSlot") != path.npos || path.find("Battle") != path.npos) << path;
+  }
+  Play("unseen Exit game");
+}
+
+// These saves have no beasts at all, and three of them name no episode.
+class ResumedTutorialTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ResumedTutorialTest, GoesOnFromTheNextEpisodeToTheEnd) {
+  const auto [stored, played] = GetParam();
+  Play("until StartButton");
+  UserProperty::Tutorial = stored;
+  Play("tap StartButton");
+  Game().WaitUntil([] { return GameHost::IsInitialized && LobbyRuler::LobbyBind()->Tutorial->Scenario; }, 30,
+                   "an episode");
+  EXPECT_EQ(UserProperty::Tutorial, played);
+
+  Game().WaitUntil([] { return App::Instance()->CurrentScene == eScene::World; }, 30, "the world");
+  Play("tutorial");
+  ExpectFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(Episodes, ResumedTutorialTest,
+                         testing::Values(std::pair{-7, -1}, std::pair{200, 200}, std::pair{300, 400},
+                                         std::pair{500, 500}, std::pair{700, 700}, std::pair{1500, 800}));
+
+TEST_F(TutorialTest, TheLockLessonsGaugeFillsOnlyUnderAStillFinger) {
+  Play("world\n tutorial 800\n wait 1.5\n tap Faker\n until LockGauge\n wait 1");
+  const auto ring = Find<engine::Slider>("LockGauge/Ring");
+  const Vec2 gauge = drive::Locate("LockGauge");
+
+  Game().Press(gauge);
+  Play("wait 2");
+  Game().Move(gauge + Vec2(35, 0));
+  Play("wait 2\n release");
+  EXPECT_NEAR(ring->Value(), 2, 0.1);
+
+  Game().Press(gauge);
+  Play("wait 5.1");
+  EXPECT_EQ(ring->Share(), 1);
+}
+
+TEST_F(TutorialTest, TheDragGuideWarnsOutsideTheLobbyUntilTheFingerLifts) {
+  Play("world\n tutorial 500\n wait 1");
+  const auto warning = LobbyRuler::LobbyBind()->NoneTouchGuide->Guide;
+  Play("press Circle\n move 270,500");
+  EXPECT_FALSE(warning->ActiveInHierarchy());
+  Play("move 270,200");
+  EXPECT_TRUE(warning->ActiveInHierarchy());
+  Play("release");
+  EXPECT_FALSE(warning->ActiveInHierarchy());
+}
+
+TEST_F(TutorialTest, EverySkillHasANameAndTellsItsChanceAndStrength) {
+  Play("until StartButton");
+  for (const auto& [id, skill] : GameHost::GameDB->SkillDic) {
+    const int name = 1100000 + id % 1000000 * 10;
+    const std::string& description = Localize::Word(name + 1);
+    EXPECT_FALSE(Localize::Word(name).empty());
+    EXPECT_NE(description.find("{0"), description.npos) << id;
+    EXPECT_EQ(description.find("{1") != description.npos, skill.Value != 0) << id;
+  }
+}
+
+using TutorialLinkTest = UiTest;
+
+TEST_F(TutorialLinkTest, TheCopyLacksTheHiddenPartAndClicksTheOriginalWhileAllowed) {
+  TutorialElement::Link link;
+  link.Origin = kit::TouchArea(canvas, "Origin", {.at = {40, 60}, .size = {50, 50}});
+  link.HideObj = kit::Group(link.Origin, "Badge");
+  int clicks = 0;
+  bool isAllowed = false;
+  link.Origin->OnClick.Add([&] { ++clicks; });
+
+  link.PrepareDummy(kit::Group(canvas, "Lesson"), [&] { return isAllowed; });
+  EXPECT_TRUE(link.HideObj->ActiveSelf());
+  EXPECT_FALSE(link.Target->Host()->Find("Badge")->ActiveSelf());
+  EXPECT_LT(glm::distance(link.ShowDummy(), link.Origin->Host()->Position()), 1e-3f);
+
+  Tap({40, 60});
+  EXPECT_EQ(clicks, 0);
+  isAllowed = true;
+  Tap({40, 60});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TutorialLinkTest, AnAnimationShownDuringAPauseRunsAtRealSpeedAfterIt) {
+  engine::Clock::TimeScale = 1e-10f;
+  auto widget = kit::Group(canvas, "Widget");
+  const auto animator = widget->Add<engine::Animator>(engine::MakeController(engine::Clip{.length = 10}));
+  widget->Add<UIAnimationSpeedController>();
+  RunFrames(30);
+  engine::Clock::TimeScale = 1.4f;
+  RunFrames(30);
+  EXPECT_NEAR(animator->StateTime(), 1, 0.05);
+}
+
+}  // namespace
