@@ -1,5 +1,6 @@
 #include "core/GameHost.h"
 
+#include "battle/stage/field/BattleBossGenerator.h"
 #include "battle/actors/BattleBeastScaler.h"
 #include "battle/actors/Beast.h"
 #include "battle/actors/BeastSound.h"
@@ -55,7 +56,7 @@ void Create() {
 
   BattleWreckGenerator = new ::BattleWreckGenerator;
 
-  // TODO(join BattleBossGenerator): BattleBossGenerator = new ::BattleBossGenerator;
+  BattleBossGenerator = new ::BattleBossGenerator;
 
   BattleTroopGenerator = new ::BattleTroopGenerator;
 
@@ -125,7 +126,7 @@ void Initialize() {
 
   // TODO(join BattleProbGenerator): BattleProbGenerator->Initialize();
 
-  // TODO(join BattleBossGenerator): BattleBossGenerator->Initialize(BattleWreckGenerator->GenerateWrecks);
+  BattleBossGenerator->Initialize(BattleWreckGenerator->GenerateWrecks);
 
   // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator->Initialize();
 

@@ -91,7 +91,7 @@ void WreckStateBattle_Destroying::dropBreakRewards() const {
     for (int i = 0; i < pieces; ++i) GameHost::RequestMeatDrop(somewhere(), kMeatPerPiece);
   }
   if (Random::Value() < stat.DropChanceCandy()) {
-    const int pieces = Random::Range(5, 10);
+    const int pieces = Random::Range(fewestCandies, mostCandies + 1);
     for (int i = 0; i < pieces; ++i) GameHost::RequestCandyDrop(somewhere(), 1);
   }
 }

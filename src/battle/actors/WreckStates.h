@@ -45,6 +45,7 @@ class WreckStateBattle_Destroying : public WreckState {
   float crumbleSpeed = 0.05f;
   float crumbleAccel = 0.1f;
   float crumbleTargetY = 0;
+  int fewestCandies = 5, mostCandies = 9;
 };
 
 // Asks whether the stage is now cleared.

@@ -1,5 +1,6 @@
 #include "content/battle/BattleScene.h"
 
+#include "content/bosses/Bosses.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/flow/StageChanger.h"
@@ -111,7 +112,7 @@ void BuildHud(Ref<Object> root, SubScene_Battle& battle) {
 
   // TODO(join UIEndingBonus): battle.m_kUIEndingBonus.
 
-  // TODO(join UIBossScreenWarning): battle.BossScreenWarning.
+  battle.BossScreenWarning = BuildBossWarning(area);
 }
 
 }  // namespace

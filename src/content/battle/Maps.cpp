@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/bosses/Bosses.h"
 #include "battle/stage/field/MapBlocks.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/WreckSpawnZones.h"
@@ -143,7 +144,7 @@ MapElements::MapSet MakeMap(int theme, const Region& region) {
 
 MapElements::MapSet MakeBossMap(int theme) {
   MapElements::MapSet set = MakeMap(theme, kBossRegion);
-  // TODO(join BossClearFXHandler): add it and its fireworks to set.MapTemplate.
+  AddFireworks(set.MapTemplate, kViewCenter + field::kBossX);
   return set;
 }
 

@@ -1,5 +1,6 @@
 #include "content/catalogues/Catalogues.h"
 
+#include "content/bosses/Bosses.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/projectile/ProjectilePlayerElements.h"
 #include "content/app/ServiceViews.h"
@@ -53,8 +54,7 @@ void RegisterCatalogues() {
 
   Assets::Register<BeastElements>("BeastElements", FillBeasts);
 
-  // TODO(join Boss): the bosses.
-  Assets::Register<BossElements>("BossElements", [](BossElements&) {});
+  Assets::Register<BossElements>("BossElements", FillBosses);
 
   Assets::Register<MapElements>("MapElements", FillMaps);
 

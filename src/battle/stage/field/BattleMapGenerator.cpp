@@ -1,5 +1,7 @@
 #include "battle/stage/field/BattleMapGenerator.h"
 
+#include "battle/actors/boss/BossClearFXHandler.h"
+#include "battle/actors/boss/BossWarningFXHandler.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/scenery/MapMultiScroll.h"
 #include "core/GameHost.h"
@@ -39,15 +41,16 @@ void BattleMapGenerator::createMap(const MapDB& map) {
 
   if (UserProperty::CurStageType() == eStageType::MainBossStage &&
       !UserProperty::GetCurStageBeforeBossClearInfo()->IsClear) {
-    // TODO(join BossWarningFXHandler): add one to currentStageMapObj; Initialize(); DetectWarningFXPlay();
+    const auto warning = currentStageMapObj->Add<BossWarningFXHandler>();
+    warning->Initialize();
+    warning->DetectWarningFXPlay();
   }
 }
 
 void BattleMapGenerator::SetCurrentStageMapPos(Vec3 mapPos) { currentStageMapObj->SetPosition(mapPos); }
 
 void BattleMapGenerator::StartBossClearFX(Action stageChange) {
-  // TODO(join BossClearFXHandler): instead, currentStageMapObj's handler->StartClearFireWork(stageChange);
-  stageChange();
+  currentStageMapObj->Get<BossClearFXHandler>()->StartClearFireWork(std::move(stageChange));
 }
 
 eMapTheme BattleMapGenerator::GetCurrentStageMapTheme() const {

@@ -1,4 +1,5 @@
 // The spine of the battle: the first stage, the chain that builds every later one, and the change itself.
+#include "battle/stage/field/BattleBossGenerator.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleCamera.h"
@@ -85,14 +86,14 @@ void InitializeBattle() {
   BattleMapGenerator->Prepare();
   MapMultiScrollHandler->PrepareMapMultiScroll();
   BattleWreckGenerator->PrepareWrecks();
-  // TODO(join BattleBossGenerator): BattleBossGenerator->Prepare();
+  BattleBossGenerator->Prepare();
   SkillTrySpotGenerator->Prepare();
   BattleBeastGenerator->PrepareBeasts();
   // TODO(join BattleTroopGenerator): BattleTroopGenerator->PrepareTroops();
   // TODO(join BattleProbGenerator): BattleProbGenerator->PrepareProbs();
   // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator->PrepareSupplyBox();
   Bind->Battle->TimeColorChanger->PrepareTimeColor();
-  // TODO(join BattleBossGenerator): BattleBossGenerator->PrepareBossPower();
+  BattleBossGenerator->PrepareBossPower();
 
   setActiveStageText(true);
   updateStageNumberUI();
@@ -118,7 +119,7 @@ void InitializeSubscribes() {
   // TODO(join TroopRoutineProxy): listenToStageChange(troopCorProxy);
   listenToStageChange(BattleLaneHandler);
   listenToStageChange(BattleWreckGenerator);
-  // TODO(join BattleBossGenerator): listenToStageChange(BattleBossGenerator);
+  listenToStageChange(BattleBossGenerator);
   listenToStageChange(SkillTrySpotGenerator);
   // TODO(join BattleTroopGenerator): listenToStageChange(BattleTroopGenerator);
   // TODO(join BattleProbGenerator): listenToStageChange(BattleProbGenerator);
@@ -135,7 +136,7 @@ void OnStageChangeSequences() {
   MapMultiScrollHandler->ListenToStageChangeEvent();
   // TODO(join SupportFireHandler): SupportFireHandler->ListenToStageChangeEvent();
   // TODO(join UIBuffIconsHandler): Bind->Battle->BuffIconHandler->ListenToStageChangeEvent();
-  // TODO(join BattleBossGenerator): BattleBossGenerator->PrepareBossPower();
+  BattleBossGenerator->PrepareBossPower();
 }
 
 void StageChange(eStageChangeType stageChangeType) {
