@@ -1,6 +1,5 @@
 #include "core/GameHost.h"
 
-#include "battle/stage/field/BattleBossGenerator.h"
 #include "battle/actors/BattleBeastScaler.h"
 #include "battle/actors/Beast.h"
 #include "battle/actors/BeastSound.h"
@@ -11,6 +10,7 @@
 #include "battle/stage/beasts/BattleCamera.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
+#include "battle/stage/field/BattleBossGenerator.h"
 #include "battle/stage/field/BattleMapGenerator.h"
 #include "battle/stage/field/BattleProbGenerator.h"
 #include "battle/stage/field/BattleTroopGenerator.h"

@@ -32,7 +32,8 @@ class BossTest : public BattleTest {
       if (!wreck->AreYouBoss()) Topple(wreck);
     }
     GameHost::BurstTroopInRange({-1000, 1000}, true, true, false);
-    Endure("the road to clear", [] { return GameHost::BattleWreckGenerator->FindMostLeftSideLiveWreck()->AreYouBoss(); });
+    Endure("the road to clear",
+           [] { return GameHost::BattleWreckGenerator->FindMostLeftSideLiveWreck()->AreYouBoss(); });
     for (const auto& beast : Team()) {
       beast->Host()->Translate({TheBoss()->Position().x - distance - beast->Position().x, 0, 0});
     }
@@ -44,16 +45,21 @@ class BossTest : public BattleTest {
 
     int hits = 0;
     for (const auto& beast : Team()) beast->Stat.SetStamina(kEndless);
-    Until(what, [&] {
-      hits += std::ranges::any_of(Team(), [](Ref<Beast> beast) { return beast->Stat.Stamina() < kEndless; });
-      for (const auto& beast : Team()) beast->Stat.SetStamina(kEndless);
-      return done();
-    }, seconds);
+    Until(
+        what,
+        [&] {
+          hits +=
+              std::ranges::any_of(Team(), [](Ref<Beast> beast) { return beast->Stat.Stamina() < kEndless; });
+          for (const auto& beast : Team()) beast->Stat.SetStamina(kEndless);
+          return done();
+        },
+        seconds);
     return hits;
   }
 
   int EndureFor(double seconds) {
-    return Endure("time to pass", [end = engine::Clock::Time() + seconds] { return engine::Clock::Time() >= end; });
+    return Endure("time to pass",
+                  [end = engine::Clock::Time() + seconds] { return engine::Clock::Time() >= end; });
   }
 
   void AwaitState(ePawnState state) {
@@ -244,7 +250,9 @@ TEST_F(BossTest, EveryMainBossIsReadyForTheLibrary) {
 
     const auto animator = GameHost::GameDB->BossDic.At(id)->Clone()->Find("Pivot")->Get<engine::Animator>();
     ASSERT_TRUE(animator->Play("Lib_Attack"));
-    Until("the show to end", [&] { return animator->CurrentState(animator->LayerIndex("Library")).name == "Lib_Idle"; }, 15);
+    Until(
+        "the show to end",
+        [&] { return animator->CurrentState(animator->LayerIndex("Library")).name == "Lib_Idle"; }, 15);
   }
 }
 

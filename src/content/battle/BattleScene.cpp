@@ -1,12 +1,12 @@
 #include "content/battle/BattleScene.h"
 
-#include "content/bosses/Bosses.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
 #include "content/battle/Field.h"
+#include "content/bosses/Bosses.h"
 #include "content/kit/Kit.h"
 #include "core/Layout.h"
 

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "content/bosses/Bosses.h"
 #include "battle/stage/field/MapBlocks.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/WreckSpawnZones.h"
@@ -8,6 +7,7 @@
 #include "content/battle/Field.h"
 #include "content/battle/FieldCatalogues.h"
 #include "content/battle/Skies.h"
+#include "content/bosses/Bosses.h"
 #include "core/Layout.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"

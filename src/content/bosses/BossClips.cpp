@@ -6,8 +6,8 @@
 
 #include "engine/base/Math.h"
 
-// Bosses face left, so a positive turn leans the body forward, opens the jaw and brings a weapon down. Lengths
-// are those of the art, a tenth of the world's.
+// Bosses face left, so a positive turn leans the body forward, opens the jaw and brings a weapon down.
+// Lengths are those of the art, a tenth of the world's.
 namespace content::boss_clips {
 namespace {
 
@@ -17,9 +17,7 @@ using engine::Ease;
 using engine::Track;
 using enum engine::Channel;
 
-float RestValue(Channel channel) {
-  return channel == X || channel == Y || channel == Rotation ? 0 : 1;
-}
+float RestValue(Channel channel) { return channel == X || channel == Y || channel == Rotation ? 0 : 1; }
 
 struct Row {
   std::string part;
@@ -173,7 +171,8 @@ Clip Fidgets() {
 
 Clip Flinch() {
   Clip clip = Poses(0.24f, {0.05f}, {{"Body", X, {0.012f}}, {"Head", Rotation, {-2}}, {"Hat", Y, {0.015f}}});
-  for (const Channel channel : {Green, Blue}) clip.tracks.push_back({"Body", channel, {{0, 0.8f}, {0.18f, 1}}});
+  for (const Channel channel : {Green, Blue})
+    clip.tracks.push_back({"Body", channel, {{0, 0.8f}, {0.18f, 1}}});
   return clip;
 }
 
@@ -201,15 +200,16 @@ Clip LastGasp() {
 
   const auto fall = [](const char* part, Channel channel, float roaring, float fallen) {
     const float rest = RestValue(channel);
-    return Track{part, channel, {{0, rest}, {kRoar, roaring}, {kGivesIn, roaring}, {kLands, fallen, Ease::In}}};
+    return Track{
+        part, channel, {{0, rest}, {kRoar, roaring}, {kGivesIn, roaring}, {kLands, fallen, Ease::In}}};
   };
-  Clip clip{.length = kLands + 1,
-            .tracks = {fall("Body", Rotation, -7, 4), fall("Body", ScaleY, 1.04f, 0.8f),
-                       fall("Body", Y, 0, -0.14f), fall("Body", Red, 1, 0.62f), fall("Body", Green, 1, 0.66f),
-                       fall("Body", Blue, 1, 0.8f), fall("Head", Rotation, -28, 24), fall("Head", Y, 0, -0.2f),
-                       fall("Jaw", Rotation, 26, -5), fall("Eyes", ScaleY, 1.2f, 0.12f),
-                       fall("WingA", Rotation, 16, -48), fall("WingB", Rotation, 20, -66),
-                       fall("Flame", Scale, 1.5f, 0)}};
+  Clip clip{
+      .length = kLands + 1,
+      .tracks = {fall("Body", Rotation, -7, 4), fall("Body", ScaleY, 1.04f, 0.8f), fall("Body", Y, 0, -0.14f),
+                 fall("Body", Red, 1, 0.62f), fall("Body", Green, 1, 0.66f), fall("Body", Blue, 1, 0.8f),
+                 fall("Head", Rotation, -28, 24), fall("Head", Y, 0, -0.2f), fall("Jaw", Rotation, 26, -5),
+                 fall("Eyes", ScaleY, 1.2f, 0.12f), fall("WingA", Rotation, 16, -48),
+                 fall("WingB", Rotation, 20, -66), fall("Flame", Scale, 1.5f, 0)}};
   Sway(clip, "Body", X, {.reach = 0.022f, .period = 0.1f, .to = kGivesIn});
   clip.tracks.push_back({"Blasts", Visible, {{0, 1}, {kLands + 0.5f, 0, Ease::Step}}});
   return clip;
@@ -232,7 +232,8 @@ Clip MaceSwing(float length) {
 Clip LeapingSwing(float length) {
   Clip clip = MaceSwing(length);
   for (const float blow : {kFirstBlow * length, kSecondBlow * length}) {
-    clip.tracks.push_back({"Body", Y, {{blow - 0.46f, 0}, {blow - 0.2f, 0.2f, Ease::Out}, {blow, 0, Ease::In}}});
+    clip.tracks.push_back(
+        {"Body", Y, {{blow - 0.46f, 0}, {blow - 0.2f, 0.2f, Ease::Out}, {blow, 0, Ease::In}}});
     Kick(clip, "Hat", Y, blow, 0.08f);
   }
   return clip;

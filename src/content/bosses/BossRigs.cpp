@@ -33,7 +33,8 @@ struct Moves {
   std::vector<Clip> show;
 
   // One clip on one trigger.
-  Moves& Add(const std::string& trigger, Clip clip, std::vector<ClipEvent> events = {}, State::Hook onExit = {}) {
+  Moves& Add(const std::string& trigger, Clip clip, std::vector<ClipEvent> events = {},
+             State::Hook onExit = {}) {
     show.push_back(clip);
     clip.events = std::move(events);
     openings.push_back({.to = trigger, .when = {{trigger}}, .blend = 0});
@@ -66,7 +67,9 @@ Moves Swings(const Clip& swing) {
 }
 
 Moves Saws() {
-  return Moves().Add("Attack_B", Sawing('B'), "Attack2HitEvent").Add("Attack_A", Sawing('A'), "Attack1HitEvent");
+  return Moves()
+      .Add("Attack_B", Sawing('B'), "Attack2HitEvent")
+      .Add("Attack_A", Sawing('A'), "Attack1HitEvent");
 }
 
 Moves Guns() {
@@ -92,8 +95,9 @@ AnimatorLayer BaseLayer(const Moves& moves, Clip death) {
 }
 
 AnimatorLayer WhileAlive(const std::string& name, Clip clip) {
-  return {.name = name,
-          .states = {{name, std::move(clip), {{.to = "Still", .when = {{"Death"}}, .blend = 0.3f}}}, {"Still"}}};
+  return {
+      .name = name,
+      .states = {{name, std::move(clip), {{.to = "Still", .when = {{"Death"}}, .blend = 0.3f}}}, {"Still"}}};
 }
 
 // A layer of its own, so that no hit ever interrupts an attack.
@@ -158,7 +162,8 @@ void AddBlasts(Ref<Object> pivot) {
   blasts->SetActive(false);
   fx::Look look;
   const Vec2 spots[] = {{-2, 6}, {7, 11}, {1, 13}, {9, 4}, {3, 8}};
-  for (int i = 0; const Vec2 spot : spots) look = look + fx::Explosion(7).At(spot).After(0.22f * i++).Times(4, 1.1f);
+  for (int i = 0; const Vec2 spot : spots)
+    look = look + fx::Explosion(7).At(spot).After(0.22f * i++).Times(4, 1.1f);
   fx::Attach(blasts, look, {.order = 100});
 }
 
@@ -216,8 +221,8 @@ void FillBosses(BossElements& catalogue) {
   add(4107301, Rig(Dancing(), Moves().Add("Attack_A", BassDrop())), 0.9f);
   add(4108301, Rig(Hovering(), Skills(EyeBeam({1, 3, 4}), Conjuring({1.5f, 4, 6}))), 1.1f);
   add(4109301, Rig(Hovering(), Skills(Reaping({1, 3.4f, 4}), Conjuring({1, 3.1f, 4}))), 1);
-  add(kLastBossID, Rig(Breathing(), Skills(FireBreath({1.2f, 3.8f, 4.5f}), Rampage({1.5f, 6, 8})), LastGasp()),
-      1.1f);
+  add(kLastBossID,
+      Rig(Breathing(), Skills(FireBreath({1.2f, 3.8f, 4.5f}), Rampage({1.5f, 6, 8})), LastGasp()), 1.1f);
 
   const Controller tower = Rig(Rumbling(), Moves().Add("Attack", TowerVolley()));
   for (const int theme : field::kThemes) {

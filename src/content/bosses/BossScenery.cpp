@@ -35,7 +35,8 @@ fx::Look SkyShells() {
   for (int i = 0; i < kShells; ++i) {
     // They go off out of order.
     const Vec2 at{kSpacing * (i * 4 % kShells), i % 3 * 1.8f};
-    look = look + fx::Firework(kColors[i % std::size(kColors)], 9).At(at).After(kGap * i).Times(6, kGap * kShells);
+    look = look +
+           fx::Firework(kColors[i % std::size(kColors)], 9).At(at).After(kGap * i).Times(6, kGap * kShells);
   }
   return look;
 }
@@ -59,13 +60,16 @@ constexpr float kWarningLength = 3.2f;
 Clip Intro() {
   constexpr float kIn = 0.3f, kOut = kWarningLength - 0.3f, kBeepGap = 0.8f;
 
-  Clip clip{.length = kWarningLength,
-            .tracks = {{"Band", Channel::ScaleY, {{0, 0}, {kIn, 1, Ease::Back}, {kOut, 1}, {kWarningLength, 0}}},
-                       {"Portrait", Channel::X, {{0.1f, 200}, {0.55f, 0, Ease::Back}, {kOut, -6}, {kWarningLength, 200}}},
-                       {"Words", Channel::X, {{0.1f, -300}, {0.5f, 0, Ease::Back}}},
-                       {"TapeAbove", Channel::X, {{0, 40}, {kWarningLength, -40, Ease::Linear}}},
-                       {"TapeBelow", Channel::X, {{0, -40}, {kWarningLength, 40, Ease::Linear}}}},
-            .events = {{0, "PlayIntroSound"}}};
+  Clip clip{
+      .length = kWarningLength,
+      .tracks = {{"Band", Channel::ScaleY, {{0, 0}, {kIn, 1, Ease::Back}, {kOut, 1}, {kWarningLength, 0}}},
+                 {"Portrait",
+                  Channel::X,
+                  {{0.1f, 200}, {0.55f, 0, Ease::Back}, {kOut, -6}, {kWarningLength, 200}}},
+                 {"Words", Channel::X, {{0.1f, -300}, {0.5f, 0, Ease::Back}}},
+                 {"TapeAbove", Channel::X, {{0, 40}, {kWarningLength, -40, Ease::Linear}}},
+                 {"TapeBelow", Channel::X, {{0, -40}, {kWarningLength, 40, Ease::Linear}}}},
+      .events = {{0, "PlayIntroSound"}}};
 
   Track glare{"Glare", Channel::Alpha, {{0, 0}}}, throb{"Warning", Channel::Scale, {{0, 1}}};
   for (float beep = 0.5f; beep + kBeepGap <= kWarningLength; beep += kBeepGap) {
@@ -114,18 +118,21 @@ Ref<UIBossScreenWarning> BuildBossWarning(Ref<Object> area) {
   auto root = kit::Group(area, "BossWarning");
   kit::Picture(root, "Glare", {.color = kAlarmRed.WithAlpha(0.35f)});
 
-  auto band = kit::Picture(root, "Band", {.at = {0, 2}, .size = {0, 64}, .color = kit::kInk.WithAlpha(0.85f)});
+  auto band =
+      kit::Picture(root, "Band", {.at = {0, 2}, .size = {0, 64}, .color = kit::kInk.WithAlpha(0.85f)});
   kit::Picture(band, "TapeAbove", {.size = kTape, .anchor = kit::kTop, .sprite = "BossTape"});
   kit::Picture(band, "TapeBelow", {.size = kTape, .anchor = kit::kBottom, .sprite = "BossTape"});
 
   auto words = kit::Group(band, "Words", {.at = {-62, 0}, .size = {210, 54}});
-  kit::Label(words, "Warning",
-             {.at = {0, 8}, .size = {190, 36}, .word = kWarningWord, .style = {28, Color::Hex(0xff5a70), 2.6f}});
+  kit::Label(
+      words, "Warning",
+      {.at = {0, 8}, .size = {190, 36}, .word = kWarningWord, .style = {28, Color::Hex(0xff5a70), 2.6f}});
   kit::WordOf(kit::Label(words, "Name", {.at = {0, -15}, .size = {200, 18}, .style = kit::kCaption}));
   kit::Picture(root, "Portrait", {.at = {108, 6}, .size = {128, 112}, .sprite = "Boss_4101301_Icon"});
 
-  const auto screen = root->Add<Animator>(
-      MakeController({{.name = "Base", .states = {{"Off"}, {.name = "Intro", .clip = Intro(), .onEnter = ShowWhoIsComing}}}}));
+  const auto screen = root->Add<Animator>(MakeController(
+      {{.name = "Base",
+        .states = {{"Off"}, {.name = "Intro", .clip = Intro(), .onEnter = ShowWhoIsComing}}}}));
   auto warning = root->Add<UIBossScreenWarning>();
   warning->Screen = screen;
   return warning;

@@ -1,11 +1,11 @@
 #include "content/catalogues/Catalogues.h"
 
-#include "content/bosses/Bosses.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/projectile/ProjectilePlayerElements.h"
 #include "content/app/ServiceViews.h"
 #include "content/battle/FieldCatalogues.h"
 #include "content/beasts/BeastTemplates.h"
+#include "content/bosses/Bosses.h"
 #include "content/effects/Effects.h"
 #include "content/ending/EndingTemplate.h"
 #include "content/lobby/Pen.h"

@@ -1,5 +1,5 @@
-// The boss of stage 2000. He neither sinks nor drops anything: his first death begins the ending, and any later
-// one ends the stage when he has had his scene.
+// The boss of stage 2000. He neither sinks nor drops anything: his first death begins the ending, and any
+// later one ends the stage when he has had his scene.
 #pragma once
 
 #include <array>

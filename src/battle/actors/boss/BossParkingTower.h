@@ -1,5 +1,6 @@
-// The sub-boss: three floors with two launchers each. The first shoots at the foremost beast on the ground, the
-// second at any beast, and the third lobs missiles. The template has six fire spawns, in the enumeration's order.
+// The sub-boss: three floors with two launchers each. The first shoots at the foremost beast on the ground,
+// the second at any beast, and the third lobs missiles. The template has six fire spawns, in the
+// enumeration's order.
 #pragma once
 
 #include <vector>
@@ -9,7 +10,8 @@
 class BossFireSpawn;
 class DeactiveFXPool;
 
-ENUM(eBossParkingTowerLauncher, FirstFloor1, FirstFloor2, SecondFloor1, SecondFloor2, ThirdFloor1, ThirdFloor2);
+ENUM(eBossParkingTowerLauncher, FirstFloor1, FirstFloor2, SecondFloor1, SecondFloor2, ThirdFloor1,
+     ThirdFloor2);
 
 class BossParkingTowerAttack {
  public:

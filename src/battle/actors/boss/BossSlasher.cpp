@@ -29,15 +29,16 @@ void BossSlasher::Fire() {
 }
 
 engine::Routine BossSlasher::slash(Vec3 contactPos) {
-  const RangeXInfo range =
-      RangeCreator::GetRangeX(eRangePivot::Center, contactPos.x, AttackDetectRange, {AttackDetectRange / 2, 0});
+  const RangeXInfo range = RangeCreator::GetRangeX(eRangePivot::Center, contactPos.x, AttackDetectRange,
+                                                   {AttackDetectRange / 2, 0});
 
   for (int i = 0; i < oneTimeAttackDamageCount; ++i) {
     if (isDestroyingOrDeath()) co_return;
     co_await engine::Seconds(attackPeriod);
     if (!GameHost::IsFoundClosestBeastInRange(range)) continue;
     GameHost::SendDamageToClosestAnyRoleBeast(range, Stat.Power, playSlasherHitFX);
-    GameHost::PlaySFX(eSFX_Priority::Normal, fmt::format("Boss_800_Attack_Hit{}", engine::Random::Range(1, 4)));
+    GameHost::PlaySFX(eSFX_Priority::Normal,
+                      fmt::format("Boss_800_Attack_Hit{}", engine::Random::Range(1, 4)));
   }
 
   if (isDestroyingOrDeath()) co_return;

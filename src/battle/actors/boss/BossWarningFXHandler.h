@@ -1,5 +1,5 @@
-// Sounds the alarm, once, when the team comes near a main boss that has never been beaten. The map generator adds
-// it to that stage's map.
+// Sounds the alarm, once, when the team comes near a main boss that has never been beaten. The map generator
+// adds it to that stage's map.
 #pragma once
 
 #include "engine/Engine.h"

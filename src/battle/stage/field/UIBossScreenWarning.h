@@ -1,5 +1,5 @@
-// The alarm that covers the battle before a new main boss. It sits beside its animator, whose "Intro" state has
-// the events PlayIntroSound, PlayBeepSound and, last, End.
+// The alarm that covers the battle before a new main boss. It sits beside its animator, whose "Intro" state
+// has the events PlayIntroSound, PlayBeepSound and, last, End.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,10 +1,10 @@
 // The spine of the battle: the first stage, the chain that builds every later one, and the change itself.
-#include "battle/stage/field/BattleBossGenerator.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleCamera.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
+#include "battle/stage/field/BattleBossGenerator.h"
 #include "battle/stage/field/BattleMapGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/flow/StageChanger.h"
