@@ -1,26 +1,18 @@
 // The real battle, with one wreck that cannot fall and a beast that stands still wherever it is put.
 #pragma once
 
-#include "battle/actors/Beast.h"
-#include "battle/actors/Wreck.h"
-#include "battle/stage/SubScene_Battle.h"
-#include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
-#include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
-#include "data/GameData.h"
-#include "support/PlayTest.h"
+#include "support/BattleTest.h"
 
-class ShootingRange : public PlayTest {
+class ShootingRange : public BattleTest {
  protected:
   using AttrPtr = std::shared_ptr<ProjectileAttr>;
 
   ShootingRange() {
-    Play("world");
-    wreck = GameHost::BattleWreckGenerator->GenerateWrecks.at(0);
+    StartAt(1);
+    wreck = Wrecks().at(0);
     wreck->Stat.MaxHP = wreck->Stat.HP = 1e6f;
     wreck->Stat.Def = 1;
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/effects/Presets.h"
+#include "core/Layout.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "core/fx/FXDestroySelf.h"
@@ -357,6 +358,13 @@ void FillLobby(FXElements& all) {
   all.overClockFX = OneOff("OverClock", Celebration(kIce, 12) +
                                             Burst("Fx_Zap", {kYellow, kIce}, 8, 15, 3.2f).Times(3, 0.25f) +
                                             Debris("Fx_Gear", {kGold, kStone}, 8, 9, 1.8f));
+
+  // Only the lobby's camera sees these.
+  for (const auto& effect : std::initializer_list<Ref<engine::Component>>{
+           all.lockFX, all.unlockFX, all.unionNormalFX, all.unionMutantFX, all.unionOverFX, all.unionAutoFX,
+           all.overClockFX}) {
+    effect->Host()->SetLayerDeep(layout::kLobbyLayer);
+  }
 }
 
 }  // namespace
