@@ -13,8 +13,7 @@ namespace {
 
 using namespace list_row;
 
-constexpr int kSkillLocked = 50100010, kHowToFindMutant = 50100011;
-constexpr float kRowHeight = 86;
+constexpr int kSkillLocked = 50100010, kHowToFindMutant = 50100011, kHowToHold = 50100012;
 
 Ref<engine::Text> BuildStat(kit::Node stats, std::string name, std::string_view icon, float x) {
   kit::Picture(stats, name + "Icon", {{x + 8, 0}, {16, 16}, kit::kLeft, icon});
@@ -33,7 +32,7 @@ void BuildSkill(UILevelBeastItem& item) {
   auto skill = kit::Group(item.Body, "Skill", Band(42, 41));
   item.SkillStatObj = kit::Hidden(kit::Well(skill, "Learnt", {.color = kit::kCream}))->Host();
   item.SkillName = kit::WordOf(
-      Line(item.SkillStatObj, "Name", {{0, -8}, {-10, 14}, kit::kTop}, {11, kit::ColorOf(kit::kPurple)}));
+      Line(item.SkillStatObj, "Name", {{0, -8}, {-10, 14}, kit::kTop}, {11, Color::Hex(0x7a3fc4)}));
   item.SkillDescript =
       kit::WordOf(Line(item.SkillStatObj, "Text", {{0, 14}, {-10, 26}, kit::kBottom}, {10, kit::kPlum}));
   item.SkillLockObj = BuildHint(skill, "Locked", "Icon_Lock", kSkillLocked);
@@ -59,14 +58,15 @@ Ref<UILevelBeastItem> BuildBeastRow(kit::Node tab) {
   BuildSkill(*item);
 
   kit::IconOf(item->LevelUp)->Sprite = engine::Sprite::Get("Icon_Gold");
-  BuildVideoButton(*item)->Sprite = engine::Sprite::Get("Icon_Buff_Ads_RewardGoldBuff");
+  BuildVideoButton(*item)->Sprite = engine::Sprite::Get("Icon_Gold");
   item->HoldLevelUp = BuildHold(*item);
   return item;
 }
 
 Ref<engine::ParticleSystem> BuildLevelUpEffect(kit::Node parent) {
   constexpr float kCanvasUnits = 10;
-  const fx::Look sparkles = fx::Sparkles({fx::kYellow, fx::kSnow}, 4, 10).Over({30, 5});
+  // A burst, and a small one: a held button starts it over in every frame.
+  const fx::Look sparkles = fx::Stars({fx::kGold, fx::kYellow}, 4, 4).Over({28, 4});
   return fx::Attach(Object::Create("LevelUpFX", parent),
                     sparkles.Scaled(kCanvasUnits).LeftBehind().InRealTime(),
                     {.layer = engine::SortingLayer::UI, .playsOnEnable = false});
@@ -75,7 +75,9 @@ Ref<engine::ParticleSystem> BuildLevelUpEffect(kit::Node parent) {
 }  // namespace
 
 void BuildBeastPage(const LobbyStage& stage) {
-  auto list = kit::ScrollList(stage.beastPage, "Beasts", {.spacing = 4});
+  constexpr float kFooter = 18;
+  Line(stage.beastPage, "Tip", {{0, 2 + kFooter / 2}, {-16, kFooter}, kit::kBottom}, kit::kNote, kHowToHold, kit::kMiddle);
+  auto list = List(stage.beastPage, "Beasts", 0, kFooter);
   auto tab = kit::Group(list->Content, "Sample", {.size = {0, kRowHeight}})->Add<UILevelBeastTab>();
   tab->ItemNormal = BuildBeastRow(tab);
   tab->MutantBasePanelSprite = engine::Sprite::Get("Kit_RowMutant");

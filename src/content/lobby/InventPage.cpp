@@ -35,7 +35,7 @@ Ref<UILevelInventItem> BuildInventionRow(Ref<engine::ScrollView> list) {
 }
 
 void BuildDesk(kit::Node page, UILevelInventBind& bind) {
-  auto desk = kit::Well(page, "Desk", {{0, -kDeskHeight / 2 - 2}, {-8, kDeskHeight}, kit::kTop, kit::kPlum});
+  auto desk = kit::Well(page, "Desk", {{0, -kDeskHeight / 2 - 6}, {-12, kDeskHeight}, kit::kTop, kit::kPlum});
   kit::Picture(desk, "Icon", {{26, 0}, {38, 38}, kit::kLeft, "Icon_Bulb"});
   Line(desk, "Caption", {{-35, 11}, {-174, 20}}, kit::kCaption, kProgress);
   bind.InventProgress = kit::Gauge(desk, "Progress", {.at = {-35, -11}, .size = {-174, 18}, .text = "-"});
@@ -48,7 +48,7 @@ void BuildDesk(kit::Node page, UILevelInventBind& bind) {
   bind.InventCostGauge = LipGauge(bind.InventButton, "CostGauge");
 
   auto done = kit::Hidden(
-      kit::Tile(desk, "AllComplete", {kButton.at, kButton.size + 2.f, kButton.anchor, kit::kTabChosen}));
+      kit::Tile(desk, "AllComplete", {kButton.at, kButton.size + 2.f, kButton.anchor, kit::kInk}));
   kit::Label(done, "Caption", {.size = {-10, -6}, .word = kAllInvented, .style = kit::kCaption});
   bind.InventAllCompleteMask = done->Host();
 }
@@ -66,9 +66,7 @@ void BuildInventPage(const LobbyStage& stage) {
   auto bind = stage.inventPage->Add<UILevelInventBind>();
   BuildDesk(stage.inventPage, *bind);
 
-  constexpr float kAbove = kDeskHeight + 3;
-  auto list = kit::ScrollList(stage.inventPage, "Inventions",
-                              {.at = {0, -kAbove / 2}, .size = {0, -kAbove}, .spacing = 4});
+  auto list = List(stage.inventPage, "Inventions", kDeskHeight + 5);
   bind->ScrollContentRect = list->Content;
   bind->LevelInventItem = BuildInventionRow(list);
   bind->NoInventMask = BuildFirstHint(stage.inventPage);

@@ -13,6 +13,11 @@ constexpr float kButtonWidth = 94, kButtonX = -52;
 
 }  // namespace
 
+Ref<engine::ScrollView> List(kit::Node page, std::string name, float above, float below) {
+  constexpr float kBorders = 4;
+  return kit::ScrollList(page, std::move(name), {.at = {0, (below - above) / 2}, .size = {-kBorders, -kBorders - above - below}, .spacing = 4});
+}
+
 Ref<engine::Image> Body(kit::Node row) { return kit::Picture(row, "Body", {.sprite = "Kit_Row"}); }
 
 kit::Place Band(float top, float height, float spared) {
@@ -94,14 +99,13 @@ void BuildUpgrade(kit::Node row, UILevelItem& item, float portraitSize) {
   item.Cost = kit::PriceOf(item.LevelUp);
   item.CostGauge = LipGauge(item.LevelUp, "CostGauge");
   item.MaxLevelMask =
-      Cover(item.Body, "MaxLevelMask", kButtonColumn, kMaxWord, "Icon_Crown", kit::kTabChosen);
+      Cover(item.Body, "MaxLevelMask", kButtonColumn, kMaxWord, "Icon_Crown", kit::kPlum);
 }
 
 // It has a place of its own: over the price, a run of quick taps would end in a video.
 Ref<engine::Image> BuildVideoButton(UILevelItem& item) {
   item.AdBtn = kit::Hidden(kit::Button(item.Body, "Video",
-                                       {{kButtonX, 15},
-                                        {kButtonWidth, 25},
+                                       {{kButtonX, 19}, {kButtonWidth, 30},
                                         kit::kBottomRight,
                                         kit::kNoWord,
                                         "-",
@@ -109,16 +113,18 @@ Ref<engine::Image> BuildVideoButton(UILevelItem& item) {
                                         "",
                                         kit::kBlue}));
   item.AdText = kit::CaptionOf(item.AdBtn);
-  kit::Put(item.AdText, {{1, 2}, {-38, 16}});
-  return kit::Picture(item.AdBtn, "Reward", {{-12, 2}, {14, 14}, kit::kRight, "Icon_Candy"});
+  kit::Put(item.AdText, {{2, 2}, {-44, 16}});
+  auto reward = kit::Picture(item.AdBtn, "Reward", {{-13, 2}, {17, 17}, kit::kRight, "Icon_Candy"});
+  // So that it is not taken for a price.
+  kit::Picture(reward, "Plus", {{0, 1}, {13, 13}, kit::kTopRight, "Icon_Plus"});
+  return reward;
 }
 
 Ref<UIBeastLevelUPEventTrigger> BuildHold(UILevelItem& item) {
   auto hold = item.LevelUp->Host()->Add<UIBeastLevelUPEventTrigger>();
   hold->LevelUPButton = item.LevelUp;
-  // Beside the button, where the finger does not hide it.
-  hold->HoldGauge = kit::Hidden(kit::Gauge(
-      item.LevelUp, "HoldGauge", {.at = {-16, 0}, .size = {28, 28}, .anchor = kit::kLeft, .round = true}));
+  // On its upper edge, where the finger does not hide it.
+  hold->HoldGauge = kit::Hidden(kit::Gauge(item.LevelUp, "HoldGauge", {.at = {0, 3}, .size = {-8, 11}, .anchor = kit::kTop}));
   return hold;
 }
 

@@ -17,8 +17,13 @@ namespace content::list_row {
 
 // From the row's left and right edges to its texts.
 inline constexpr float kTextLeft = 68, kTextRight = 104;
+// Of an upgrade's row. The last one in view is cut off, which shows that the list goes on.
+inline constexpr float kRowHeight = 86;
 inline constexpr kit::LabelStyle kName{14, kit::kInk}, kDetail{10.5f, kit::kPlum},
     kFigure{12, Color::Hex(0x2c8a45)};
+
+// Inside a page's border, with room kept free above and below it.
+Ref<engine::ScrollView> List(kit::Node page, std::string name, float above = 0, float below = 0);
 
 // The row's child "Body": its background, and the parent of all that it shows.
 Ref<engine::Image> Body(kit::Node row);

@@ -11,13 +11,13 @@ void BuildQuestPage(const LobbyStage& stage) {
   using namespace list_row;
   constexpr int kCollect = 50600001, kFinished = 50600002;
 
-  auto list = kit::ScrollList(stage.questPage, "Quests", {.spacing = 4});
-  auto item = kit::Group(list->Content, "Sample", {.size = {0, 58}})->Add<UIQuestItem>();
+  auto list = List(stage.questPage, "Quests");
+  auto item = kit::Group(list->Content, "Sample", {.size = {0, 64}})->Add<UIQuestItem>();
   auto body = Body(item);
-  item->Icon = Portrait(body, 48);
-  item->Name = kit::WordOf(Line(body, "Name", Band(4, 28), {13, kit::kInk}));
+  item->Icon = Portrait(body, 52);
+  item->Name = kit::WordOf(Line(body, "Name", Band(4, 32), {13, kit::kInk}));
   item->Progress = kit::Gauge(body, "Progress", {.size = {0, 17}, .text = "-"});
-  kit::Put(item->Progress, Band(34, 17));
+  kit::Put(item->Progress, Band(38, 17));
   item->ProceedText = kit::CaptionOf(item->Progress);
   item->HelpButton =
       kit::IconButton(
@@ -32,7 +32,7 @@ void BuildQuestPage(const LobbyStage& stage) {
   // A finished quest has no goal to name, so this covers all but its portrait.
   auto finished = kit::Hidden(
       kit::Tile(body, "NoQuestMask",
-                {.at = {kTextLeft / 2 - 3, 0}, .size = {-kTextLeft, -6}, .color = kit::kTabChosen}));
+                {.at = {kTextLeft / 2 - 3, 0}, .size = {-kTextLeft, -6}, .color = kit::kPlum}));
   kit::Picture(finished, "Icon", {{28, 0}, {32, 32}, kit::kLeft, "Icon_Trophy"});
   kit::Label(finished, "Caption",
              {.at = {20, 0}, .size = {-64, -8}, .word = kFinished, .style = kit::kCaption});

@@ -16,7 +16,6 @@ using namespace list_row;
 constexpr int kOverClockName = 50300070, kOverClockText = 50300073, kOverClockStart = 50300074;
 constexpr int kCreatorName = 50300080, kCreatorMakes = 50300081, kCreatorText = 50300083,
               kCreatorWaits = 50300085;
-constexpr float kRowHeight = 78;
 
 // Words are given only for a row whose code does not set them.
 struct RowWords {
@@ -27,20 +26,20 @@ template <class Item>
 Ref<Item> BuildFunctionRow(Ref<engine::ScrollView> list, std::string name, const RowWords& words = {}) {
   Ref<Item> item =
       kit::Group(list->Content, std::move(name), {.size = {0, kRowHeight}})->template Add<Item>();
-  BuildUpgrade(item, *item, 52);
+  BuildUpgrade(item, *item, 56);
   if (words.name != kit::kNoWord) item->ItemName->ChangeStringID(words.name);
-  item->ItemDescript = kit::WordOf(Line(item->Body, "Text", Band(24, 30), kDetail, words.text));
+  item->ItemDescript = kit::WordOf(Line(item->Body, "Text", Band(24, 36), kDetail, words.text));
   return item;
 }
 
 // The level goes under the portrait, which leaves the name the whole line.
 void BuildStatus(UILevelCreateItem& item, int caption = kit::kNoWord) {
   item.Level = LevelPlate(item.Body);
-  kit::Put(item.Level->Host()->Parent(), {{kTextLeft / 2, 11}, {kLevelWidth, 16}, kit::kBottomLeft});
+  kit::Put(item.Level->Host()->Parent(), {{kTextLeft / 2, 14}, {kLevelWidth, 16}, kit::kBottomLeft});
   kit::Put(item.ItemName, Band(4, 20));
 
   auto status = kit::Well(item.Body, "Status", {.color = kit::kCream});
-  kit::Put(status, Band(56, 19));
+  kit::Put(status, Band(61, 20));
   item.StatusName = kit::WordOf(Line(status, "Name", {{-34, 0}, {-80, 0}}, kDetail, caption));
   item.StatusValue =
       kit::WordOf(Line(status, "Value", {{-41, 0}, {70, 0}, kit::kRight}, kFigure, kit::kNoWord, kit::kEnd));
@@ -68,7 +67,7 @@ Ref<UILevelCreateItem> BuildOverClockRow(Ref<engine::ScrollView> list) {
 }  // namespace
 
 void BuildCreatePage(const LobbyStage& stage) {
-  auto list = kit::ScrollList(stage.createPage, "Functions", {.spacing = 4});
+  auto list = List(stage.createPage, "Functions");
   auto sample = BuildFunctionRow<UILevelCreateItem>(list, "Sample");
   BuildStatus(*sample);
   BuildVideoButton(*sample);
@@ -79,7 +78,7 @@ void BuildCreatePage(const LobbyStage& stage) {
 }
 
 void BuildBattlePage(const LobbyStage& stage) {
-  auto list = kit::ScrollList(stage.battlePage, "Bonuses", {.spacing = 4});
+  auto list = List(stage.battlePage, "Bonuses");
   auto sample = BuildFunctionRow<UILevelBattleItem>(list, "Sample");
   BuildStatus(*sample);
   sample->CostIcon = kit::IconOf(sample->LevelUp);

@@ -19,7 +19,7 @@ void BuildWorldScene(Ref<Object> stage) {
   // These colour amounts.
   world->GoldColor = kit::kYellow;
   world->CandyColor = Color::Hex(0xff9bd4);
-  world->MeatColor = Color::Hex(0xff8078);
+  world->MeatColor = Color::Hex(0xffb8ad);
   world->GoldSprite = engine::Sprite::Get("Icon_Gold");
   world->CandySprite = engine::Sprite::Get("Icon_Candy");
 
