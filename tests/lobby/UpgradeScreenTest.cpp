@@ -129,7 +129,10 @@ TEST_F(UpgradeScreen, TheCreatorGoesNoHigherThanTheHighestBeastKnown) {
 }
 
 TEST_F(UpgradeScreen, AnOverClockMergesForFreeWaitsOutAPauseAndAddsUp) {
-  Open({"Upgrade"}, {{"Property_Candy", 6000}, {"Property_Meat", 0}, {"Score_MaxClearStage", 50}, {"Lobby_OverClockRemainTime", 30}});
+  Open({"Upgrade"}, {{"Property_Candy", 6000},
+                     {"Property_Meat", 0},
+                     {"Score_MaxClearStage", 50},
+                     {"Lobby_OverClockRemainTime", 30}});
   // Known beasts bring up no windows.
   for (const int id : GameDB->BeastKeyIDList) U::SetBeastDiscovery(id);
   // No account gets as far as its level.

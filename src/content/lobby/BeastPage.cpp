@@ -76,7 +76,8 @@ Ref<engine::ParticleSystem> BuildLevelUpEffect(kit::Node parent) {
 
 void BuildBeastPage(const LobbyStage& stage) {
   constexpr float kFooter = 18;
-  Line(stage.beastPage, "Tip", {{0, 2 + kFooter / 2}, {-16, kFooter}, kit::kBottom}, kit::kNote, kHowToHold, kit::kMiddle);
+  Line(stage.beastPage, "Tip", {{0, 2 + kFooter / 2}, {-16, kFooter}, kit::kBottom}, kit::kNote, kHowToHold,
+       kit::kMiddle);
   auto list = List(stage.beastPage, "Beasts", 0, kFooter);
   auto tab = kit::Group(list->Content, "Sample", {.size = {0, kRowHeight}})->Add<UILevelBeastTab>();
   tab->ItemNormal = BuildBeastRow(tab);

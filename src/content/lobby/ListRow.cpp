@@ -15,7 +15,9 @@ constexpr float kButtonWidth = 94, kButtonX = -52;
 
 Ref<engine::ScrollView> List(kit::Node page, std::string name, float above, float below) {
   constexpr float kBorders = 4;
-  return kit::ScrollList(page, std::move(name), {.at = {0, (below - above) / 2}, .size = {-kBorders, -kBorders - above - below}, .spacing = 4});
+  return kit::ScrollList(
+      page, std::move(name),
+      {.at = {0, (below - above) / 2}, .size = {-kBorders, -kBorders - above - below}, .spacing = 4});
 }
 
 Ref<engine::Image> Body(kit::Node row) { return kit::Picture(row, "Body", {.sprite = "Kit_Row"}); }
@@ -98,14 +100,14 @@ void BuildUpgrade(kit::Node row, UILevelItem& item, float portraitSize) {
   item.Next = kit::WordOf(kit::CaptionOf(item.LevelUp));
   item.Cost = kit::PriceOf(item.LevelUp);
   item.CostGauge = LipGauge(item.LevelUp, "CostGauge");
-  item.MaxLevelMask =
-      Cover(item.Body, "MaxLevelMask", kButtonColumn, kMaxWord, "Icon_Crown", kit::kPlum);
+  item.MaxLevelMask = Cover(item.Body, "MaxLevelMask", kButtonColumn, kMaxWord, "Icon_Crown", kit::kPlum);
 }
 
 // It has a place of its own: over the price, a run of quick taps would end in a video.
 Ref<engine::Image> BuildVideoButton(UILevelItem& item) {
   item.AdBtn = kit::Hidden(kit::Button(item.Body, "Video",
-                                       {{kButtonX, 19}, {kButtonWidth, 30},
+                                       {{kButtonX, 19},
+                                        {kButtonWidth, 30},
                                         kit::kBottomRight,
                                         kit::kNoWord,
                                         "-",
@@ -124,7 +126,8 @@ Ref<UIBeastLevelUPEventTrigger> BuildHold(UILevelItem& item) {
   auto hold = item.LevelUp->Host()->Add<UIBeastLevelUPEventTrigger>();
   hold->LevelUPButton = item.LevelUp;
   // On its upper edge, where the finger does not hide it.
-  hold->HoldGauge = kit::Hidden(kit::Gauge(item.LevelUp, "HoldGauge", {.at = {0, 3}, .size = {-8, 11}, .anchor = kit::kTop}));
+  hold->HoldGauge = kit::Hidden(
+      kit::Gauge(item.LevelUp, "HoldGauge", {.at = {0, 3}, .size = {-8, 11}, .anchor = kit::kTop}));
   return hold;
 }
 

@@ -30,9 +30,8 @@ void BuildQuestPage(const LobbyStage& stage) {
   item->RewardIcon = kit::IconOf(item->GetButton);
 
   // A finished quest has no goal to name, so this covers all but its portrait.
-  auto finished = kit::Hidden(
-      kit::Tile(body, "NoQuestMask",
-                {.at = {kTextLeft / 2 - 3, 0}, .size = {-kTextLeft, -6}, .color = kit::kPlum}));
+  auto finished = kit::Hidden(kit::Tile(
+      body, "NoQuestMask", {.at = {kTextLeft / 2 - 3, 0}, .size = {-kTextLeft, -6}, .color = kit::kPlum}));
   kit::Picture(finished, "Icon", {{28, 0}, {32, 32}, kit::kLeft, "Icon_Trophy"});
   kit::Label(finished, "Caption",
              {.at = {20, 0}, .size = {-64, -8}, .word = kFinished, .style = kit::kCaption});
