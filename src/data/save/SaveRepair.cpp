@@ -6,6 +6,7 @@
 #include "core/GameHost.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/equip/UIEquipCooker.h"
 
 namespace save {
 namespace {
@@ -64,9 +65,8 @@ void VerifyEquipment(const GameData& db) {
   // An item that has left the game is made up for with a good one.
   for (int place : placesOfUnknown) {
     if (!taken.insert(place).second) continue;
-    // TODO(join UIEquipCooker): constexpr int kMinGrade = 3;
-    // kept.push_back(std::make_shared<EquipData>(UIEquipCooker::GetAllRandomEquipItemIgnoreStage(kMinGrade),
-    // 1, place));
+    const int id = UIEquipCooker::GetAllRandomEquipItemIgnoreStage(UIEquipCooker::kFineGrade);
+    kept.push_back(std::make_shared<EquipData>(id, 1, place));
     ++UserProperty::EquipLootCount;
   }
   UserProperty::EquipList = std::move(kept);
