@@ -53,7 +53,7 @@ Ref<UIBeastInfoStatGroup> BuildRow(kit::Node table, const StatRow& look, int wor
   stat->Equip = cell("Equip", 1);
   stat->Research = cell("Research", 2);
   stat->Invent = cell("Invent", 3);
-  stat->Sum = cell("Sum", 4, {12, kit::kYellow, 1.5f});
+  stat->Sum = cell("Sum", 4, {13, Color::Hex(0xc2560c)});
   return stat;
 }
 

@@ -55,7 +55,7 @@ Ref<Object> BuildAlert(kit::Node slot) {
   auto face = kit::Tile(alert, "Face", {.color = kit::ColorOf(kit::kRed).WithAlpha(0.9f)});
   kit::Picture(face, "Sign", {.at = {0, 9}, .size = {24, 24}, .sprite = "Icon_Warning"});
   kit::Label(face, "Caption",
-             {.at = {0, -13}, .size = {-4, 20}, .word = kKeepOne, .style = kit::kSmallCaption});
+             {.at = {0, -13}, .size = {-10, 22}, .word = kKeepOne, .style = kit::kSmallCaption});
   Animate(alert,
           MakeController(Clip{
               .length = 1.2f,
