@@ -77,6 +77,8 @@ struct Fight {
   float power = 0;
 };
 
+void PrintTo(const Fight& fight, std::ostream* out) { *out << fight.id; }
+
 const Fight kFights[] = {
     {100, 4101302, 0, 0, 1.8f},
     {200, 4101301},

@@ -245,8 +245,8 @@ Clip Broadside() {
   Clip clip = Poses(kLastMissile + 0.5f, {0.3f, kVolleys[2] + 0.3f, kSalvo - 0.1f, kLastMissile},
                     {{"Head", Rotation, {8, 8, -9, -9}},
                      {"Jaw", Y, {0.025f, 0.025f, 0.035f, 0.035f}},
-                     {"Rack0", Rotation, {0, 0, -16, -16}},
-                     {"Rack1", Rotation, {0, 0, -16, -16}}});
+                     {"Rack0", Rotation, {0, 0, -30, -30}},
+                     {"Rack1", Rotation, {0, 0, -30, -30}}});
   for (int gun = 0; gun < 6; ++gun) {
     const float time = kVolleys[gun % 3];
     Kick(clip, fmt::format("Gun{}", gun), X, time, 0.1f);

@@ -167,6 +167,21 @@ void AddBlasts(Ref<Object> pivot) {
   fx::Attach(blasts, look, {.order = 100});
 }
 
+// On the road at its feet, broader than any other.
+void AddGaugePlace(Ref<Object> root) {
+  constexpr Vec3 kStretch{0.66f, 0.36f, 1};
+
+  auto place = Object::Create("Gauge", root, {0.2f, 0.24f, 0});
+  place->SetLocalScale(kStretch);
+  auto frame = Object::Create("Frame", place);
+  frame->SetLocalScale(1.0f / kStretch);
+  auto picture = frame->Add<SpriteRenderer>();
+  picture->Sprite = Sprite::Get("BossGaugeFrame");
+  picture->Layer = SortingLayer::Effect;
+  // It is for the battle alone, which shows it.
+  place->SetActive(false);
+}
+
 Ref<Object> MakeBoss(int id, Controller controller, float width) {
   // A boss's origin is at the bottom of the battle band. Its feet are on the far side of the road.
   constexpr Vec3 kFeet{0, field::kWreckY / kScale, 0};
@@ -192,12 +207,13 @@ Ref<Object> MakeBoss(int id, Controller controller, float width) {
   collider->Offset = {0, kFeet.y + kHeight / 2};
   collider->Size = {width, kHeight};
 
-  // On the road at its feet.
-  Object::Create("Gauge", root, {0.1f, 0.27f, 0})->SetLocalScale({0.66f, 0.36f, 1});
-
+  AddGaugePlace(root);
   BindWeapons(root, pivot);
-  if (id == kLastBossID) AddBlasts(pivot);
-  pivot->Add<Animator>(std::move(controller));
+  const auto animator = pivot->Add<Animator>(std::move(controller));
+  if (id == kLastBossID) {
+    AddBlasts(pivot);
+    animator->AlwaysPoses = true;
+  }
   pivot->Add<PawnDamagedFX>();
   root->SetLocalScale(kScale);
   return root;

@@ -25,8 +25,11 @@ void Boss::initValues() {
 
   // Over a boss's head the bar would be out of sight.
   if (const auto place = Host()->Find("Gauge")) {
-    MainGauge()->Host()->SetLocalPosition(place->LocalPosition());
-    MainGauge()->Host()->SetLocalScale(place->LocalScale());
+    const Ref<Object> gauge = MainGauge()->Host();
+    gauge->SetLocalPosition(place->LocalPosition());
+    gauge->SetLocalScale(place->LocalScale());
+    place->SetParent(gauge);
+    place->SetActive(true);
   }
 }
 
