@@ -171,7 +171,7 @@ void AddBlasts(Ref<Object> pivot) {
 void AddGaugePlace(Ref<Object> root) {
   constexpr Vec3 kStretch{0.66f, 0.36f, 1};
 
-  auto place = Object::Create("Gauge", root, {0.2f, 0.24f, 0});
+  auto place = Object::Create("Gauge", root, {0.05f, 0.24f, 0});
   place->SetLocalScale(kStretch);
   auto frame = Object::Create("Frame", place);
   frame->SetLocalScale(1.0f / kStretch);

@@ -2,7 +2,8 @@
 // left, attacks when beasts are there, rests, and looks again. Each kind has an attack of its own.
 //
 // Besides what a wreck needs, a template has its final scale and may have a child "Gauge", which
-// places the bar and holds its frame. BattleBossGenerator adds the component to the clone, sets Stat and calls Initialize.
+// places the bar and holds its frame. BattleBossGenerator adds the component to the clone, sets Stat and
+// calls Initialize.
 #pragma once
 
 #include <functional>
