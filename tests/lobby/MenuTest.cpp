@@ -1,0 +1,112 @@
+// The main menu, its locks, and the windows that hand out rewards.
+#include "core/ui/UISlideButton.h"
+#include "core/ui/UITabMenu.h"
+#include "content/kit/Kit.h"
+#include "lobby/UIBeastTrash.h"
+#include "lobby/lanes/UINewBeastWindow.h"
+#include "lobby/upgrades/UILevelAccountWindow.h"
+#include "support/LobbyTest.h"
+
+namespace {
+
+using MenuTest = LobbyTest;
+
+TEST_F(MenuTest, APageKeepsTheFingerOffThePenAndTheBackKeyLeavesIt) {
+  Start();
+  const auto beast = Put(kFirst, {0, 24});
+  Play("tap BeastTab\n press " + At(beast));
+  EXPECT_FALSE(Ruler().IsOnClickBeast);
+
+  Play("release\n key Escape\n press " + At(beast));
+  EXPECT_TRUE(Lobby().MainMenu->IsSelectedTabIndex(0));
+  EXPECT_TRUE(Ruler().IsOnClickBeast);
+}
+
+TEST_F(MenuTest, ThreeLevelsAtOnceShowInOrderPayOnceAndOpenTheirTabs) {
+  Start();
+  const auto& levels = GameHost::GameDB->AccountDic;
+  EXPECT_FALSE(drive::IsReady("UpgradeTab"));
+  while (UserProperty::AccountLevel < 4) GameHost::AddExp(1);
+
+  for (const int level : {2, 3, 4}) {
+    const int64_t candy = UserProperty::Candy.Value(), meat = UserProperty::Meat.Value();
+    EXPECT_EQ(UserProperty::AccountLevelUpQueue.front(), level) << "an unpaid level must stay in the save";
+    Play("wait 1.5");
+    EXPECT_EQ(Lobby().AccountLevelUp->Level->GetText(), std::to_string(level));
+    EXPECT_EQ(Shows("New: Shop"), level == 3);
+    EXPECT_EQ(UserProperty::Candy.Value() - candy, levels.At(level).CandyReward);
+    EXPECT_EQ(UserProperty::Meat.Value() - meat, levels.At(level).MeatReward);
+    Play(level == 3 ? "key Escape" : "tap LevelUp/Sheet/Okay");
+  }
+
+  EXPECT_FALSE(Lobby().AccountLevelUp->IsWindowOpen);
+  EXPECT_EQ(App::Instance()->BackKeyExecute.Count(), 0);
+  EXPECT_TRUE(drive::IsReady("UpgradeTab"));
+  EXPECT_FALSE(drive::IsReady("EquipTab"));
+  Play("tap ShopTab\n frames 2");
+  EXPECT_TRUE(drive::IsReady("MarketTab"));
+  EXPECT_FALSE(drive::IsReady("PacksTab")) << "this channel sells nothing for money";
+}
+
+TEST_F(MenuTest, EveryLevelsWindowHasItsTextsAndItsBonus) {
+  Start();
+  UserProperty::BattleFuncLevel.At(eBattleItem::GoldSupportPowerB) = 7;
+  for (int level = 2; level <= GameData::BeastDeleteUnlockLevel; ++level) {
+    EXPECT_FALSE(Lobby().BeastTrash->Host()->ActiveSelf());
+    Ruler().EnqueueAccountLevelUp(UserProperty::AccountLevel = level);
+    Until("the reward", [] { return UserProperty::AccountLevelUpQueue.empty(); });
+    Lobby().AccountLevelUp->Okay->OnClick.Raise();
+    EXPECT_EQ(UserProperty::BattleFuncLevel.At(eBattleItem::GoldSupportPowerA), level >= 6);
+  }
+  EXPECT_TRUE(Lobby().BeastTrash->Host()->ActiveSelf());
+  EXPECT_EQ(UserProperty::BattleFuncLevel.At(eBattleItem::GoldSupportPowerB), 7);
+}
+
+TEST_F(MenuTest, DiscoveriesWaitTheirTurnAndAnEarlyBackKeyLosesNothing) {
+  constexpr int kFlyer = 1000060, kTank = 1000070;
+  Start();
+  const auto& beasts = GameHost::GameDB->BeastDic;
+  const auto emphasis = [] {
+    std::vector<bool> rows;
+    for (const auto& row : Lobby().NewBeast->UIStat) rows.push_back(row.Emphasis->ActiveSelf());
+    return rows;
+  };
+  const auto beast = Put(kFirst, {-12, 10});
+  const int64_t candy = UserProperty::Candy.Value();
+  Ruler().RequestAnnounceNewBeast(kFlyer);
+  Ruler().RequestAnnounceNewBeast(kTank);
+  Ruler().RequestAnnounceNewBeast(kFlyer);
+
+  Play("key Escape\n press " + At(beast));
+  EXPECT_FALSE(Ruler().IsOnClickBeast);
+  Play("release\n wait 2");
+  EXPECT_TRUE(Shows("Zipwing"));
+  EXPECT_EQ(emphasis(), (std::vector{false, false, true, true}));
+
+  Play("key Escape\n wait 2");
+  EXPECT_TRUE(Shows("Boomtoad"));
+  EXPECT_EQ(emphasis(), (std::vector{false, true, false, false}));
+
+  Play("tap NewBeast/Sheet/Okay\n wait 2");
+  EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
+  EXPECT_EQ(UserProperty::Candy.Value() - candy,
+            beasts.At(kFlyer).FirstUnionReward + beasts.At(kTank).FirstUnionReward);
+}
+
+TEST_F(MenuTest, ASlidingRowTurnsBackFromWhereItIs) {
+  Start();
+  auto button = kit::Button(Lobby().Canvas, "More", {.text = "More"});
+  auto row = kit::Group(button, "Row", {.size = {50, 20}});
+  auto slide = button->Host()->Add<UISlideButton>();
+  slide->ButtonParent = row;
+  slide->ButtonRect = kit::RectOf(row);
+  slide->ShowPos = -100;
+
+  Play("frames 2\n tap More\n wait 1");
+  EXPECT_NEAR(slide->ButtonRect->AnchoredPosition().x, -100, 0.1f);
+  Play("tap More\n tap More\n tap More\n wait 1");
+  EXPECT_NEAR(slide->ButtonRect->AnchoredPosition().x, 0, 0.1f);
+  EXPECT_FALSE(row->ActiveSelf());
+}
+
+}  // namespace
