@@ -40,6 +40,7 @@ void BeastSpirit::InitializeBeastSpirit(ePawnState startState) {
   constexpr Color kStaminaColor{1, 0.92156863f, 0.015686275f, 1};
 
   findParts();
+  enlargeIfSmall();
   Animator->UsesRealTime = true;
   SetColl2D(circleColl);
   circleColl->ReportsContacts = false;
@@ -84,6 +85,20 @@ void BeastSpirit::findParts() {
   sortGroup = Host()->GetInChildren<SortingGroup>();
   sortDefaultLayer = sortGroup->Layer;
   Pivot = Host()->Find("Pivot");
+}
+
+// The first species are drawn small for the battle, too small to invite a finger.
+void BeastSpirit::enlargeIfSmall() {
+  constexpr float kInvitingSize = 4.6f, kMostGrowth = 1.6f;
+
+  Box drawing = Box::Around(Position(), Vec2(0));
+  for (const auto& part : Pivot->GetAllInChildren<SpriteRenderer>()) {
+    const Box bounds = part->WorldBounds();
+    drawing = {glm::min(drawing.min, bounds.min), glm::max(drawing.max, bounds.max)};
+  }
+  const float size = std::max(drawing.Size().x, drawing.Size().y) * LobbyRuler::GetBeastSize(ID());
+  const float growth = std::clamp(kInvitingSize / size, 1.f, kMostGrowth);
+  for (const auto& part : {Pivot, Host()->Find("BottomShadow")}) part->SetLocalScale(part->LocalScale() * growth);
 }
 
 void BeastSpirit::dressForLobby() {

@@ -64,6 +64,7 @@ class BeastSpirit : public Beast {
 
  private:
   void findParts();
+  void enlargeIfSmall();
   void dressForLobby();
   Vec2 touchPoint() const;
   void followFinger(Vec2 touch, float moved);

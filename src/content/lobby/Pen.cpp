@@ -69,7 +69,7 @@ void BuildSelector(Ref<Object> creator, SubScene_Lobby& lobby) {
   constexpr Vec2 kIcon{25, 25};
   constexpr float kGap = 2;
 
-  auto plate = kit::Tile(creator, "Selector", {.at = {52, -6}, .size = {33, 60}, .color = kit::kPlum});
+  auto plate = kit::Tile(creator, "Selector", {.at = {55, -2}, .size = {33, 60}, .color = kit::kPlum});
   auto& selector = *(lobby.BeastCreateSelector = plate->Host()->Add<UIBeastCreateSelector>());
   selector.SelectButton = kit::Pressable(plate);
 
@@ -112,11 +112,11 @@ void BuildCreator(Ref<Object> yard, SubScene_Lobby& lobby) {
   auto& creator = *(lobby.BeastCreator = object->Add<UIBeastCreator>());
   object->Get<engine::Button>()->GreysOut = false;
 
-  auto machine = kit::Figure(object, "Machine", "Creator");
+  auto machine = kit::Figure(object, "Machine", "Creator", {0, 6});
   creator.Animator = machine->Add<engine::Animator>(CreatorController());
   creator.Animator->UsesRealTime = true;
   std::tie(creator.StackCount, creator.MaxCount) = Fraction(machine->FindDeep("Counter"), {0, 0}, 14, 10);
-  creator.Gauge = kit::Gauge(object, "Refill", {.at = {0, -38}, .size = {52, 8}, .color = kit::kYellow});
+  creator.Gauge = kit::Gauge(object, "Refill", {.at = {0, -35}, .size = {52, 8}, .color = kit::kYellow});
   BuildSelector(object, lobby);
 }
 
@@ -168,7 +168,7 @@ void BuildTrash(Ref<Object> yard, SubScene_Lobby& lobby) {
 
 void BuildHeadCount(Ref<Object> yard, SubScene_Lobby& lobby) {
   auto plate = kit::Picture(yard, "BeastCount",
-                            {{42, -12}, {68, 18}, kit::kTopLeft, kit::kPill, kit::kInk.WithAlpha(0.72f)});
+                            {{42, -4}, {68, 18}, kit::kTopLeft, kit::kPill, kit::kInk.WithAlpha(0.72f)});
   kit::Picture(plate, "Icon", {{7, 1}, {23, 23}, kit::kLeft, "Icon_Beast"});
   std::tie(lobby.BeastCount, lobby.BeastMaxCount) = Fraction(plate, {8, 0}, 19, 12);
 }
