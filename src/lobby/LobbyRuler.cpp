@@ -6,6 +6,7 @@
 #include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "engine/physics/Collider.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/BeastLobbyFXControl.h"
@@ -150,6 +151,7 @@ Ref<BeastSpirit> LobbyRuler::CreateLobbyBeast(BeastDataPtr babyData, Vec2 spawnP
   baby->InitializeBeastData(std::move(babyData));
   baby->InitializeBeastSpirit(startState);
   baby->SetBeastSize(GetBeastSize(id));
+  baby->Coll2D()->SetEnabled(!isRewardWindowOpen());
   if (const auto aura = object->Get<BeastLobbyFXControl>()) {
     aura->OffFXOnLobby();
     engine::Destroy(aura);

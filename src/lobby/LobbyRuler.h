@@ -132,7 +132,7 @@ class LobbyRuler {
   void RequestBeastGetawayFromCreator();
   // Widgets do not shield beasts from the finger, so every window calls these two.
   void RequestBeastTouchDisable() { setBeastTouch(false); }
-  void RequestBeastTouchEnable() { setBeastTouch(true); }
+  void RequestBeastTouchEnable() { setBeastTouch(!isRewardWindowOpen()); }
   void RequestReloadGoldUI();
   void RequestReloadCandyUI();
   void SetSpiritUIAnimationSpeed();
@@ -144,6 +144,7 @@ class LobbyRuler {
   void LootEquipItemIgnoreStage();
   engine::Routine RecoveryBeast();
   void setBeastTouch(bool enabled);
+  static bool isRewardWindowOpen();
 
   static inline Broadcaster<int>::MIC onBeastLevelUpMic, onUnionMic, onMutantMic;
   static inline Broadcaster<>::MIC onBeastCountChangeMic;

@@ -133,6 +133,12 @@ void LobbyRuler::RequestBeastGetawayFromCreator() {
   }
 }
 
+bool LobbyRuler::isRewardWindowOpen() {
+  // Popups also close before there is a world.
+  if (!GameHost::Bind) return false;
+  return LobbyBind()->NewBeast->IsWindowOpen || LobbyBind()->AccountLevelUp->IsWindowOpen;
+}
+
 void LobbyRuler::setBeastTouch(bool enabled) {
   for (const auto& baby : Babies) baby->Coll2D()->SetEnabled(enabled);
 }

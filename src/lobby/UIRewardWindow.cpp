@@ -6,9 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"
-#include "lobby/SubScene_Lobby.h"
-#include "lobby/lanes/UINewBeastWindow.h"
-#include "lobby/upgrades/UILevelAccountWindow.h"
 
 void UIRewardWindow::Initialize() {
   UIFX = engine::Clone(UIFX, FXParent);
@@ -57,10 +54,6 @@ void UIRewardWindow::closeWindow() {
   setButtonsEnabled(false);
   App::Instance()->BackKeyExecute.Remove(this);
   App::PlayUISound("Lobby_WindowClose");
-
-  const auto lobby = LobbyRuler::LobbyBind();
-  if (!lobby->NewBeast->IsWindowOpen && !lobby->AccountLevelUp->IsWindowOpen) {
-    GameHost::LobbyRuler->RequestBeastTouchEnable();
-  }
+  GameHost::LobbyRuler->RequestBeastTouchEnable();
   onClosed();
 }

@@ -2,6 +2,7 @@
 #include "core/ui/UISlideButton.h"
 #include "core/ui/UITabMenu.h"
 #include "content/kit/Kit.h"
+#include "engine/physics/Collider.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
@@ -80,6 +81,9 @@ TEST_F(MenuTest, DiscoveriesWaitTheirTurnAndAnEarlyBackKeyLosesNothing) {
   Play("key Escape\n press " + At(beast));
   EXPECT_FALSE(Ruler().IsOnClickBeast);
   Play("release\n wait 2");
+  // Neither a popup that closes nor a beast that arrives meanwhile lets the finger through the window.
+  Ruler().RequestBeastTouchEnable();
+  for (const auto& covered : {beast, Put(kFirst, {12, 10})}) EXPECT_FALSE(covered->Coll2D()->Enabled());
   EXPECT_TRUE(Shows("Zipwing"));
   EXPECT_EQ(emphasis(), (std::vector{false, false, true, true}));
 
