@@ -98,7 +98,8 @@ void BeastSpirit::enlargeIfSmall() {
   }
   const float size = std::max(drawing.Size().x, drawing.Size().y) * LobbyRuler::GetBeastSize(ID());
   const float growth = std::clamp(kInvitingSize / size, 1.f, kMostGrowth);
-  for (const auto& part : {Pivot, Host()->Find("BottomShadow")}) part->SetLocalScale(part->LocalScale() * growth);
+  for (const auto& part : {Pivot, Host()->Find("BottomShadow")})
+    part->SetLocalScale(part->LocalScale() * growth);
 }
 
 void BeastSpirit::dressForLobby() {

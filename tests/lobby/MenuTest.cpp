@@ -1,7 +1,7 @@
 // The main menu, its locks, and the windows that hand out rewards.
+#include "content/kit/Kit.h"
 #include "core/ui/UISlideButton.h"
 #include "core/ui/UITabMenu.h"
-#include "content/kit/Kit.h"
 #include "engine/physics/Collider.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UINewBeastWindow.h"
