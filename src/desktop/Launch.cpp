@@ -31,6 +31,9 @@ void storeSave(const std::filesystem::path& file) {
   UserProperty::BeforeLoad = [members = Json::parse(*text), file] {
     UserProperty::SetUserToNewPlayer();
     Json whole = UserProperty::GetSaveObject();
+    for (const auto& [name, value] : members.items()) {
+      if (!whole.contains(name)) engine::Log::Error("A save has no member " + name);
+    }
     whole.merge_patch(members);
     if (!save::TryLoad(whole.dump())) engine::Log::Error("The save " + file.string() + " does not load");
     engine::Store::Set(UserProperty::SAVE_KEY, whole.dump());

@@ -66,7 +66,7 @@ TEST_F(AppTest, DamagedTablesOfferARetryUntilTheyAreWhole) {
   const TemporaryFolder overlay;
   const auto damaged = overlay.Path() / ParseInfo::PathOf("Beast");
   std::filesystem::create_directories(damaged.parent_path());
-  std::ofstream(damaged) << Package::Read(ParseInfo::PathOf("Wreck"));
+  std::ofstream(damaged) << Files::Read(Package::ShippedFolder() / ParseInfo::PathOf("Wreck")).value();
   Package::SetOverlay(overlay.Path());
 
   Play("until Buttons/Middle\n see Invalid Game Data");

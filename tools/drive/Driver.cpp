@@ -47,6 +47,7 @@ double NumberFrom(const std::string& word, double min, double max) {
 }
 
 Driver::Driver(Options options) {
+  setenv("LC_ALL", options.locale.c_str(), /*overwrite=*/1);
   if (options.launch.dataDir.empty()) {
     scratch = std::make_unique<engine::TemporaryFolder>();
     options.launch.dataDir = scratch->Path();

@@ -18,6 +18,8 @@ struct Options {
   // Without a data folder it gets a fresh one.
   desktop::LaunchOptions launch{.seed = 1};
   DateTime now = DateTime::Of(2026, 1, 1, 12);
+  // In place of the machine's, so that a script sees the same words everywhere.
+  std::string locale = "en_US";
 };
 
 // The game's state lives as long as the process, so a process has one driver.

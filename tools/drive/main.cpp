@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
       .add_option("--load", options.launch.save,
                   "Starts from a plain save, or from these members laid over a new player's")
       ->type_name("SAVE.json");
+  parser.add_option("--locale", options.locale, "The system's language, such as ko_KR");
   parser.add_option("script", script, "The commands; standard input without it")->check(CLI::ExistingFile);
   parser.footer(commandHelp());
 

@@ -53,23 +53,16 @@ struct Result {
 };
 
 void show(const Result& result, Action onClose) {
-  ui().ShowOneButtonPopup(
-      text(result.title), result.content, text(kOk),
-      [onClose] {
-        ui().DismissBlocker();
-        onClose();
-      },
-      false, result.width, result.height);
+  ui().ShowOneButtonPopup(text(result.title), result.content, text(kOk), std::move(onClose), false,
+                          result.width, result.height);
 }
 
 void endUpload(const Result& result) {
   cloud().SetSynchroniseCallback({}, {});
-  ui().CallBlocker(/*useIndicator=*/false);
   show(result, [] { App::Instance()->RequestResumeGame(); });
 }
 
 void failDownload(std::string content, int width, int height) {
-  ui().CallBlocker(/*useIndicator=*/false);
   show({kDownloadFailed, std::move(content), width, height}, UserProperty::OnCancelCloudDownload);
 }
 
