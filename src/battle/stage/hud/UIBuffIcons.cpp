@@ -1,0 +1,85 @@
+#include "battle/stage/hud/UIBuffIcons.h"
+
+#include "battle/stage/beasts/InGameAffect.h"
+#include "engine/Engine.h"
+#include "engine/ui/Controls.h"
+
+// Gauges
+
+void UIBuffRemain::show(float used, float whole) {
+  Slider->SetValue(used / whole);
+  if (used < whole) return;
+  isActive = false;
+  engine::Call(OnComplete);
+}
+
+void UIBuffRemainStage::StartBuffRemainCount(float duration) {
+  curCount = 0;
+  durationStageCount = static_cast<int>(duration);
+  isActive = true;
+  Slider->SetValue(0);
+}
+
+void UIBuffRemainStage::ListenToStageChangeEvent() {
+  if (isActive) show(++curCount, durationStageCount);
+}
+
+void UIBuffRemainTime::StartBuffRemainCount(float seconds) {
+  elapsedTime = 0;
+  duration = seconds;
+  isActive = true;
+  Slider->SetValue(0);
+}
+
+void UIBuffRemainTime::OnUpdate() {
+  if (isActive) show(elapsedTime += engine::Clock::Delta(), duration);
+}
+
+// Icons
+
+void UIBuffIconsHandler::OnCreated() {
+  for (int index = 0; index < std::ssize(BuffIconObjs); ++index) {
+    const auto type = static_cast<eBuffIconType>(index);
+    iconOf(type)->SetActive(false);
+    if (IsGoldBuffIcon(type)) continue;
+    gaugeOf(type)->OnComplete = Action([icon = iconOf(type), type] {
+      icon->SetActive(false);
+      if (type == eBuffIconType::AT_Field) InGameAffect::Instance()->Invalidation();
+    });
+  }
+}
+
+Ref<UIBuffRemain> UIBuffIconsHandler::gaugeOf(eBuffIconType type) const {
+  return iconOf(type)->GetInChildren<UIBuffRemain>();
+}
+
+void UIBuffIconsHandler::ActiveBuffIcon(eBuffIconType type, float duration) {
+  iconOf(type)->SetActive(true);
+  if (!IsGoldBuffIcon(type)) gaugeOf(type)->StartBuffRemainCount(duration);
+}
+
+void UIBuffIconsHandler::InActiveBuffIcon(eBuffIconType type) {
+  if (!IsGoldBuffIcon(type)) gaugeOf(type)->StopBuffRemainCount();
+  iconOf(type)->SetActive(false);
+}
+
+bool UIBuffIconsHandler::GetBuffIconActiveState(eBuffIconType type) const { return iconOf(type)->ActiveSelf(); }
+
+void UIBuffIconsHandler::ListenToStageChangeEvent() {
+  for (const auto& icon : BuffIconObjs) {
+    if (const auto gauge = icon->GetInChildren<UIBuffRemain>()) gauge->ListenToStageChangeEvent();
+  }
+}
+
+// The game's speed
+
+void UIBuffSpeedUpRate::SetSpeedText(const std::string& rate) { Text->SetText("x" + rate); }
+
+void UISpeedUpBuffIconHandler::OnCreated() { SpeedUpBuffIconObj->SetActive(false); }
+
+void UISpeedUpBuffIconHandler::set(eSpeedUpAcquirePath path, bool isOn) {
+  activeBuffState.at(static_cast<int>(path)) = isOn;
+  const auto rate = 1 + std::ranges::count(activeBuffState, true);
+  SpeedUpBuffIconObj->Get<UIBuffSpeedUpRate>()->SetSpeedText(std::to_string(rate));
+  SpeedUpBuffIconObj->SetActive(rate > 1);
+}

@@ -1,0 +1,23 @@
+#include "battle/stage/timeattack/TimeAttackData.h"
+
+#include <fmt/format.h>
+
+std::optional<EntityTimeAttackData> TimeAttackType::GetData(eTimeAttackType type) {
+  constexpr int kTierStages = 200;
+
+  if (type < eTimeAttackType::TIER_A || type > eTimeAttackType::TIER_J) return std::nullopt;
+  const int last = static_cast<int>(type) * kTierStages;
+  return EntityTimeAttackData{type, last - kTierStages + 1, last};
+}
+
+std::optional<EntityTimeAttackData> TimeAttackType::OfStage(int64_t stage) {
+  for (const eTimeAttackType type : engine::EnumValues<eTimeAttackType>()) {
+    if (const auto tier = GetData(type); tier && tier->Start <= stage && stage <= tier->Finish) return tier;
+  }
+  return std::nullopt;
+}
+
+std::string TimeAttackData::GetLeaderboardID(eTimeAttackType type) {
+  const auto tier = TimeAttackType::GetData(type);
+  return tier ? fmt::format("Leaderboard_TimeAttack_{}_{}", tier->Start, tier->Finish) : "";
+}
