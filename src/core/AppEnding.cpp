@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "battle/stage/ending/UIEndingBonus.h"
 
 using namespace engine;
 
@@ -86,7 +87,7 @@ Routine App::finishEnding() {
   battle->Host()->SetActive(true);
   battle->CurtainFx->ForceClosing();
 
-  // TODO(join UIEndingBonus): battle->m_kUIEndingBonus->PlayEndingBonusUI();
+  battle->m_kUIEndingBonus->PlayEndingBonusUI();
 
   battle->StageChanger->CheckStageChange(eBattleStageState::Ending, 0);
   co_await NextFrame();

@@ -29,6 +29,7 @@
 #include "platform/AdManager.h"
 
 #include "battle/stage/projectile/ProjectilePlayerElements.h"
+#include "battle/stage/field/SpawnTemplate.h"
 #include "meta/options/UIAgreementEU.h"
 #include "meta/options/UIAgreementKR.h"
 using namespace engine;
@@ -138,8 +139,7 @@ Routine App::InitializeElements() {
   BossElements = Assets::GetElement<::BossElements>("BossElements");
   MapElements = Assets::GetElement<::MapElements>("MapElements");
 
-  // TODO(join SpawnTemplateElements): SpawnElements =
-  // Assets::GetElement<SpawnTemplateElements>("SpawnTemplateElements");
+  SpawnElements = Assets::GetElement<SpawnTemplateElements>("SpawnTemplateElements");
 
   ProjectilePlayerElements = Assets::GetElement<::ProjectilePlayerElements>("ProjectilePlayerElements");
 
@@ -147,7 +147,7 @@ Routine App::InitializeElements() {
   BossElements->InitializeElement(data.BossDic);
   MapElements->InitializeElement();
 
-  // TODO(join SpawnTemplateElements): SpawnElements->InitializeElement();
+  SpawnElements->InitializeElement();
   UIElements->InitializeElement();
   co_await NextFrame();
 }

@@ -30,6 +30,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
+#include "battle/stage/loot/BattleSupplyBoxGenerator.h"
+#include "battle/stage/support/SupportFireHandler.h"
+#include "battle/stage/timeattack/BattleTimeAttackHandler.h"
+#include "battle/actors/TroopRoutineProxy.h"
+#include "battle/stage/ending/UIEndingBonus.h"
+#include "battle/stage/hud/UIStageSelector.h"
 
 namespace GameHost {
 namespace {
@@ -64,9 +70,9 @@ void Create() {
 
   BattleMapGenerator = new ::BattleMapGenerator;
 
-  // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator = new BattleSupplyBoxGenerator;
+  BattelSupplyBoxGenerator = new BattleSupplyBoxGenerator;
 
-  // TODO(join SupportFireHandler): SupportFireHandler = new ::SupportFireHandler;
+  SupportFireHandler = new ::SupportFireHandler;
 
   MapMultiScrollHandler = new ::MapMultiScrollHandler;
 
@@ -78,7 +84,7 @@ void Create() {
 
   ProjectileResFactory = new ::ProjectileResFactory;
 
-  // TODO(join BattleTimeAttackHandler): BattleTimeAttackHandler = new ::BattleTimeAttackHandler;
+  BattleTimeAttackHandler = new ::BattleTimeAttackHandler;
 
   BeastSound = new ::BeastSound;
 }
@@ -92,7 +98,7 @@ void Initialize() {
 
   StageChanger = Bind->Battle->StageChanger;
 
-  // TODO(join TroopRoutineProxy): troopCorProxy = Bind->Battle->TroopCorProxy;
+  troopCorProxy = Bind->Battle->TroopCorProxy;
 
   App::Instance()->BattleCamera->Host()->Get<BattleCameraSizeInitializer>()->Initialize();
 
@@ -102,7 +108,7 @@ void Initialize() {
 
   BeastSound->Initialize();
 
-  // TODO(join TroopRoutineProxy): troopCorProxy->Initialize();
+  troopCorProxy->Initialize();
 
   battleCamZoomInOut->Initialize();
 
@@ -112,7 +118,7 @@ void Initialize() {
 
   BattleLaneHandler->Initialize();
 
-  // TODO(join SupportFireHandler): SupportFireHandler->Initialize();
+  SupportFireHandler->Initialize();
 
   BattleMapGenerator->Initialize();
 
@@ -122,21 +128,21 @@ void Initialize() {
 
   BattleWreckGenerator->Initialize();
 
-  // TODO(join BattleTroopGenerator): BattleTroopGenerator->Initialize();
+  BattleTroopGenerator->Initialize();
 
-  // TODO(join BattleProbGenerator): BattleProbGenerator->Initialize();
+  BattleProbGenerator->Initialize();
 
   BattleBossGenerator->Initialize(BattleWreckGenerator->GenerateWrecks);
 
-  // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator->Initialize();
+  BattelSupplyBoxGenerator->Initialize();
 
   Bind->Battle->TimeColorChanger->Initiailize();
 
-  // TODO(join BattleTimeAttackHandler): BattleTimeAttackHandler->Initialize();
+  BattleTimeAttackHandler->Initialize();
 
   StageChanger->Initialize();
 
-  // TODO(join UIEndingBonus): Bind->Battle->m_kUIEndingBonus->Initialize();
+  Bind->Battle->m_kUIEndingBonus->Initialize();
 
   IsInitialized = true;
 }
@@ -179,7 +185,7 @@ void updateStageNumberUI() {
 }
 
 void updateStageSkipButtonActive() {
-  // TODO(join UIStageSelector): Bind->Battle->m_kStageSelector->CheckMovableStage();
+  Bind->Battle->m_kStageSelector->CheckMovableStage();
 }
 
 void RemoveSkillProjectiles() {

@@ -5,21 +5,24 @@
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 #include "lobby/LobbyRuler.h"
+#include "battle/stage/hud/UIBuffIcons.h"
+#include "battle/stage/SubScene_Battle.h"
+#include "core/pages/Scene_World.h"
 
 namespace {
 
-// Shows or hides an icon to match its buff, and hands `isOn` on.
-bool MatchIcon([[maybe_unused]] eSpeedUpAcquirePath path, bool isOn) {
-  // TODO(join UISpeedUpBuffIconHandler): when the path's flag differs from isOn, ActiveBuffIcon(path) or
-  // InActiveBuffIcon(path);
+// Shows or hides an icon to match its buff, once there is a battle to show it, and hands `isOn` on.
+template <class Handler, class Icon>
+bool MatchIcon(Ref<Handler> SubScene_Battle::* handler, Icon icon, bool isOn) {
+  if (!GameHost::Bind || !GameHost::Bind->Battle) return isOn;
+  Handler& icons = *((*GameHost::Bind->Battle).*handler);
+  if (icons.GetBuffIconActiveState(icon) != isOn) isOn ? icons.ActiveBuffIcon(icon) : icons.InActiveBuffIcon(icon);
   return isOn;
 }
 
-bool MatchIcon([[maybe_unused]] eBuffIconType icon, bool isOn) {
-  // TODO(join UIBuffIconsHandler): when the icon's flag differs from isOn, ActiveBuffIcon(icon) or
-  // InActiveBuffIcon(icon);
-  return isOn;
-}
+bool MatchIcon(eSpeedUpAcquirePath path, bool isOn) { return MatchIcon(&SubScene_Battle::SpeedUpIconHandler, path, isOn); }
+
+bool MatchIcon(eBuffIconType icon, bool isOn) { return MatchIcon(&SubScene_Battle::BuffIconHandler, icon, isOn); }
 
 }  // namespace
 

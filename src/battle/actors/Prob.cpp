@@ -21,6 +21,7 @@ void Prob::InitializeTransform(const SpawnUnit& spawnUnit, const SpawnArea& spaw
   Host()->SetPosition({spawnArea.Center() + spawnUnit.Host()->LocalPosition().x,
                        GameHost::BattleLaneHandler->Item(spawnUnit.OwnerLane).y, 0});
   Host()->SetLocalScale(10);
+  PivotObj->GetOrAdd<engine::SortingGroup>()->Order = BattleLaneHandler::DrawingOrder(spawnUnit.OwnerLane);
 }
 
 void Prob::Burst() {

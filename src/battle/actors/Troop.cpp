@@ -100,6 +100,7 @@ void Troop::InitializeWholeInfo(const WreckStatus& wreckStatus, const TroopDB& t
   AttachedLane = laneNum;
   Size = troopDB.Size;
   Role = troopDB.Role;
+  PivotTrans->GetOrAdd<SortingGroup>()->Order = BattleLaneHandler::DrawingOrder(laneNum);
 
   const auto rebound = [self = Ref(this)](bool isStart) { self->reboundTroop(isStart); };
   if (Attr.FireType == eTroopFire::Missile) {

@@ -3,6 +3,8 @@
 #include "battle/stage/scenery/CurtainFX.h"
 #include "core/App.h"
 #include "engine/render/Camera.h"
+#include "battle/stage/support/UISupportFires.h"
+#include "battle/stage/hud/UIStageSelector.h"
 
 void SubScene_Battle::Initialize(float /*screenRate*/) {
   constexpr Vec3 kBeforeTheCamera{0, 0, 10};
@@ -13,6 +15,6 @@ void SubScene_Battle::Initialize(float /*screenRate*/) {
   curtain->SetActive(false);
 
   SetUIRatio();
-  // TODO(join UISupportFires): SetActiveButtons(button, false, false) for DropFire, Healer and Attacker.
-  // TODO(join UIStageSelector): m_kStageSelector->Initialize();
+  for (const auto button : engine::EnumValues<eSupportFire>()) UISupportFires->SetActiveButtons(button, false, false);
+  m_kStageSelector->Initialize();
 }

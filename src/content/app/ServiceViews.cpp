@@ -62,7 +62,10 @@ Ref<UIWindowElement> BuildPopup(Ref<Object> canvas) {
   view->Title = kit::TitleOf(panel);
 
   auto column = kit::Column(panel, "Body", {.at = {0, -5}, .size = {-32, -44}, .stretch = true});
-  view->Content = kit::Label(column, "Content", {.style = {14, kit::kInk}});
+  auto message = kit::Row(column, "Message", {.stretch = true});
+  kit::Flex(message);
+  view->Picture = kit::Picture(message, "Picture", {.size = {84, 60}, .sprite = "Icon_SupplyBox"});
+  view->Content = kit::Label(message, "Content", {.style = {14, kit::kInk}});
   kit::Flex(view->Content);
   BuildAmountLine(column, "Gold", view->GoldIcon, view->GoldAmount);
   BuildAmountLine(column, "Candy", view->CandyIcon, view->CandyAmount);

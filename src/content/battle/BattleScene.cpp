@@ -9,6 +9,8 @@
 #include "content/bosses/Bosses.h"
 #include "content/kit/Kit.h"
 #include "core/Layout.h"
+#include "content/battle/BattleHud.h"
+#include "battle/actors/TroopRoutineProxy.h"
 
 namespace content {
 namespace {
@@ -102,15 +104,7 @@ void BuildHud(Ref<Object> root, SubScene_Battle& battle) {
 
   BuildStageNumber(area, battle);
 
-  // TODO(join UISupportFires): battle.UISupportFires.
-
-  // TODO(join UIBuffIconsHandler): battle.BuffIconHandler and SpeedUpIconHandler.
-
-  // TODO(join UIStageSelector): battle.m_kStageSelector.
-
-  // TODO(join UITimeAttack): battle.TimeAttack.
-
-  // TODO(join UIEndingBonus): battle.m_kUIEndingBonus.
+  BuildBattleControls(area, battle);
 
   battle.BossScreenWarning = BuildBossWarning(area);
 }
@@ -125,7 +119,7 @@ void BuildBattleScene(Ref<Object> stage) {
   BuildParents(root, battle);
   BuildPlaces(root, battle);
   battle.StageChanger = root->Add<StageChanger>();
-  // TODO(join TroopRoutineProxy): battle.TroopCorProxy = root->Add<TroopRoutineProxy>();
+  battle.TroopCorProxy = root->Add<TroopRoutineProxy>();
   battle.CurtainFx = BuildCurtain(root);
   battle.TimeColorChanger = BuildDaylight(root, battle.MapParent);
   BuildHud(root, battle);

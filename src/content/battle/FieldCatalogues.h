@@ -4,6 +4,7 @@
 class FXElements;
 class MapElements;
 class ResourceLinker;
+class SpawnTemplateElements;
 
 namespace content {
 
@@ -11,6 +12,11 @@ namespace content {
 void FillMaps(MapElements& catalogue);
 void FillWrecks(ResourceLinker& catalogue);
 void FillBollards(ResourceLinker& catalogue);
+void FillTroops(ResourceLinker& catalogue);
+void FillProps(ResourceLinker& catalogue);
+void FillSpawns(SpawnTemplateElements& catalogue);
+// The two support units and the supply box.
+void FillSupport(FXElements& catalogue);
 // Gold, meat and candy.
 void FillLoot(FXElements& catalogue);
 

@@ -17,6 +17,7 @@
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
+#include "battle/stage/field/SpawnTemplate.h"
 
 namespace content {
 namespace {
@@ -28,9 +29,7 @@ void FillFXElements(FXElements& catalogue) {
 
   FillLoot(catalogue);
 
-  // TODO(join SupportFireFlyHealer): supportFireFlyHealer and supportFireFlyAttacker.
-
-  // TODO(join BattleSupplyBox): battleSupplyBox.
+  FillSupport(catalogue);
 
   catalogue.beastUncageFX = MakeCageTemplate();
 }
@@ -58,19 +57,15 @@ void RegisterCatalogues() {
 
   Assets::Register<MapElements>("MapElements", FillMaps);
 
-  // TODO(join SpawnTemplateElements): Assets::Register<SpawnTemplateElements>("SpawnTemplateElements",
-  // FillSpawns);
+  Assets::Register<SpawnTemplateElements>("SpawnTemplateElements", FillSpawns);
 
   Assets::Register<ProjectilePlayerElements>("ProjectilePlayerElements", FillProjectiles);
 
   Assets::Register<ResourceLinker>("WreckResourceLinker", FillWrecks);
   Assets::Register<ResourceLinker>("BollardResourceLinker", FillBollards);
 
-  // TODO(join Prob): the props.
-  Assets::Register<ResourceLinker>("ProbResourceLinker", [](ResourceLinker&) {});
-
-  // TODO(join Troop): the troops.
-  Assets::Register<ResourceLinker>("TroopResourceLinker", [](ResourceLinker&) {});
+  Assets::Register<ResourceLinker>("ProbResourceLinker", FillProps);
+Assets::Register<ResourceLinker>("TroopResourceLinker", FillTroops);
 }
 
 }  // namespace content

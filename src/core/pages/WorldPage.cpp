@@ -21,6 +21,7 @@
 #include "meta/options/UIOptionWindow.h"
 #include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
+#include "battle/stage/support/UISupportFires.h"
 #include "platform/store/GameService.h"
 
 using namespace engine;
@@ -153,7 +154,7 @@ Routine WorldPage::finishForPlay() {
   co_await NextFrame();
   unlockFactor();
   co_await NextFrame();
-  // TODO(join UISupportFires): bind->Battle->UISupportFires->SetStateByLoad();
+  bind->Battle->UISupportFires->SetStateByLoad();
   co_await NextFrame();
   bind->Lobby->TutorialCreatorSelector->ShowTutorial();
   co_await NextFrame();
@@ -190,9 +191,11 @@ void WorldPage::bindMainGUI() {
 }
 
 void WorldPage::unlockFactor() {
-  // TODO(join UISupportFires): for GoldSupportPowerA, B, C and DropFire, Healer, Attacker: when
-  // UserProperty::AccountLevel >= GameDB->BattleFuncActiveDic.At(item),
-  // bind->Battle->UISupportFires->SetActiveButtons(button, true, false);
+  for (const auto [upgrade, button] : {std::pair{eBattleItem::GoldSupportPowerA, eSupportFire::DropFire}, {eBattleItem::GoldSupportPowerB, eSupportFire::Healer}, {eBattleItem::GoldSupportPowerC, eSupportFire::Attacker}}) {
+if (UserProperty::AccountLevel >= GameHost::GameDB->BattleFuncActiveDic.At(upgrade)) {
+bind->Battle->UISupportFires->SetActiveButtons(button, true, false);
+}
+}
 
   bind->Lobby->BeastTrash->Host()->SetActive(UserProperty::AccountLevel >= GameData::BeastDeleteUnlockLevel);
 

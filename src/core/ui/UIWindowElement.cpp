@@ -10,6 +10,8 @@ void UIWindowElement::SetText(const UIWindowInfo& info) {
   Target->SetSize(Vec2(info.WidthSize, info.HeightSize));
   Title->SetText(info.Title);
   Content->SetText(info.Content);
+  Picture->Sprite = info.Picture;
+  Picture->Host()->SetActive(info.Picture != nullptr);
 
   auto setButton = [](Ref<Button> button, Ref<Text> label, bool shown, const std::string& text,
                       Action action) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -14,6 +15,7 @@ class UIWindowElement : public engine::Component {
  public:
   Ref<engine::RectTransform> Target;
   Ref<engine::Text> Title, Content;
+  Ref<engine::Image> Picture;
   Ref<engine::Text> LBttnText, MBttnText, RBttnText, AdttnText;
   // Each amount is a child of its icon's object.
   Ref<Object> GoldIcon, CandyIcon, MeatIcon;

@@ -8,6 +8,10 @@
 
 #include "engine/base/Action.h"
 
+namespace engine {
+struct Sprite;
+}
+
 struct UIWindowInfo {
   bool IsQuitGameWindow = false;
   // The panel, on a canvas 180 wide.
@@ -16,6 +20,8 @@ struct UIWindowInfo {
 
   std::string Title;
   std::string Content;
+  // Stands beside the content, which should then be short.
+  const engine::Sprite* Picture = nullptr;
   std::string LBttnText;
   std::string MBttnText;
   std::string RBttnText;

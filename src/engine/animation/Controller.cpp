@@ -31,6 +31,12 @@ float shape(Ease ease, float t) {
 
 }  // namespace
 
+std::vector<Key> Swing(float from, float to, float length, int beats) {
+  std::vector<Key> keys;
+  for (int half = 0; half <= 2 * beats; ++half) keys.push_back({length * half / (2 * beats), half % 2 ? to : from});
+  return keys;
+}
+
 float Evaluate(const std::vector<Key>& keys, float time) {
   auto next = std::ranges::find_if(keys, [time](const Key& key) { return key.time > time; });
   if (next == keys.begin()) return keys.at(0).value;

@@ -31,6 +31,9 @@ struct Key {
 // Holds the first and last values outside the keys.
 float Evaluate(const std::vector<Key>& keys, float time);
 
+// Swings between two values, `beats` times in `length`.
+std::vector<Key> Swing(float from, float to, float length, int beats);
+
 struct Track {
   // The first descendant of that name, or the animator's own object when empty. A rig may lack it.
   std::string target;

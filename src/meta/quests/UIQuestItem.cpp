@@ -17,6 +17,8 @@
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
+#include "battle/stage/support/UISupportFires.h"
+#include "battle/stage/SubScene_Battle.h"
 
 using engine::Format;
 using GameHost::Bind;
@@ -71,9 +73,7 @@ Action UIQuestItem::subscribe() {
     case eQuest::NewMutant:
       return LobbyRuler::OnMutantBroadcaster().Subscribe(reload);
     case eQuest::UseSupport:
-      // TODO(join UISupportFires): return
-      // Bind->Battle->UISupportFires->OnClickSupportFire().Subscribe(reload);
-      break;
+      return GameHost::Bind->Battle->UISupportFires->OnClickSupportFire().Subscribe(reload);
     case eQuest::CreateBeast:
       return UIBeastCreator::OnSummonBeast().Subscribe(reload);
     case eQuest::UnionBeast:

@@ -10,6 +10,11 @@
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "engine/physics/Collider.h"
+#include "battle/actors/Troop.h"
+#include "battle/actors/Prob.h"
+#include "battle/actors/TroopRoutineProxy.h"
+#include "battle/stage/field/BattleTroopGenerator.h"
+#include "battle/stage/field/BattleProbGenerator.h"
 
 using engine::Random;
 
@@ -62,8 +67,7 @@ bool AttemptAttackToWreckByRushSkill(Ref<Beast> attacker) {
   return attemptAttack(attacker, kTolerance);
 }
 
-// TODO(join Troop): define AttemptAttackToBeast(attacker) as IsFoundClosestBeastInRange of its attack
-// attribute's LeftAttackRange or, for a flyer, AttackRangeByLookAt.
+bool AttemptAttackToBeast(Ref<Troop> attacker) { return IsFoundClosestBeastInRange(attacker->TargetRange()); }
 
 bool IsFoundClosestBeastInRange(RangeXInfo range) {
   return finder().FindClosestBeast(range.StartX, range.EndX) != nullptr;
@@ -168,22 +172,31 @@ void HealToBeast(Ref<Beast> beast, float healAffect, const HealFX& playFX, bool 
   playFX(beast->Position(), beast->Host());
 }
 
-void BurstTroopInRange(RangeXInfo /*range*/, bool /*isDestroyGroundType*/, bool /*isDestroyFlyType*/,
-                       bool /*isRequestReward*/) {
-  // TODO(join BattleTroopGenerator): each living troop of FindTroopsInRange, of a kind that is asked for and
-  // with its CollisionPoint in the range, takes IsRequestReward and goes through DestroyTroop.
+void BurstTroopInRange(RangeXInfo range, bool isDestroyGroundType, bool isDestroyFlyType, bool isRequestReward) {
+  for (const auto& troop : BattleTroopGenerator->FindTroopsInRange(range.StartX, range.EndX)) {
+    const bool isAskedFor = troop->IsGroundRole() ? isDestroyGroundType : isDestroyFlyType;
+    if (!isAskedFor || !range.Contains(troop->CollisionPoint())) continue;
+    troop->IsRequestReward = isRequestReward;
+    DestroyTroop(troop);
+  }
 }
 
-// TODO(join Troop): define DestroyTroop(troop) as troop->SetCurrentState(ePawnState::Battle_Death).
+void DestroyTroop(Ref<Troop> troop) { troop->SetCurrentState(ePawnState::Battle_Death); }
 
-void BurstTroopInRangeByDelayTime(RangeXInfo /*range*/) {
-  // TODO(join TroopRoutineProxy): hand the range to troopCorProxy.
-}
+void BurstTroopInRangeByDelayTime(RangeXInfo range) { troopCorProxy->BurstTroopInRangeByDelayTime(range); }
 
-void BurstProbInRange(RangeXInfo /*range*/, bool /*isExecutorByFlyType*/, bool /*isRequestReward*/) {
-  // TODO(join BattleProbGenerator): unless the executor flies, each prop of FindProbInRange moves to the
-  // reserved list and gets BuildingDeathSmallFXPool->PopObjRandomDelay(0, 0.15), whose start calls Burst()
-  // and, for a reward, RequestFieldObjBreakGold.
+void BurstProbInRange(RangeXInfo range, bool isExecutorByFlyType, bool isRequestReward) {
+  constexpr float kLongestDelay = 0.15f;
+
+  if (isExecutorByFlyType) return;
+  for (const auto& prob : BattleProbGenerator->FindProbInRange(range.StartX, range.EndX)) {
+    BattleProbGenerator->ReserveDestroy(prob);
+    BuildingDeathSmallFXPool->PopObjRandomDelay(prob->Host()->Position(), 0, kLongestDelay, [prob, isRequestReward] {
+      if (!prob || prob->IsDestroyed()) return;
+      prob->Burst();
+      if (isRequestReward) RequestFieldObjBreakGold(prob->Host()->Position());
+    });
+  }
 }
 
 }  // namespace GameHost

@@ -11,6 +11,9 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
+#include "battle/stage/hud/UIBuffIcons.h"
+#include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/support/UISupportFires.h"
 
 using engine::Random;
 
@@ -120,11 +123,11 @@ void SpeedUpBeastBySupplyBox() {
   GameDB->IsActiveSupplyBoxSpeedUp = true;
   GameDB->SetGameSpeedBuff();
   GameDB->RemainActiveSupplyBoxSpeedUpConut = GameData::GetSupplyBoxSpeedUpStageCount();
-  // TODO(join UIBuffIconsHandler): BuffIconHandler->ActiveBuffIcon(SupplyBoxSpeedUp, that count);
+  Bind->Battle->BuffIconHandler->ActiveBuffIcon(eBuffIconType::SupplyBoxSpeedUp, GameData::GetSupplyBoxSpeedUpStageCount());
 }
 
 void OnChagedCandy() {
-  // TODO(join UISupportFires): Bind->Battle->UISupportFires->CheckInvincibilityButton();
+  Bind->Battle->UISupportFires->CheckInvincibilityButton();
 }
 
 void AddExp(double exp) {

@@ -17,6 +17,15 @@
 #include "data/UserProperty.h"
 #include "lobby/LobbyRuler.h"
 #include "platform/AdManager.h"
+#include "battle/actors/TroopRoutineProxy.h"
+#include "battle/stage/ending/UIEndingBonus.h"
+#include "battle/stage/field/BattleProbGenerator.h"
+#include "battle/stage/field/BattleTroopGenerator.h"
+#include "battle/stage/hud/UIBuffIcons.h"
+#include "battle/stage/loot/BattleSupplyBoxGenerator.h"
+#include "battle/stage/support/SupportFireHandler.h"
+#include "battle/stage/support/UISupportFires.h"
+#include "battle/stage/timeattack/BattleTimeAttackHandler.h"
 #include "platform/store/GameService.h"
 
 namespace GameHost {
@@ -70,7 +79,7 @@ void onCurtainClosed() {
 }
 
 void onCurtainOpened() {
-  // TODO(join BattleTimeAttackHandler): it hears eStageChangeType::BattleStart.
+  BattleTimeAttackHandler->ListenToStageChangeEvent(eStageChangeType::BattleStart);
   BattleBeastGenerator->StartNewStage();
   IsStageChanging = false;
   reportStageStart();
@@ -82,26 +91,26 @@ void InitializeBattle() {
   if (!IsInitialized) return;
 
   updateStagePeriodIndex();
-  // TODO(join SupportFireHandler): SupportFireHandler->PrepareSupportFire();
+  SupportFireHandler->PrepareSupportFire();
   BattleMapGenerator->Prepare();
   MapMultiScrollHandler->PrepareMapMultiScroll();
   BattleWreckGenerator->PrepareWrecks();
   BattleBossGenerator->Prepare();
   SkillTrySpotGenerator->Prepare();
   BattleBeastGenerator->PrepareBeasts();
-  // TODO(join BattleTroopGenerator): BattleTroopGenerator->PrepareTroops();
-  // TODO(join BattleProbGenerator): BattleProbGenerator->PrepareProbs();
-  // TODO(join BattleSupplyBoxGenerator): BattelSupplyBoxGenerator->PrepareSupplyBox();
+  BattleTroopGenerator->PrepareTroops();
+  BattleProbGenerator->PrepareProbs();
+  BattelSupplyBoxGenerator->PrepareSupplyBox();
   Bind->Battle->TimeColorChanger->PrepareTimeColor();
   BattleBossGenerator->PrepareBossPower();
 
   setActiveStageText(true);
   updateStageNumberUI();
   reportStageStart();
-  // TODO(join BattleTimeAttackHandler): BattleTimeAttackHandler->Prepare();
-  // TODO(join UISupportFires): Bind->Battle->UISupportFires->CheckInvincibilityButton();
+  BattleTimeAttackHandler->Prepare();
+  Bind->Battle->UISupportFires->CheckInvincibilityButton();
   updateStageSkipButtonActive();
-  // TODO(join UIEndingBonus): if (UserProperty::HasEndingBuff()) m_kUIEndingBonus->PlayEndingBonusUI();
+  if (UserProperty::HasEndingBuff()) Bind->Battle->m_kUIEndingBonus->PlayEndingBonusUI();
 }
 
 void InitializeSubscribes() {
@@ -116,17 +125,17 @@ void InitializeSubscribes() {
 
   // The order matters: each builds on what the earlier ones have built. The coin pools are in already.
   OnStageClearBroadcaster().Subscribe(RemoveSkillProjectiles);
-  // TODO(join TroopRoutineProxy): listenToStageChange(troopCorProxy);
+  listenToStageChange(troopCorProxy);
   listenToStageChange(BattleLaneHandler);
   listenToStageChange(BattleWreckGenerator);
   listenToStageChange(BattleBossGenerator);
   listenToStageChange(SkillTrySpotGenerator);
-  // TODO(join BattleTroopGenerator): listenToStageChange(BattleTroopGenerator);
-  // TODO(join BattleProbGenerator): listenToStageChange(BattleProbGenerator);
+  listenToStageChange(BattleTroopGenerator);
+  listenToStageChange(BattleProbGenerator);
   listenToStageChange(BattleBeastGenerator);
   listenToStageChange(battleCamDirector);
   listenToStageChange(battleCamZoomInOut);
-  // TODO(join BattleSupplyBoxGenerator): listenToStageChange(BattelSupplyBoxGenerator);
+  listenToStageChange(BattelSupplyBoxGenerator);
   listenToStageChange(Bind->Battle->TimeColorChanger);
   OnStageClearBroadcaster().Subscribe(OnStageChangeSequences);
 }
@@ -134,8 +143,8 @@ void InitializeSubscribes() {
 void OnStageChangeSequences() {
   BattleMapGenerator->ListenToStageChangeEvent();
   MapMultiScrollHandler->ListenToStageChangeEvent();
-  // TODO(join SupportFireHandler): SupportFireHandler->ListenToStageChangeEvent();
-  // TODO(join UIBuffIconsHandler): Bind->Battle->BuffIconHandler->ListenToStageChangeEvent();
+  SupportFireHandler->ListenToStageChangeEvent();
+  Bind->Battle->BuffIconHandler->ListenToStageChangeEvent();
   BattleBossGenerator->PrepareBossPower();
 }
 

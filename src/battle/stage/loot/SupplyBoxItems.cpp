@@ -39,7 +39,7 @@ void SupplyBoxItem_Candy::grant(Vec3 boxPosition) const {
 void SupplyBoxItem_Ads::grant(Vec3 /*boxPosition*/) const {
   constexpr int kCandyReceived = 50730010;
 
-  UserProperty::Candy.SetValue(UserProperty::Candy.Value() + info.TouchedItemGetAmount);
+  UserProperty::Candy.Add(info.TouchedItemGetAmount);
   App::Instance()->UI->ShowSplash(engine::Format(Localize::Word(kCandyReceived), info.TouchedItemGetAmount),
                                   GameHost::Bind->CandySprite);
   App::PlayUISound("Lobby_BuyCandy");

@@ -52,7 +52,7 @@ void CallIn(Ref<SupportFireBattler> battler, eBuffIconType icon, const std::stri
 
 // The icon ends it when its gauge is full.
 void PayForInvincibility() {
-  UserProperty::Candy.SetValue(UserProperty::Candy.Value() - GameData::InvincibilityCost);
+  UserProperty::Candy.Add(-GameData::InvincibilityCost);
   GameHost::Bind->Battle->BuffIconHandler->ActiveBuffIcon(eBuffIconType::AT_Field,
                                                           GameData::GetInvincibilityDuration());
 }
