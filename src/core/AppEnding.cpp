@@ -1,6 +1,7 @@
 // The way into the ending, and back out to the world.
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/ending/Ending.h"
+#include "battle/stage/ending/UIEndingBonus.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "core/App.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
-#include "battle/stage/ending/UIEndingBonus.h"
 
 using namespace engine;
 

@@ -28,8 +28,8 @@
 #include "engine/text/Strings.h"
 #include "platform/AdManager.h"
 
-#include "battle/stage/projectile/ProjectilePlayerElements.h"
 #include "battle/stage/field/SpawnTemplate.h"
+#include "battle/stage/projectile/ProjectilePlayerElements.h"
 #include "meta/options/UIAgreementEU.h"
 #include "meta/options/UIAgreementKR.h"
 using namespace engine;

@@ -3,6 +3,7 @@
 #include "battle/actors/BattleBeastScaler.h"
 #include "battle/actors/Beast.h"
 #include "battle/actors/BeastSound.h"
+#include "battle/actors/TroopRoutineProxy.h"
 #include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/BehaviorScore.h"
 #include "battle/stage/SubScene_Battle.h"
@@ -10,6 +11,7 @@
 #include "battle/stage/beasts/BattleCamera.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
+#include "battle/stage/ending/UIEndingBonus.h"
 #include "battle/stage/field/BattleBossGenerator.h"
 #include "battle/stage/field/BattleMapGenerator.h"
 #include "battle/stage/field/BattleProbGenerator.h"
@@ -18,10 +20,14 @@
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/WreckSpawnZones.h"
 #include "battle/stage/flow/StageChanger.h"
+#include "battle/stage/hud/UIStageSelector.h"
+#include "battle/stage/loot/BattleSupplyBoxGenerator.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
 #include "battle/stage/scenery/MapMultiScroll.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
+#include "battle/stage/support/SupportFireHandler.h"
+#include "battle/stage/timeattack/BattleTimeAttackHandler.h"
 #include "core/App.h"
 #include "core/GameScreen.h"
 #include "core/pages/Scene_World.h"
@@ -30,12 +36,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
-#include "battle/stage/loot/BattleSupplyBoxGenerator.h"
-#include "battle/stage/support/SupportFireHandler.h"
-#include "battle/stage/timeattack/BattleTimeAttackHandler.h"
-#include "battle/actors/TroopRoutineProxy.h"
-#include "battle/stage/ending/UIEndingBonus.h"
-#include "battle/stage/hud/UIStageSelector.h"
 
 namespace GameHost {
 namespace {
@@ -184,9 +184,7 @@ void updateStageNumberUI() {
   engine::Log::Debug("当前关卡 " + number);
 }
 
-void updateStageSkipButtonActive() {
-  Bind->Battle->m_kStageSelector->CheckMovableStage();
-}
+void updateStageSkipButtonActive() { Bind->Battle->m_kStageSelector->CheckMovableStage(); }
 
 void RemoveSkillProjectiles() {
   for (const auto& child : Bind->Battle->SkillProjectileTrans->Children())

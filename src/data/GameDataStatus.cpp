@@ -1,13 +1,13 @@
 // Folds the player's upgrades into the status values, and keeps the game's speed.
+#include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/eBuffIconType.h"
+#include "battle/stage/hud/UIBuffIcons.h"
 #include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 #include "lobby/LobbyRuler.h"
-#include "battle/stage/hud/UIBuffIcons.h"
-#include "battle/stage/SubScene_Battle.h"
-#include "core/pages/Scene_World.h"
 
 namespace {
 
@@ -16,13 +16,18 @@ template <class Handler, class Icon>
 bool MatchIcon(Ref<Handler> SubScene_Battle::* handler, Icon icon, bool isOn) {
   if (!GameHost::Bind || !GameHost::Bind->Battle) return isOn;
   Handler& icons = *((*GameHost::Bind->Battle).*handler);
-  if (icons.GetBuffIconActiveState(icon) != isOn) isOn ? icons.ActiveBuffIcon(icon) : icons.InActiveBuffIcon(icon);
+  if (icons.GetBuffIconActiveState(icon) != isOn)
+    isOn ? icons.ActiveBuffIcon(icon) : icons.InActiveBuffIcon(icon);
   return isOn;
 }
 
-bool MatchIcon(eSpeedUpAcquirePath path, bool isOn) { return MatchIcon(&SubScene_Battle::SpeedUpIconHandler, path, isOn); }
+bool MatchIcon(eSpeedUpAcquirePath path, bool isOn) {
+  return MatchIcon(&SubScene_Battle::SpeedUpIconHandler, path, isOn);
+}
 
-bool MatchIcon(eBuffIconType icon, bool isOn) { return MatchIcon(&SubScene_Battle::BuffIconHandler, icon, isOn); }
+bool MatchIcon(eBuffIconType icon, bool isOn) {
+  return MatchIcon(&SubScene_Battle::BuffIconHandler, icon, isOn);
+}
 
 }  // namespace
 

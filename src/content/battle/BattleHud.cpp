@@ -45,8 +45,10 @@ void BuildSupportButton(Ref<Object> column, UISupportFires& fires, int index, co
   auto button = fires.Buttons[index] = kit::TouchArea(slot, name, {.size = Vec2(kDisc + 4)});
   kit::Picture(button, "Disc", {.size = Vec2(kDisc), .sprite = kit::kFramedDisc, .color = kit::kPlum});
 
-  auto ready = kit::Picture(button, "Ready", {.size = Vec2(kDisc), .sprite = kit::kFramedDisc, .color = kit::kCream});
-  fires.EnableFX[index] = fx::Attach(ready->Host(), fx::Sparkles(fx::kYellow, 3, 2).Scaled(10).Looped(0.9f), kOverHud);
+  auto ready =
+      kit::Picture(button, "Ready", {.size = Vec2(kDisc), .sprite = kit::kFramedDisc, .color = kit::kCream});
+  fires.EnableFX[index] =
+      fx::Attach(ready->Host(), fx::Sparkles(fx::kYellow, 3, 2).Scaled(10).Looped(0.9f), kOverHud);
 
   button->Image = kit::Picture(button, "Icon", {.size = Vec2(kIcon), .sprite = icon});
   auto overlay = fires.CoolTimeHandlerObjs[index] = kit::Group(button, "CoolTime", {.size = Vec2(kIcon)});
@@ -84,7 +86,8 @@ Ref<UIStageSelector> BuildStageSelector(Ref<Object> area) {
 
   auto line = Line(area, "StageSelector", {112, kFirstLine}, 56, 2);
   auto selector = line->Add<UIStageSelector>();
-  selector->m_kBackwardButton = kit::IconButton(line, "JumpBackward", {.size = kSize, .icon = "Icon_DoubleLeft"});
+  selector->m_kBackwardButton =
+      kit::IconButton(line, "JumpBackward", {.size = kSize, .icon = "Icon_DoubleLeft"});
   selector->m_kForwardButton = kit::IconButton(kit::Group(line, "Forward", {.size = kSize}), "JumpForward",
                                                {.size = kSize, .icon = "Icon_DoubleRight"});
   return kit::Hidden(selector);
@@ -93,7 +96,8 @@ Ref<UIStageSelector> BuildStageSelector(Ref<Object> area) {
 // The button leaves the line when no run is timed, and the buffs close up.
 Ref<UITimeAttack> BuildTimeAttack(Ref<Object> area, Ref<Object> line) {
   auto plate = Pill(line, "Stopwatch", {.size = {64, 17}});
-  kit::Picture(plate, "Icon", {.at = {8, 0}, .size = {19, 19}, .anchor = kit::kLeft, .sprite = "Icon_Stopwatch"});
+  kit::Picture(plate, "Icon",
+               {.at = {8, 0}, .size = {19, 19}, .anchor = kit::kLeft, .sprite = "Icon_Stopwatch"});
 
   auto timeAttack = kit::Group(area, "TimeAttack")->Add<UITimeAttack>();
   timeAttack->TimeAttackIconBtn = kit::Pressable(plate);
@@ -128,7 +132,8 @@ void BuildBuffIcons(Ref<Object> line, SubScene_Battle& battle) {
       kit::Label(speed, "Rate", {.at = {3, -7}, .size = {22, 14}, .style = {10, kWhite, 1.3f}});
 
   battle.BuffIconHandler = line->Add<UIBuffIconsHandler>();
-  for (const auto type : {Ads_RewardGoldBuff, SupplyBoxSpeedUp, SupportFire_Healer, SupportFire_Attacker, AT_Field}) {
+  for (const auto type :
+       {Ads_RewardGoldBuff, SupplyBoxSpeedUp, SupportFire_Healer, SupportFire_Attacker, AT_Field}) {
     auto icon = battle.BuffIconHandler->BuffIconObjs[static_cast<int>(type)] = BuffIcon(line, EnumName(type));
     if (type == SupplyBoxSpeedUp) {
       AddBuffGauge<UIBuffRemainStage>(icon);
@@ -141,7 +146,8 @@ void BuildBuffIcons(Ref<Object> line, SubScene_Battle& battle) {
 Ref<UIEndingBonus> BuildEndingBonus(Ref<Object> area) {
   constexpr int kNameWord = 91000030, kGiftWord = 91000031;
 
-  auto place = kit::Group(area, "EndingBonus", {.at = {222, kFirstLine}, .size = {100, 18}, .anchor = kit::kTopLeft});
+  auto place =
+      kit::Group(area, "EndingBonus", {.at = {222, kFirstLine}, .size = {100, 18}, .anchor = kit::kTopLeft});
   const auto panel = [&](std::string name, std::string_view icon, int word) {
     auto plate = Pill(place, std::move(name), {});
     kit::Picture(plate, "Icon", {.at = {9, 0}, .size = {19, 19}, .anchor = kit::kLeft, .sprite = icon});

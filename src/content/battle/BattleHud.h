@@ -1,4 +1,5 @@
-// The buttons and signs over the battle. They keep to the band's top corners, so that the fight stays in view.
+// The buttons and signs over the battle. They keep to the band's top corners, so that the fight stays in
+// view.
 #pragma once
 
 #include "engine/scene/Ref.h"

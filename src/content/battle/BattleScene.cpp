@@ -1,16 +1,16 @@
 #include "content/battle/BattleScene.h"
 
+#include "battle/actors/TroopRoutineProxy.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
+#include "content/battle/BattleHud.h"
 #include "content/battle/Field.h"
 #include "content/bosses/Bosses.h"
 #include "content/kit/Kit.h"
 #include "core/Layout.h"
-#include "content/battle/BattleHud.h"
-#include "battle/actors/TroopRoutineProxy.h"
 
 namespace content {
 namespace {

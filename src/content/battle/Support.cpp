@@ -25,12 +25,13 @@ Controller UnitController() {
                     {"Propeller", Channel::ScaleY, Swing(1, -1, kHover, 10)},
                     {"Scarf", Channel::Rotation, Swing(-9, 9, kHover, 5)}}};
   const Clip lean{.tracks = {{"Body", Channel::Rotation, {{0, -9}}}}};
-  const Clip attack{.length = 0.7f,
-                    .tracks = {{"Body", Channel::Rotation, {{0, 0}, {0.25f, -16}, {0.33f, 7}, {0.7f, 0}}},
-                               {"Body", Channel::X, {{0.25f, 0}, {0.33f, -0.08f}, {0.7f, 0}}},
-                               {"Gun", Channel::X, {{0.25f, 0}, {0.3f, -0.05f}, {0.6f, 0}}},
-                               {"Nozzle", Channel::Scale, {{0, 1}, {0.25f, 1.4f}, {0.33f, 0.85f}, {0.6f, 1}}}},
-                    .events = {{0.27f, "OnShootProjectile"}}};
+  const Clip attack{
+      .length = 0.7f,
+      .tracks = {{"Body", Channel::Rotation, {{0, 0}, {0.25f, -16}, {0.33f, 7}, {0.7f, 0}}},
+                 {"Body", Channel::X, {{0.25f, 0}, {0.33f, -0.08f}, {0.7f, 0}}},
+                 {"Gun", Channel::X, {{0.25f, 0}, {0.3f, -0.05f}, {0.6f, 0}}},
+                 {"Nozzle", Channel::Scale, {{0, 1}, {0.25f, 1.4f}, {0.33f, 0.85f}, {0.6f, 1}}}},
+      .events = {{0.27f, "OnShootProjectile"}}};
   return MakeController(
       {{.name = "Hover", .states = {{.name = "Hover", .clip = hover}}},
        {.name = "Action",

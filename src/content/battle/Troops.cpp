@@ -53,8 +53,8 @@ Controller MakeTroopController(Clip idle) {
 Controller TroopController(eTroopRole role) {
   constexpr float kLength = 1.6f;
   const Track flame{"Flame", Channel::Scale, Swing(0.8f, 1.15f, kLength, 10)};
-  static const Controller rumbling = MakeTroopController(
-      {kLength, true, {{"Body", Channel::ScaleY, Swing(1, 0.96f, kLength, 3)}, flame}});
+  static const Controller rumbling =
+      MakeTroopController({kLength, true, {{"Body", Channel::ScaleY, Swing(1, 0.96f, kLength, 3)}, flame}});
   static const Controller hovering =
       MakeTroopController({kLength,
                            true,

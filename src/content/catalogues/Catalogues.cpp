@@ -1,6 +1,7 @@
 #include "content/catalogues/Catalogues.h"
 
 #include "battle/stage/field/MapElements.h"
+#include "battle/stage/field/SpawnTemplate.h"
 #include "battle/stage/projectile/ProjectilePlayerElements.h"
 #include "content/app/ServiceViews.h"
 #include "content/battle/FieldCatalogues.h"
@@ -17,7 +18,6 @@
 #include "core/assets/FXElements.h"
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
-#include "battle/stage/field/SpawnTemplate.h"
 
 namespace content {
 namespace {
@@ -65,7 +65,7 @@ void RegisterCatalogues() {
   Assets::Register<ResourceLinker>("BollardResourceLinker", FillBollards);
 
   Assets::Register<ResourceLinker>("ProbResourceLinker", FillProps);
-Assets::Register<ResourceLinker>("TroopResourceLinker", FillTroops);
+  Assets::Register<ResourceLinker>("TroopResourceLinker", FillTroops);
 }
 
 }  // namespace content

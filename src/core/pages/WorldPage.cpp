@@ -1,6 +1,7 @@
 #include "core/pages/WorldPage.h"
 
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/support/UISupportFires.h"
 #include "core/GameHost.h"
 #include "core/LoadingCurtain.h"
 #include "core/Localize.h"
@@ -21,7 +22,6 @@
 #include "meta/options/UIOptionWindow.h"
 #include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
-#include "battle/stage/support/UISupportFires.h"
 #include "platform/store/GameService.h"
 
 using namespace engine;
@@ -191,11 +191,11 @@ void WorldPage::bindMainGUI() {
 }
 
 void WorldPage::unlockFactor() {
-  for (const auto [upgrade, button] : {std::pair{eBattleItem::GoldSupportPowerA, eSupportFire::DropFire}, {eBattleItem::GoldSupportPowerB, eSupportFire::Healer}, {eBattleItem::GoldSupportPowerC, eSupportFire::Attacker}}) {
-if (UserProperty::AccountLevel >= GameHost::GameDB->BattleFuncActiveDic.At(upgrade)) {
-bind->Battle->UISupportFires->SetActiveButtons(button, true, false);
-}
-}
+  for (const auto [upgrade, button] : UISupportFires::kUpgrades) {
+    if (UserProperty::AccountLevel >= GameHost::GameDB->BattleFuncActiveDic.At(upgrade)) {
+      bind->Battle->UISupportFires->SetActiveButtons(button, true, false);
+    }
+  }
 
   bind->Lobby->BeastTrash->Host()->SetActive(UserProperty::AccountLevel >= GameData::BeastDeleteUnlockLevel);
 

@@ -33,7 +33,8 @@ float shape(Ease ease, float t) {
 
 std::vector<Key> Swing(float from, float to, float length, int beats) {
   std::vector<Key> keys;
-  for (int half = 0; half <= 2 * beats; ++half) keys.push_back({length * half / (2 * beats), half % 2 ? to : from});
+  for (int half = 0; half <= 2 * beats; ++half)
+    keys.push_back({length * half / (2 * beats), half % 2 ? to : from});
   return keys;
 }
 

@@ -1,8 +1,11 @@
 #include "lobby/upgrades/UILevelAccountWindow.h"
 
+#include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/support/UISupportFires.h"
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
+#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
@@ -86,12 +89,11 @@ void UILevelAccountWindow::ExecuteLevelUpBonus() {
     GameHost::LobbyRuler->LootEquipItem(LobbyRuler::kLootByAccountLevel, getRelevantEquipItem());
   }
 
-  for (const eBattleItem item : {GoldSupportPowerA, GoldSupportPowerB, GoldSupportPowerC}) {
+  for (const auto [item, button] : UISupportFires::kUpgrades) {
     int& level = UserProperty::BattleFuncLevel.At(item);
     if (level > 0 || currentUILv < GameHost::GameDB->BattleFuncActiveDic.At(item)) continue;
     level = 1;
-    // TODO(join UISupportFires): GameHost::Bind->Battle->UISupportFires->SetActiveButtons(DropFire, Healer or
-    // Attacker, true, true);
+    GameHost::Bind->Battle->UISupportFires->SetActiveButtons(button, true, true);
   }
 
   if (currentUILv >= GameData::BeastDeleteUnlockLevel)

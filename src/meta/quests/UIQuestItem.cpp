@@ -1,5 +1,7 @@
 #include "meta/quests/UIQuestItem.h"
 
+#include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/support/UISupportFires.h"
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/assets/UIElements.h"
@@ -17,8 +19,6 @@
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
-#include "battle/stage/support/UISupportFires.h"
-#include "battle/stage/SubScene_Battle.h"
 
 using engine::Format;
 using GameHost::Bind;

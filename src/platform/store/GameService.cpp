@@ -108,11 +108,10 @@ void GameService::ListenToIncreaseEXP() {
   GameServiceLeaderboard::SubmitExpLeaderScore(toScore(std::log10(UserProperty::StackedAccountEXP) * 100000));
 }
 
-void GameService::SubmitTimeAttackRecord(int type, double timeAttackResultTime) {
-  if (timeAttackResultTime < 0 || !IsConnect() || type < 1 || type > std::ssize(GameServiceIds::kTimeAttacks))
-    return;
-  GameServiceLeaderboard::SubmitTimeAttackElapsedTime(GameServiceIds::kTimeAttacks[type - 1].id,
-                                                      timeAttackResultTime);
+void GameService::SubmitTimeAttackRecord(eTimeAttackType type, double timeAttackResultTime) {
+  const std::string leaderboardID = TimeAttackData::GetLeaderboardID(type);
+  if (timeAttackResultTime < 0 || !IsConnect() || leaderboardID.empty()) return;
+  GameServiceLeaderboard::SubmitTimeAttackElapsedTime(leaderboardID, timeAttackResultTime);
 }
 
 bool GameService::checkHasDeniedLogin() { return engine::Files::Exists(deniedMarker()); }

@@ -2,6 +2,8 @@
 // Whatever happens while the player is signed out is skipped, not queued.
 #pragma once
 
+#include "battle/stage/timeattack/TimeAttackData.h"
+
 #include <deque>
 
 #include "core/Broadcaster.h"
@@ -51,8 +53,8 @@ class GameService {
 
   void ListenToUpdateMaxStage();
   void ListenToIncreaseEXP();
-  // `type` is the tier, from 1; the time is in minutes.
-  void SubmitTimeAttackRecord(int type, double timeAttackResultTime);
+  // The time is in minutes.
+  void SubmitTimeAttackRecord(eTimeAttackType type, double timeAttackResultTime);
 
   static void writeDeniedCount();
 

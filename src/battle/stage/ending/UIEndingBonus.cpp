@@ -6,7 +6,8 @@ void UIEndingBonus::Initialize() {
   const auto text = m_kBindEndingBounsTextObject, content = m_kBindEndingBonusContentObject;
   text->SetActive(false);
   content->SetActive(false);
-  m_queueEndingBonusShowData = {{text, content, BONUS_TEXT_SHOWN_TIME}, {content, text, BONUS_CONTENT_SHOWN_TIME}};
+  m_queueEndingBonusShowData = {{text, content, BONUS_TEXT_SHOWN_TIME},
+                                {content, text, BONUS_CONTENT_SHOWN_TIME}};
   AppTimer::CreateStopWatch(*this);
 }
 

@@ -1,7 +1,12 @@
 // How blows and heals find their targets.
 #include "battle/actors/Beast.h"
+#include "battle/actors/Prob.h"
+#include "battle/actors/Troop.h"
+#include "battle/actors/TroopRoutineProxy.h"
 #include "battle/actors/Wreck.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/field/BattleProbGenerator.h"
+#include "battle/stage/field/BattleTroopGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "core/App.h"
@@ -10,11 +15,6 @@
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "engine/physics/Collider.h"
-#include "battle/actors/Troop.h"
-#include "battle/actors/Prob.h"
-#include "battle/actors/TroopRoutineProxy.h"
-#include "battle/stage/field/BattleTroopGenerator.h"
-#include "battle/stage/field/BattleProbGenerator.h"
 
 using engine::Random;
 
@@ -172,7 +172,8 @@ void HealToBeast(Ref<Beast> beast, float healAffect, const HealFX& playFX, bool 
   playFX(beast->Position(), beast->Host());
 }
 
-void BurstTroopInRange(RangeXInfo range, bool isDestroyGroundType, bool isDestroyFlyType, bool isRequestReward) {
+void BurstTroopInRange(RangeXInfo range, bool isDestroyGroundType, bool isDestroyFlyType,
+                       bool isRequestReward) {
   for (const auto& troop : BattleTroopGenerator->FindTroopsInRange(range.StartX, range.EndX)) {
     const bool isAskedFor = troop->IsGroundRole() ? isDestroyGroundType : isDestroyFlyType;
     if (!isAskedFor || !range.Contains(troop->CollisionPoint())) continue;
@@ -191,11 +192,13 @@ void BurstProbInRange(RangeXInfo range, bool isExecutorByFlyType, bool isRequest
   if (isExecutorByFlyType) return;
   for (const auto& prob : BattleProbGenerator->FindProbInRange(range.StartX, range.EndX)) {
     BattleProbGenerator->ReserveDestroy(prob);
-    BuildingDeathSmallFXPool->PopObjRandomDelay(prob->Host()->Position(), 0, kLongestDelay, [prob, isRequestReward] {
-      if (!prob || prob->IsDestroyed()) return;
-      prob->Burst();
-      if (isRequestReward) RequestFieldObjBreakGold(prob->Host()->Position());
-    });
+    BuildingDeathSmallFXPool->PopObjRandomDelay(prob->Host()->Position(), 0, kLongestDelay,
+                                                [prob, isRequestReward] {
+                                                  if (!prob || prob->IsDestroyed()) return;
+                                                  prob->Burst();
+                                                  if (isRequestReward)
+                                                    RequestFieldObjBreakGold(prob->Host()->Position());
+                                                });
   }
 }
 

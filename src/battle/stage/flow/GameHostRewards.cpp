@@ -1,7 +1,10 @@
 // What the battle and the account give the player.
 #include "battle/actors/Beast.h"
+#include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/hud/UIBuffIcons.h"
 #include "battle/stage/loot/CoinObjectPool.h"
+#include "battle/stage/support/UISupportFires.h"
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/pages/Scene_World.h"
@@ -11,9 +14,6 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
-#include "battle/stage/hud/UIBuffIcons.h"
-#include "battle/stage/SubScene_Battle.h"
-#include "battle/stage/support/UISupportFires.h"
 
 using engine::Random;
 
@@ -123,12 +123,11 @@ void SpeedUpBeastBySupplyBox() {
   GameDB->IsActiveSupplyBoxSpeedUp = true;
   GameDB->SetGameSpeedBuff();
   GameDB->RemainActiveSupplyBoxSpeedUpConut = GameData::GetSupplyBoxSpeedUpStageCount();
-  Bind->Battle->BuffIconHandler->ActiveBuffIcon(eBuffIconType::SupplyBoxSpeedUp, GameData::GetSupplyBoxSpeedUpStageCount());
+  Bind->Battle->BuffIconHandler->ActiveBuffIcon(eBuffIconType::SupplyBoxSpeedUp,
+                                                GameData::GetSupplyBoxSpeedUpStageCount());
 }
 
-void OnChagedCandy() {
-  Bind->Battle->UISupportFires->CheckInvincibilityButton();
-}
+void OnChagedCandy() { Bind->Battle->UISupportFires->CheckInvincibilityButton(); }
 
 void AddExp(double exp) {
   constexpr int kMaxAccountLevel = 999;

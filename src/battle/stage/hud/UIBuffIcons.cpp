@@ -63,7 +63,9 @@ void UIBuffIconsHandler::InActiveBuffIcon(eBuffIconType type) {
   iconOf(type)->SetActive(false);
 }
 
-bool UIBuffIconsHandler::GetBuffIconActiveState(eBuffIconType type) const { return iconOf(type)->ActiveSelf(); }
+bool UIBuffIconsHandler::GetBuffIconActiveState(eBuffIconType type) const {
+  return iconOf(type)->ActiveSelf();
+}
 
 void UIBuffIconsHandler::ListenToStageChangeEvent() {
   for (const auto& icon : BuffIconObjs) {

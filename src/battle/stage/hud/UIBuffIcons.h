@@ -86,7 +86,9 @@ class UISpeedUpBuffIconHandler : public engine::Component {
 
   void ActiveBuffIcon(eSpeedUpAcquirePath path) { set(path, true); }
   void InActiveBuffIcon(eSpeedUpAcquirePath path) { set(path, false); }
-  bool GetBuffIconActiveState(eSpeedUpAcquirePath path) const { return activeBuffState.at(static_cast<int>(path)); }
+  bool GetBuffIconActiveState(eSpeedUpAcquirePath path) const {
+    return activeBuffState.at(static_cast<int>(path));
+  }
 
   void OnCreated() override;
 

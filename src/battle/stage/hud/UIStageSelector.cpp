@@ -22,10 +22,13 @@ void UIStageSelector::CheckMovableStage() {
   if (isEarned) CheckMovableForwardStage();
 }
 
-void UIStageSelector::CheckMovableForwardStage() { m_kRootForwardObject->SetActive(UserProperty::ClearAllStage == 1); }
+void UIStageSelector::CheckMovableForwardStage() {
+  m_kRootForwardObject->SetActive(UserProperty::ClearAllStage == 1);
+}
 
 void UIStageSelector::TryMoveStage(eBattleStageState eState) {
   const Action jump = [eState] { GameHost::StageChanger->CheckStageChange(eState, 0); };
   if (!m_kUITimerAttack->IsRecording) return jump();
-  UIStageSelectorPopup::ShowPopupStageMove(jump, m_kUITimerAttack->activeMinStage, m_kUITimerAttack->activeMaxStage);
+  UIStageSelectorPopup::ShowPopupStageMove(jump, m_kUITimerAttack->activeMinStage,
+                                           m_kUITimerAttack->activeMaxStage);
 }

@@ -46,7 +46,9 @@ void UIStageSelectorPopup::ShowSplashOnStartRecord(int64_t min, int64_t max) {
   App::Instance()->UI->ShowSplash(Format(Localize::Word(kStarted), min, max));
 }
 
-void UIStageSelectorPopup::ShowSplashOnBreakRecord() { App::Instance()->UI->ShowSplash(Localize::Word(kBroken)); }
+void UIStageSelectorPopup::ShowSplashOnBreakRecord() {
+  App::Instance()->UI->ShowSplash(Localize::Word(kBroken));
+}
 
 void UIStageSelectorPopup::ShowSplashOnFinishRecord(int64_t min, int64_t max, double minutes) {
   const std::string record = Format(Localize::Word(kMinutes), Format("{0:0.00}", minutes));

@@ -25,15 +25,16 @@ int64_t SaturatingTimes(int64_t gold, int factor) {
 
 void BattleSupplyBoxGenerator::Initialize() {
   if (supplyBox) return;
-  supplyBox = SceneObjectCreator::Instantiate<BattleSupplyBox>(App::Instance()->FXElements->battleSupplyBox->Host(),
-                                                               Vec3(0), GameHost::Bind->Battle->ItemBoxParent);
+  supplyBox = SceneObjectCreator::Instantiate<BattleSupplyBox>(
+      App::Instance()->FXElements->battleSupplyBox->Host(), Vec3(0), GameHost::Bind->Battle->ItemBoxParent);
   supplyBox->Initialize();
 }
 
 void BattleSupplyBoxGenerator::PrepareSupplyBox() {
   calculateCurStageGoldAmount();
   const auto item = MakeItem(pickItem(GameHost::GameDB->SupplyBoxItemChanceDic));
-  supplyBox->prepareAppear(item, item->Type() == Ads ? MakeItem(pickItem(getItemChanceWithoutAdsDic())) : nullptr);
+  supplyBox->prepareAppear(item,
+                           item->Type() == Ads ? MakeItem(pickItem(getItemChanceWithoutAdsDic())) : nullptr);
 }
 
 void BattleSupplyBoxGenerator::calculateCurStageGoldAmount() {
@@ -72,14 +73,17 @@ BattleSupplyBox::Item BattleSupplyBoxGenerator::MakeItem(eSupplyBoxType type) co
 
   switch (type) {
     case Gold:
-      return fill(SupplyBoxItem_Gold(), "Battle_SupplyBox_Gold", fx.supplyBoxOpen_GoldFX, touchedGoldAmount, 8);
+      return fill(SupplyBoxItem_Gold(), "Battle_SupplyBox_Gold", fx.supplyBoxOpen_GoldFX, touchedGoldAmount,
+                  8);
     case SuperGold:
       return fill(SupplyBoxItem_Gold(), "Battle_SupplyBox_SuperGold", fx.supplyBoxOpen_SuperGoldFX,
                   touchedSuperGoldAmount, 17);
     case Meat:
-      return fill(SupplyBoxItem_Meat(), "Battle_SupplyBox_Meat", fx.supplyBoxOpen_MeatFX, 10, Random::Range(15, 36));
+      return fill(SupplyBoxItem_Meat(), "Battle_SupplyBox_Meat", fx.supplyBoxOpen_MeatFX, 10,
+                  Random::Range(15, 36));
     case Candy:
-      return fill(SupplyBoxItem_Candy(), "Battle_SupplyBox_Candy", fx.supplyBoxOpen_CandyFX, 1, Random::Range(9, 25));
+      return fill(SupplyBoxItem_Candy(), "Battle_SupplyBox_Candy", fx.supplyBoxOpen_CandyFX, 1,
+                  Random::Range(9, 25));
     case BeastHeal:
       return fill(SupplyBoxItem_Heal(), "Battle_SupplyBox_Heal", fx.supplyBoxOpen_HealFX, 0, 0, 0.25f);
     case BeastSuperHeal:

@@ -25,15 +25,18 @@ void ISupplyBoxItem::ExecuteItem() const {
 }
 
 void SupplyBoxItem_Gold::grant(Vec3 boxPosition) const {
-  GameHost::RequestGoldDrop(boxPosition, info.TouchedItemGetAmount, GameHost::kGoldCounted, info.ItemIconCount);
+  GameHost::RequestGoldDrop(boxPosition, info.TouchedItemGetAmount, GameHost::kGoldCounted,
+                            info.ItemIconCount);
 }
 
 void SupplyBoxItem_Meat::grant(Vec3 boxPosition) const {
-  for (int i = 0; i < info.ItemIconCount; ++i) GameHost::RequestMeatDrop(boxPosition, info.TouchedItemGetAmount);
+  for (int i = 0; i < info.ItemIconCount; ++i)
+    GameHost::RequestMeatDrop(boxPosition, info.TouchedItemGetAmount);
 }
 
 void SupplyBoxItem_Candy::grant(Vec3 boxPosition) const {
-  for (int i = 0; i < info.ItemIconCount; ++i) GameHost::RequestCandyDrop(boxPosition, info.TouchedItemGetAmount);
+  for (int i = 0; i < info.ItemIconCount; ++i)
+    GameHost::RequestCandyDrop(boxPosition, info.TouchedItemGetAmount);
 }
 
 void SupplyBoxItem_Ads::grant(Vec3 /*boxPosition*/) const {
@@ -50,10 +53,11 @@ void SupplyBoxItem_Heal::grant(Vec3 /*boxPosition*/) const {
   constexpr float kLargestPlainHeal = 0.3f;
 
   const FXElements& catalogue = *App::Instance()->FXElements;
-  const auto effect =
-      info.TouchedDemicalAmount <= kLargestPlainHeal ? catalogue.supplyBox_HealFX : catalogue.supplyBox_SuperHealFX;
-  GameHost::HealToWholeBeast(info.TouchedDemicalAmount,
-                             [effect](Vec3 position, Ref<Object> beast) { GameHost::PlayFX(effect, position, beast); });
+  const auto effect = info.TouchedDemicalAmount <= kLargestPlainHeal ? catalogue.supplyBox_HealFX
+                                                                     : catalogue.supplyBox_SuperHealFX;
+  GameHost::HealToWholeBeast(info.TouchedDemicalAmount, [effect](Vec3 position, Ref<Object> beast) {
+    GameHost::PlayFX(effect, position, beast);
+  });
 }
 
 // It falls around the team's leader, and reaches a little beyond the view.
@@ -62,7 +66,8 @@ void SupplyBoxItem_Meteo::grant(Vec3 /*boxPosition*/) const {
   constexpr float kBeyondView = 10;
 
   const auto beasts = GameHost::BattleBeastGenerator->Finder->FindBeastOrderByDescRightSide();
-  const Vec3 center{beasts.empty() ? 0 : beasts.front()->Position().x, GameHost::BattleLaneHandler->Item(kLane).y, 0};
+  const Vec3 center{beasts.empty() ? 0 : beasts.front()->Position().x,
+                    GameHost::BattleLaneHandler->Item(kLane).y, 0};
   auto attr = GameHost::GameDB->GetProjectileAttr(eProjectileType::SupplyBox_Meteor);
   attr->TargetPosition = center;
   attr->AffectRange = GameHost::GameScreen->BattleWorldWidth() + kBeyondView;

@@ -54,13 +54,17 @@ class SupplyBoxItem_Gold : public ISupplyBoxItem {
 };
 
 class SupplyBoxItem_Meat : public ISupplyBoxItem {
-  Amount GetAmount() const override { return {static_cast<double>(info.TouchedItemGetAmount), info.ItemIconCount}; }
+  Amount GetAmount() const override {
+    return {static_cast<double>(info.TouchedItemGetAmount), info.ItemIconCount};
+  }
   const char* OfferText() const override { return "观看广告获取肉"; }
   void grant(Vec3 boxPosition) const override;
 };
 
 class SupplyBoxItem_Candy : public ISupplyBoxItem {
-  Amount GetAmount() const override { return {static_cast<double>(info.TouchedItemGetAmount), info.ItemIconCount}; }
+  Amount GetAmount() const override {
+    return {static_cast<double>(info.TouchedItemGetAmount), info.ItemIconCount};
+  }
   const char* OfferText() const override { return "观看广告获取蓝蛋"; }
   void grant(Vec3 boxPosition) const override;
 };

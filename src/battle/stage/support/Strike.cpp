@@ -7,7 +7,8 @@
 
 void LaunchStrike(eProjectileType type, Vec3 start, std::shared_ptr<ProjectileAttr> attr) {
   ProjectileRes* res = (*GameHost::ProjectileResFactory)[type];
-  const auto player = SceneObjectCreator::Instantiate<ProjectilePlayer>(res->ProjectileTemplate->Host(), start);
+  const auto player =
+      SceneObjectCreator::Instantiate<ProjectilePlayer>(res->ProjectileTemplate->Host(), start);
   attr->Player = player;
   attr->OnProjectilePlayerDeath = [](Ref<ProjectilePlayer> spent) { engine::Destroy(spent->Host()); };
   player->Initialize(res, std::move(attr));

@@ -1,11 +1,11 @@
 #include "battle/stage/support/SupportFireBattler.h"
 
 #include "battle/actors/Beast.h"
+#include "battle/actors/Wreck.h"
 #include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
-#include "battle/actors/Wreck.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "core/GameHost.h"
@@ -163,8 +163,8 @@ void SupportFireBattler::Initialize() {
 }
 
 void SupportFireBattler::createPool(eProjectileType type, std::string name) {
-  ProjectilePool =
-      ::ProjectilePool::CreatePool(type, std::move(name), GameHost::Bind->Battle->SupportFireFXPoolParent, 3, 1);
+  ProjectilePool = ::ProjectilePool::CreatePool(type, std::move(name),
+                                                GameHost::Bind->Battle->SupportFireFXPoolParent, 3, 1);
 }
 
 void SupportFireBattler::addSharedStates() {
@@ -194,7 +194,8 @@ void SupportFireBattler::returnToSpawn() {
   constexpr float kFlyingHeight = 8;
 
   Host()->SetPosition({GameHost::GameScreen->GetBattleViewOffsetLeft() - kOffScreen,
-                       GameHost::Bind->Battle->BattleResourcesTrans->Position().y + kFlyingHeight, Position().z});
+                       GameHost::Bind->Battle->BattleResourcesTrans->Position().y + kFlyingHeight,
+                       Position().z});
   SetFaceDir(Right);
   SetCurrentState(Phase::Spawn);
 }
@@ -238,7 +239,9 @@ void SupportFireBattler::WindUp() {
   Animator->SetTrigger("Attack_1");
 }
 
-void SupportFireBattler::OnShootProjectile() { engine::Call(std::exchange<Action>(ActionShootProjectile, nullptr)); }
+void SupportFireBattler::OnShootProjectile() {
+  engine::Call(std::exchange<Action>(ActionShootProjectile, nullptr));
+}
 
 void SupportFireBattler::OnMessage(const engine::Message& message) {
   if (message.name == "OnShootProjectile") OnShootProjectile();
@@ -311,7 +314,9 @@ void SupportFireFlyAttacker::ExecuteAct() {
   const auto wreck = GameHost::BattleWreckGenerator->FindWreckInRange(range.StartX, range.EndX);
   if (!wreck) return;
   auto attr = GameHost::GameDB->GetProjectileAttr(eProjectileType::SupportFire_Attacker);
-  attr->TargetPosition = {wreck->Position().x, GameHost::BattleLaneHandler->Item(kLane).y, wreck->Position().z};
+  attr->TargetPosition = {wreck->Position().x, GameHost::BattleLaneHandler->Item(kLane).y,
+                          wreck->Position().z};
   ProjectilePool->PopObj(AttackContactor->Position(), attr);
-  GameHost::PlaySFX(eSFX_Priority::Normal, "Battle_Support_Attacker_Skill_0" + std::to_string(Random::Range(1, 3)));
+  GameHost::PlaySFX(eSFX_Priority::Normal,
+                    "Battle_Support_Attacker_Skill_0" + std::to_string(Random::Range(1, 3)));
 }

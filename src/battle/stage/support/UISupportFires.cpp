@@ -85,7 +85,9 @@ void UISupportFires::SetStateByLoad() {
   }
 }
 
-bool UISupportFires::IsUsableInvincibility() { return UserProperty::Candy.Value() >= GameData::InvincibilityCost; }
+bool UISupportFires::IsUsableInvincibility() {
+  return UserProperty::Candy.Value() >= GameData::InvincibilityCost;
+}
 
 void UISupportFires::CheckInvincibilityButton() {
   const bool isUsable = IsUsableInvincibility();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Broadcaster.h"
+#include "data/eBattleItem.h"
 #include "data/eCoolTime.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
@@ -43,6 +44,12 @@ class UISupportFires : public engine::Component {
   static constexpr int kButtonCount = 4;
   template <class T>
   using PerButton = std::array<Ref<T>, kButtonCount>;
+
+  // A button unlocks together with the upgrade that strengthens it.
+  static constexpr std::pair<eBattleItem, eSupportFire> kUpgrades[] = {
+      {eBattleItem::GoldSupportPowerA, eSupportFire::DropFire},
+      {eBattleItem::GoldSupportPowerB, eSupportFire::Healer},
+      {eBattleItem::GoldSupportPowerC, eSupportFire::Attacker}};
 
   // Each in a parent of its own, which is shown once it is unlocked.
   PerButton<engine::Button> Buttons;

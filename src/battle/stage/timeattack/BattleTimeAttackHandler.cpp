@@ -3,9 +3,11 @@
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/timeattack/UITimeAttack.h"
+#include "core/App.h"
 #include "core/GameHost.h"
 #include "core/pages/Scene_World.h"
 #include "data/UserProperty.h"
+#include "platform/store/GameService.h"
 
 namespace {
 
@@ -57,6 +59,6 @@ void BattleTimeAttackHandler::process(const TimeAttackEventData& event) const {
     uiTimeAttack->ShowRecordCancelUI();
   } else if (event.EventType == Finish_Complete) {
     uiTimeAttack->ShowRecordFinishUI(event.MinStage, event.MaxStage, event.RecordMiniute);
-    // TODO(join GameService): App::Instance()->GameService->SubmitTimeAttackRecord(event.Type, event.RecordMiniute);
+    App::Instance()->GameService->SubmitTimeAttackRecord(event.Type, event.RecordMiniute);
   }
 }

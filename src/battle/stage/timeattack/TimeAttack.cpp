@@ -61,7 +61,8 @@ void TimeAttack::OnTimer(float fCurrent, float fElapsed) {
   TimeAttackUpdater.Raise(fCurrent, fElapsed);
 }
 
-std::optional<TimeAttackEventData> TimeAttackProxy::CheckTimeAttack(eTimeAttackExecuteType type, int64_t curStage,
+std::optional<TimeAttackEventData> TimeAttackProxy::CheckTimeAttack(eTimeAttackExecuteType type,
+                                                                    int64_t curStage,
                                                                     const StageChangeData& target) {
   const auto tier = TimeAttackType::OfStage(curStage);
   if (!tier) return std::nullopt;

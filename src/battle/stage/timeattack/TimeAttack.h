@@ -8,8 +8,8 @@
 
 ENUM(eTimeAttackExecuteType, CheckStart, CheckResume, CheckCancel, CheckFinish, CheckContinuous,
      CheckCancel_StageWarp);
-ENUM(eTimeAttackEventType, None, Start_EnterStartStage, Cancel_StageJump, Cancel_StageBreakaway, Finish_Complete,
-     Finish_NotConnectService, Finish_NotConnectNetwork);
+ENUM(eTimeAttackEventType, None, Start_EnterStartStage, Cancel_StageJump, Cancel_StageBreakaway,
+     Finish_Complete, Finish_NotConnectService, Finish_NotConnectNetwork);
 ENUM(eTimeAttackExecutorState, None, Ready, Recording);
 
 struct TimeAttackEventData {
@@ -29,7 +29,8 @@ class TimeAttack : public ITimer {
   eTimeAttackExecutorState state = eTimeAttackExecutorState::None;
 
   void Initialize();
-  TimeAttackEventData CheckTimeAttack(eTimeAttackExecuteType type, int64_t curStage, const StageChangeData& target);
+  TimeAttackEventData CheckTimeAttack(eTimeAttackExecuteType type, int64_t curStage,
+                                      const StageChangeData& target);
 
   void TimeAttackStart();
   void TimeAttackResume();

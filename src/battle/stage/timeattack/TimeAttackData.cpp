@@ -1,6 +1,6 @@
 #include "battle/stage/timeattack/TimeAttackData.h"
 
-#include <fmt/format.h>
+#include "platform/store/GameServiceIds.h"
 
 std::optional<EntityTimeAttackData> TimeAttackType::GetData(eTimeAttackType type) {
   constexpr int kTierStages = 200;
@@ -18,6 +18,5 @@ std::optional<EntityTimeAttackData> TimeAttackType::OfStage(int64_t stage) {
 }
 
 std::string TimeAttackData::GetLeaderboardID(eTimeAttackType type) {
-  const auto tier = TimeAttackType::GetData(type);
-  return tier ? fmt::format("Leaderboard_TimeAttack_{}_{}", tier->Start, tier->Finish) : "";
+  return TimeAttackType::GetData(type) ? GameServiceIds::kTimeAttacks[static_cast<int>(type) - 1].id : "";
 }

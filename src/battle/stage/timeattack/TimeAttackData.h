@@ -6,8 +6,8 @@
 
 #include "engine/base/Enum.h"
 
-ENUM(eTimeAttackType, TIER_NORMAL, TIER_A, TIER_B, TIER_C, TIER_D, TIER_E, TIER_F, TIER_G, TIER_H, TIER_I, TIER_J,
-     TIER_NORMAL_END, TIER_SPECIAL, TIER_SPECIAL_END);
+ENUM(eTimeAttackType, TIER_NORMAL, TIER_A, TIER_B, TIER_C, TIER_D, TIER_E, TIER_F, TIER_G, TIER_H, TIER_I,
+     TIER_J, TIER_NORMAL_END, TIER_SPECIAL, TIER_SPECIAL_END);
 
 // A tier, with its first and its last stage.
 struct EntityTimeAttackData {

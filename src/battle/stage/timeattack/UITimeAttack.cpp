@@ -32,8 +32,9 @@ void UITimeAttack::SetTimeAttackElapsedText(float /*frame*/, float elapsed) {
 
   const int seconds = engine::Saturate<int>(elapsed);
   if (std::exchange(shownSeconds, seconds) == seconds) return;
-  TimeAttackElapsedTime->SetText(seconds >= PER_HOUR ? Localize::TimeSecToHHMMSS(seconds)
-                                                     : engine::Format(MINUTE_FORMAT, seconds / 60, seconds % 60));
+  TimeAttackElapsedTime->SetText(seconds >= PER_HOUR
+                                     ? Localize::TimeSecToHHMMSS(seconds)
+                                     : engine::Format(MINUTE_FORMAT, seconds / 60, seconds % 60));
 }
 
 void UITimeAttack::showRun(bool isRecording, int64_t min, int64_t max) {
