@@ -224,7 +224,7 @@ Ref<Object> MakeLockBadgeTemplate() {
   auto root = Object::CreateTemplate("Lock");
   // It is worn inside the beast's scale.
   auto badge = Object::Create("Badge", root, {-0.06f, 0.03f, 0});
-  badge->SetLocalScale(0.18f);
+  badge->SetLocalScale(0.25f);
   auto sprite = badge->Add<engine::SpriteRenderer>();
   sprite->Sprite = engine::Sprite::Get("LockBadge");
   sprite->Order = kBeastTopOrder + 3;
