@@ -4,6 +4,8 @@
 namespace word {
 
 inline constexpr int kOk = 10;
+inline constexpr int kYes = 11;
+inline constexpr int kNo = 12;
 inline constexpr int kCancel = 13;
 inline constexpr int kExitGame = 99000000;
 inline constexpr int kExitQuestion = 99000001;

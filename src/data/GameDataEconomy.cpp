@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/equip/UIEquip.h"
 
 using engine::RoundHalfEven;
 
@@ -146,7 +147,7 @@ double GameData::GetShopMeatGoldCost() const {
   return MeatGoldDic.At(std::min(UserProperty::BuyGoodsCountMeatGold, MeatGoldDic.Count())).Cost;
 }
 
-// TODO(join UIEquip): define CookTime() as CookTime(the lobby's UIEquip->GetBaseCookTimeMin()).
+TimeSpan GameData::CookTime() const { return CookTime(UIEquip::GetBaseCookTimeMin()); }
 
 TimeSpan GameData::CookTime(float baseMinutes) const {
   const float minutes = baseMinutes * (1 - GetInventionValue(eInvent::ReduceCookTIme));

@@ -24,6 +24,7 @@
 #include "lobby/upgrades/UILevelInvent.h"
 #include "meta/options/UIGameService.h"
 #include "meta/quests/UIQuest.h"
+#include "lobby/equip/UIEquip.h"
 
 using engine::Random;
 
@@ -33,7 +34,7 @@ LobbyRuler::LobbyRuler() {
   LevelBattle = std::make_shared<UILevelBattle>();
   LevelInvent = std::make_shared<UILevelInvent>();
 
-  // TODO(join UIEquip): EquipMaster = std::make_shared<UIEquip>();
+  EquipMaster = std::make_shared<UIEquip>();
 
   QuestMaster = std::make_shared<UIQuest>();
 
@@ -70,7 +71,7 @@ void LobbyRuler::Initialize() {
   LevelBattle->Initialize();
   LevelInvent->Initialize();
 
-  // TODO(join UIEquip): EquipMaster->Initialize();
+  EquipMaster->Initialize();
 
   QuestMaster->Initialize();
 

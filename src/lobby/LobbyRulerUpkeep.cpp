@@ -21,6 +21,10 @@
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
 #include "platform/store/GameService.h"
+#include "lobby/equip/UIEquip.h"
+#include "lobby/equip/UIEquipCooker.h"
+#include "lobby/equip/UIEquipSlot.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
 
 namespace {
 
@@ -79,10 +83,10 @@ void LobbyRuler::ShowNewBeastWindow() {
 
 // Equipment
 
-void LobbyRuler::LootEquipItem(int situation, [[maybe_unused]] int equipItemID) {
+void LobbyRuler::LootEquipItem(int situation, int equipItemID) {
   AnnounceLoot(situation);
   LobbyBind()->EquipEmphasis->Play();
-  // TODO(join UIEquip): EquipMaster->LootEquipItem(equipItemID); and drop [[maybe_unused]].
+  EquipMaster->LootEquipItem(equipItemID);
 }
 
 void LobbyRuler::RewardEquipItem() {
@@ -91,12 +95,22 @@ void LobbyRuler::RewardEquipItem() {
 }
 
 void LobbyRuler::LootEquipItemIgnoreStage() {
-  // TODO(join UIEquip): EquipMaster->LootEquipItem(UIEquipCooker::GetAllRandomEquipItemIgnoreStage(3));
+  EquipMaster->LootEquipItem(UIEquipCooker::GetAllRandomEquipItemIgnoreStage(UIEquipCooker::kFineGrade));
 }
 
-void LobbyRuler::RequestEquipActiveEmphasis([[maybe_unused]] eBeastRole activeRole) {
-  // TODO(join UIEquip): play RoleEmphasis on each occupied lane slot whose beast has that role and, if there
-  // was one, on each unlocked set slot whose item (EquipMaster->GetItemInSlot) has it.
+void LobbyRuler::RequestEquipActiveEmphasis(eBeastRole activeRole) {
+  bool isFighting = false;
+  for (const auto& [id, slot] : LobbyBind()->LaneSlots) {
+    if (!slot->IsAssigned() || slot->AssignedSpirit->SelfData->Role() != activeRole) continue;
+    slot->RoleEmphasis();
+    isFighting = true;
+  }
+  if (!isFighting) return;
+
+  for (const auto& [place, slot] : EquipMaster->SetSlotDic) {
+    const auto item = UIEquip::GetItemInSlot(place);
+    if (item && !slot->IsLocked() && item->Role() == activeRole) slot->RoleEmphasis();
+  }
 }
 
 // Upkeep
@@ -155,7 +169,7 @@ void LobbyRuler::RequestReloadCandyUI() {
   LevelBattle->ReloadInfo();
   LevelInvent->ReloadInfo();
 
-  // TODO(join UIEquip): EquipMaster->ReloadByCandy();
+  EquipMaster->ReloadByCandy();
 
   // TODO(join UIShopGamePart): ShopGamePart->ReloadInfoCandy();
 }

@@ -59,6 +59,16 @@ TEST(Texts, UntranslatedCellsTakeTheEnglish) {
   EXPECT_THAT(table, HasSubstr("\n2;<color=#FF0000>a = b</color>\\c;"));
 }
 
+TEST(Texts, AFamilyIsComposedFromLists) {
+  const std::string table =
+      Join("[size] = Small | Big\n[thing] = Hat | Cap\n5[size]0[thing] = [size] [thing]",
+           "[size] = petit | grand\n[she] = petite | grande\n5[size]01 = [size] chapeau\n5[size]02 = [she:size] toque");
+  EXPECT_THAT(table, HasSubstr("\n5101;petit chapeau;Small Hat;"));
+  EXPECT_THAT(table, HasSubstr("\n5202;grande toque;Big Cap;"));
+  EXPECT_THAT([&] { Join("[a] = x | y\n5[a] = [b]", ""); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("second:2: ")));
+}
+
 TEST(Texts, WhatWouldBreakTheTableOrAPatternIsRefused) {
   for (const char* english : {"2 = a; b", "1 = again", "2 = a\\b", "two = a", "2 a"}) {
     EXPECT_THAT([&] { Join(english, ""); }, ThrowsMessage<std::runtime_error>(HasSubstr("second:1: ")))

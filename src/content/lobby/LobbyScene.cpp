@@ -12,6 +12,7 @@
 #include "content/tutorial/TutorialViews.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
+#include "content/lobby/EquipPage.h"
 
 namespace content {
 namespace {
@@ -30,7 +31,7 @@ void BuildScreens(const LobbyStage& stage) {
   BuildBattlePage(stage);
   BuildInventPage(stage);
 
-  // TODO(join UIEquip): BuildEquipment(stage): equipPage.
+  BuildEquipment(stage);
 
   BuildQuestPage(stage);
 

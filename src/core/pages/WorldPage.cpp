@@ -23,6 +23,7 @@
 #include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
+#include "lobby/equip/UIEquip.h"
 
 using namespace engine;
 
@@ -134,7 +135,7 @@ Routine WorldPage::worldLoading() {
   GameHost::GameDB->ReloadBuffIcons();
   co_await NextFrame();
 
-  // TODO(join UIEquip): GameHost::LobbyRuler->EquipMaster->ShowEquipGuide();
+  GameHost::LobbyRuler->EquipMaster->ShowEquipGuide();
   app->LastLootGoldTime = App::CurrentTime();
   co_await (UserProperty::IsOnTutorial() ? finishForTutorial() : finishForPlay());
 }

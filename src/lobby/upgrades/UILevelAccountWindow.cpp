@@ -14,6 +14,7 @@
 #include "lobby/MainMenuTabs.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIBeastTrash.h"
+#include "lobby/equip/UIEquipCooker.h"
 
 using enum eBattleItem;
 
@@ -102,7 +103,8 @@ void UILevelAccountWindow::ExecuteLevelUpBonus() {
 
 // The first item should be of use at once, so it suits a beast that is fighting.
 int UILevelAccountWindow::getRelevantEquipItem() {
-  // TODO(join UIEquipCooker): for the first of slots 0 to 4 found in UserProperty::BeastSlots, return
-  // UIEquipCooker::GetEquipItemByRole(its Role()).
+  for (int slot = 0; slot < SubScene_Lobby::kLaneSlotCount; ++slot) {
+    if (const auto* beast = UserProperty::BeastSlots.Find(slot)) return UIEquipCooker::GetEquipItemByRole((*beast)->Role());
+  }
   return LobbyRuler::kAnyEquipItem;
 }

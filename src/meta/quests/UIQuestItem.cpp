@@ -19,6 +19,7 @@
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
+#include "lobby/equip/UIEquip.h"
 
 using engine::Format;
 using GameHost::Bind;
@@ -79,11 +80,9 @@ Action UIQuestItem::subscribe() {
     case eQuest::UnionBeast:
       return LobbyRuler::OnUnionBroadcaster().Subscribe(reload);
     case eQuest::EquipFind:
-      // TODO(join UIEquip): return UIEquip::OnEquipLootBroadcaster().Subscribe(reload);
-      break;
+      return UIEquip::OnEquipLootBroadcaster().Subscribe(reload);
     case eQuest::EquipCook:
-      // TODO(join UIEquip): return UIEquip::OnEquipCookBroadcaster().Subscribe(reload);
-      break;
+      return UIEquip::OnEquipCookBroadcaster().Subscribe(reload);
     case eQuest::InventProgress:
       return UILevelInvent::OnClickInventBroadcaster().Subscribe(reload);
     case eQuest::SumBeastLevel:

@@ -1,6 +1,5 @@
 #include "Texts.h"
 
-#include <charconv>
 #include <regex>
 #include <set>
 
@@ -26,16 +25,55 @@ std::string CellOf(const SourceLine& line, std::string text) {
   return text;
 }
 
-void ReadWords(const Source& source, Words& words) {
-  for (const SourceLine& line : LinesOf(source)) {
-    int id = 0;
-    const auto [afterId, error] = std::from_chars(line.text.data(), line.text.data() + line.text.size(), id);
-    const std::string_view rest = engine::Trim(afterId);
-    if (error != std::errc{} || !rest.starts_with('=')) line.Fail("expected \"id = text\"");
+// By name, without the brackets.
+using Lists = std::map<std::string, std::vector<std::string>>;
 
-    const auto [word, isNew] =
-        words.emplace(id, Word{line, CellOf(line, std::string(engine::Trim(rest.substr(1))))});
-    if (!isNew) line.Fail(fmt::format("{} is already given at {}", id, word->second.line.place));
+// Puts the word of one choice from the list `chosen`, and of the lists that follow it, into the text.
+std::string Choose(std::string text, const Lists& lists, const std::string& chosen, size_t choice) {
+  text = engine::Replace(text, "[" + chosen + "]", lists.at(chosen).at(choice));
+  for (const auto& [name, list] : lists) {
+    if (choice < list.size()) text = engine::Replace(text, fmt::format("[{}:{}]", name, chosen), list[choice]);
+  }
+  return text;
+}
+
+void AddWord(const SourceLine& line, const std::string& key, const std::string& text, const Lists& lists,
+             Words& words) {
+  for (const auto& [name, list] : lists) {
+    const std::string mark = "[" + name + "]";
+    if (key.find(mark) == key.npos) continue;
+    for (size_t choice = 0; choice < list.size(); ++choice) {
+      AddWord(line, engine::Replace(key, mark, std::to_string(choice + 1)), Choose(text, lists, name, choice),
+              lists, words);
+    }
+    return;
+  }
+
+  const auto id = engine::ParseNumber<int>(key);
+  if (!id) line.Fail("expected \"id = text\"");
+  const bool isOfFamily = !engine::ParseNumber<int>(line.text.substr(0, line.text.find('=')));
+  if (isOfFamily && text.find('[') != text.npos) line.Fail("the id chooses nothing for a list in " + text);
+
+  const auto [word, isNew] = words.emplace(*id, Word{line, CellOf(line, text)});
+  if (!isNew) line.Fail(fmt::format("{} is already given at {}", *id, word->second.line.place));
+}
+
+void ReadWords(const Source& source, Words& words) {
+  static const std::regex kListName(R"(\[(\w+)\])");
+
+  Lists lists;
+  for (const SourceLine& line : LinesOf(source)) {
+    const size_t equals = line.text.find('=');
+    if (equals == line.text.npos) line.Fail("expected \"id = text\"");
+    const std::string key(engine::Trim(line.text.substr(0, equals)));
+    const std::string text(engine::Trim(line.text.substr(equals + 1)));
+
+    if (std::smatch name; std::regex_match(key, name, kListName)) {
+      auto& list = lists[name[1]] = {};
+      for (const std::string_view word : engine::Split(text, '|')) list.emplace_back(engine::Trim(word));
+    } else {
+      AddWord(line, key, text, lists, words);
+    }
   }
 }
 

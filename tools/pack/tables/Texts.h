@@ -1,6 +1,15 @@
 // Joins the texts of all languages into the localisation table.
 //
 // A source has one "id = text" a line. "\n" is a line break, and a line that begins with "#" a comment.
+//
+// A family of texts is written once, with lists that belong to the file. In the id a list stands for the
+// number of the choice, from 1, and in the text for its word. This gives 511 "Small Hat" to 522 "Big Cap":
+//
+//   [size] = Small | Big
+//   [thing] = Hat | Cap
+//   5[size][thing] = [size] [thing]
+//
+// A list that the id lacks may follow another's choice, for words that must agree: [sizeFeminine:size].
 #pragma once
 
 #include <map>
