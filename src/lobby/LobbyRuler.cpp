@@ -14,6 +14,7 @@
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIAutoFunc.h"
 #include "lobby/UIBeastCreateSelector.h"
+#include "lobby/equip/UIEquip.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UILane.h"
 #include "lobby/lanes/UINewBeastWindow.h"
@@ -24,7 +25,6 @@
 #include "lobby/upgrades/UILevelInvent.h"
 #include "meta/options/UIGameService.h"
 #include "meta/quests/UIQuest.h"
-#include "lobby/equip/UIEquip.h"
 
 using engine::Random;
 

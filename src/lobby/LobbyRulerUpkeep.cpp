@@ -14,6 +14,10 @@
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/equip/UIEquip.h"
+#include "lobby/equip/UIEquipCooker.h"
+#include "lobby/equip/UIEquipSlot.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelBattle.h"
@@ -21,10 +25,6 @@
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
 #include "platform/store/GameService.h"
-#include "lobby/equip/UIEquip.h"
-#include "lobby/equip/UIEquipCooker.h"
-#include "lobby/equip/UIEquipSlot.h"
-#include "lobby/lanes/UIBeastLaneSlot.h"
 
 namespace {
 

@@ -62,7 +62,8 @@ TEST(Texts, UntranslatedCellsTakeTheEnglish) {
 TEST(Texts, AFamilyIsComposedFromLists) {
   const std::string table =
       Join("[size] = Small | Big\n[thing] = Hat | Cap\n5[size]0[thing] = [size] [thing]",
-           "[size] = petit | grand\n[she] = petite | grande\n5[size]01 = [size] chapeau\n5[size]02 = [she:size] toque");
+           "[size] = petit | grand\n[she] = petite | grande\n5[size]01 = [size] chapeau\n5[size]02 = "
+           "[she:size] toque");
   EXPECT_THAT(table, HasSubstr("\n5101;petit chapeau;Small Hat;"));
   EXPECT_THAT(table, HasSubstr("\n5202;grande toque;Big Cap;"));
   EXPECT_THAT([&] { Join("[a] = x | y\n5[a] = [b]", ""); },

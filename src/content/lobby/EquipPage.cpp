@@ -26,8 +26,9 @@ constexpr float kSlotGap = 2, kHeaderHeight = 17;
 constexpr kit::Place kWornPlace{{-68, 87}, {196, 94}}, kBagPlace{{-68, -49}, {196, 170}};
 constexpr kit::Place kCookerPlace{{100, 39}, {132, 190}}, kCornerPlace{{100, -97}, {132, 74}};
 
-constexpr Color kWornWell = Color::Hex(0xd9c8f2), kWornPad = Color::Hex(0xb9a0e0), kPad = Color::Hex(0xe2c496),
-                kKitchen = Color::Hex(0xcdeef5), kPlatePad = Color::Hex(0xa3d3e0);
+constexpr Color kWornWell = Color::Hex(0xd9c8f2), kWornPad = Color::Hex(0xb9a0e0),
+                kPad = Color::Hex(0xe2c496), kKitchen = Color::Hex(0xcdeef5),
+                kPlatePad = Color::Hex(0xa3d3e0);
 
 void Animate(kit::Node piece, Clip clip) {
   piece->Add<engine::Animator>(engine::MakeController(std::move(clip)))->UsesRealTime = true;
@@ -39,7 +40,11 @@ Ref<Object> Section(Ref<Object> page, std::string name, const kit::Place& place,
   const float middle = -kHeaderHeight / 2 - 0.5f;
   kit::Picture(well, "Icon", {.at = {13, middle}, .size = {14, 14}, .anchor = kit::kTopLeft, .sprite = icon});
   kit::Label(well, "Heading",
-             {.at = {0, middle}, .size = {-46, 16}, .anchor = kit::kTop, .word = word, .style = kit::kSmall,
+             {.at = {0, middle},
+              .size = {-46, 16},
+              .anchor = kit::kTop,
+              .word = word,
+              .style = kit::kSmall,
               .align = kit::kStart});
   return well->Host();
 }
@@ -61,25 +66,32 @@ Ref<Slot> BuildSlot(kit::Node parent, std::string name, Color color, Vec2 at = {
   slot->Slot->PressedScale = 1;
   slot->Icon = kit::Picture(pad, "Item");
   slot->Level = kit::Label(pad, "Level",
-                           {.at = {-12, -8}, .size = {20, 14}, .anchor = kit::kTopRight,
-                            .style = kit::kSmallCaption, .align = kit::kEnd});
+                           {.at = {-12, -8},
+                            .size = {20, 14},
+                            .anchor = kit::kTopRight,
+                            .style = kit::kSmallCaption,
+                            .align = kit::kEnd});
   slot->LockMask = kit::Hidden(kit::Well(pad, "Lock", {.color = kit::kPlum.WithAlpha(0.3f)}))->Host();
   slot->TouchOverFXObj =
-      kit::Picture(pad, "Highlight", {.size = {41, 41}, .sprite = kit::kHighlight, .color = kit::kYellow})->Host();
+      kit::Picture(pad, "Highlight", {.size = {41, 41}, .sprite = kit::kHighlight, .color = kit::kYellow})
+          ->Host();
   slot->HoldGauge = kit::Gauge(pad, "Hold", {.size = {28, 28}, .color = kit::kYellow, .round = true});
   return slot;
 }
 
 Ref<Object> SlotGrid(Ref<Object> section) {
   return kit::Grid(section, "Slots",
-                   {.at = {0, 1.5f - kHeaderHeight / 2}, .size = {-8, -kHeaderHeight - 3}, .cell = kSlotSize,
-                    .columns = 5, .spacing = kSlotGap});
+                   {.at = {0, 1.5f - kHeaderHeight / 2},
+                    .size = {-8, -kHeaderHeight - 3},
+                    .cell = kSlotSize,
+                    .columns = 5,
+                    .spacing = kSlotGap});
 }
 
 // A number along the foot of a locked slot. It carries its icon, so the two hide together.
 Ref<engine::Text> Condition(kit::Node parent, std::string_view icon) {
-  auto number =
-      kit::Label(parent, "Number", {.at = {5.5f, -10}, .size = {23, 13}, .style = {10, engine::kWhite, 1.3f}});
+  auto number = kit::Label(parent, "Number",
+                           {.at = {5.5f, -10}, .size = {23, 13}, .style = {10, engine::kWhite, 1.3f}});
   kit::Picture(number, "Icon", {.at = {-4, 0}, .size = {11, 11}, .anchor = kit::kLeft, .sprite = icon});
   return number;
 }
@@ -98,7 +110,8 @@ Ref<UIEquipSetSlot> BuildSetSlot(Ref<Object> grid) {
 }
 
 Ref<Object> NewMark(kit::Node slot) {
-  auto mark = kit::Hidden(kit::Group(slot, "New", {.at = {-6, 7}, .size = {1, 1}, .anchor = kit::kBottomRight}));
+  auto mark =
+      kit::Hidden(kit::Group(slot, "New", {.at = {-6, 7}, .size = {1, 1}, .anchor = kit::kBottomRight}));
   kit::Badge(mark, "Badge", {0, 0})->SetActive(true);
   mark->SetLocalScale(0.8f);
   return mark;
@@ -109,7 +122,8 @@ Ref<UIEquipInventorySlot> BuildInventorySlot(Ref<Object> grid) {
   slot->AlertMark = NewMark(slot);
   slot->UnlockButton = kit::TouchArea(slot, "Unlock");
   slot->UnlockButton->GreysOut = false;
-  slot->LockImage = kit::Picture(slot->UnlockButton, "Icon", {.at = {0, 4}, .size = {18, 18}, .sprite = "Icon_Lock"});
+  slot->LockImage =
+      kit::Picture(slot->UnlockButton, "Icon", {.at = {0, 4}, .size = {18, 18}, .sprite = "Icon_Lock"});
   slot->Cost = Condition(slot->UnlockButton, "Icon_Candy");
   slot->NotAChance = engine::kWhite.WithAlpha(0.3f);
   return slot;
@@ -145,22 +159,24 @@ Ref<Object> Stove(kit::Node parent, std::initializer_list<const char*> alsoShown
 
 Ref<Object> BuildBoiling(Ref<Object> kitchen) {
   auto boiling = kit::Group(kitchen, "Boiling");
-  Animate(Stove(boiling, {"Flame", "Steam", "CoverLeft", "CoverRight"}),
-          {.length = 0.6f,
-           .loop = true,
-           .tracks = {{"Lid", Channel::Y, {{0, 0}, {0.12f, 4}, {0.3f, 0}, {0.42f, 3}, {0.6f, 0}}},
-                      {"Lid", Channel::Rotation, {{0, 0}, {0.12f, 7}, {0.3f, 0}, {0.42f, -7}, {0.6f, 0}}},
-                      {"Pot", Channel::ScaleY, {{0, 1}, {0.3f, 1.05f}, {0.6f, 1}}},
-                      {"Flame", Channel::ScaleY, {{0, 1}, {0.15f, 1.3f}, {0.3f, 1}, {0.45f, 1.2f}, {0.6f, 1}}},
-                      {"Steam", Channel::Y, {{0, 0}, {0.6f, 9, Ease::Out}}},
-                      {"Steam", Channel::Alpha, {{0, 0}, {0.15f, 1}, {0.6f, 0}}}}});
+  Animate(
+      Stove(boiling, {"Flame", "Steam", "CoverLeft", "CoverRight"}),
+      {.length = 0.6f,
+       .loop = true,
+       .tracks = {{"Lid", Channel::Y, {{0, 0}, {0.12f, 4}, {0.3f, 0}, {0.42f, 3}, {0.6f, 0}}},
+                  {"Lid", Channel::Rotation, {{0, 0}, {0.12f, 7}, {0.3f, 0}, {0.42f, -7}, {0.6f, 0}}},
+                  {"Pot", Channel::ScaleY, {{0, 1}, {0.3f, 1.05f}, {0.6f, 1}}},
+                  {"Flame", Channel::ScaleY, {{0, 1}, {0.15f, 1.3f}, {0.3f, 1}, {0.45f, 1.2f}, {0.6f, 1}}},
+                  {"Steam", Channel::Y, {{0, 0}, {0.6f, 9, Ease::Out}}},
+                  {"Steam", Channel::Alpha, {{0, 0}, {0.15f, 1}, {0.6f, 0}}}}});
   return boiling;
 }
 
 Ref<Object> BuildServed(Ref<Object> kitchen) {
   const Vec2 abovePot = kStoveAt + Vec2(0, 26);
   auto served = kit::Group(kitchen, "Served");
-  kit::Picture(served, "Glow", {.at = abovePot, .size = {76, 76}, .sprite = kit::kGlow, .color = kit::kYellow});
+  kit::Picture(served, "Glow",
+               {.at = abovePot, .size = {76, 76}, .sprite = kit::kGlow, .color = kit::kYellow});
   Stove(served)->FindDeep("Lid")->SetActive(false);
   kit::Picture(served, "Dish", {.at = abovePot, .size = {32, 32}, .sprite = "Icon_Gift"});
   Animate(served, {.length = 0.9f,
@@ -176,23 +192,26 @@ void BuildCookButton(Ref<Object> kitchen, UIEquipMicrowaveButton& machine) {
   machine.ColorReady = kit::ColorOf(kit::kGreen);
   machine.ColorHide = kit::ColorOf(kit::kPink);
 
-  auto caption =
-      kit::Label(machine.Button, "State", {.at = {13, 2}, .size = {74, 30}, .word = kCook, .style = kit::kCaption});
-  kit::Picture(caption, "Icon", {.at = {-12, 0}, .size = {24, 24}, .anchor = kit::kLeft, .sprite = "Icon_Pot"});
+  auto caption = kit::Label(machine.Button, "State",
+                            {.at = {13, 2}, .size = {74, 30}, .word = kCook, .style = kit::kCaption});
+  kit::Picture(caption, "Icon",
+               {.at = {-12, 0}, .size = {24, 24}, .anchor = kit::kLeft, .sprite = "Icon_Pot"});
   machine.StateText = kit::WordOf(caption);
 
   auto offer = machine.CostObj = kit::Group(machine.Button, "Offer");
-  kit::Label(offer, "Caption", {.at = {0, 11}, .size = {-14, 16}, .word = kFinishNow, .style = kit::kSmallCaption});
+  kit::Label(offer, "Caption",
+             {.at = {0, 11}, .size = {-14, 16}, .word = kFinishNow, .style = kit::kSmallCaption});
   kit::Picture(offer, "Icon", {.at = {-16, -6}, .size = {18, 18}, .sprite = "Icon_Candy"});
-  machine.Cost =
-      kit::Label(offer, "Cost", {.at = {16, -6}, .size = {40, 18}, .style = kit::kCaption, .align = kit::kStart});
+  machine.Cost = kit::Label(offer, "Cost",
+                            {.at = {16, -6}, .size = {40, 18}, .style = kit::kCaption, .align = kit::kStart});
 }
 
 void BuildCooker(Ref<Object> page, SubScene_Lobby& lobby) {
   auto kitchen = Section(page, "Cooker", kCookerPlace, kKitchen, kCooker, "Icon_Pot");
   auto machine = lobby.EquipMicrowaveButton = kitchen->Add<UIEquipMicrowaveButton>();
 
-  kit::Label(kitchen, "Hint", {.at = {0, 58}, .size = {-12, 30}, .word = kCookerHint, .style = {10, kit::kPlum}});
+  kit::Label(kitchen, "Hint",
+             {.at = {0, 58}, .size = {-12, 30}, .word = kCookerHint, .style = {10, kit::kPlum}});
   Stove(kitchen);
   for (const auto [name, x] : {std::pair{"PlateA", -45.f}, {"PlateB", 45.f}}) {
     lobby.EquipMicrowaveSlots.push_back(
@@ -201,11 +220,13 @@ void BuildCooker(Ref<Object> page, SubScene_Lobby& lobby) {
 
   // It wipes the idle cooker away, and one of the other two masks draws it anew.
   machine->CloseMask =
-      kit::Picture(kitchen, "Closed", {.at = {0, 28}, .size = {0, 92}, .color = kKitchen, .touchable = true})->Host();
+      kit::Picture(kitchen, "Closed", {.at = {0, 28}, .size = {0, 92}, .color = kKitchen, .touchable = true})
+          ->Host();
   machine->DoingMask = BuildBoiling(kitchen);
   machine->FinishedMask = BuildServed(kitchen);
 
-  machine->Process = kit::Gauge(kitchen, "Progress", {.at = {0, -30}, .size = {118, 16}, .color = kit::kYellow});
+  machine->Process =
+      kit::Gauge(kitchen, "Progress", {.at = {0, -30}, .size = {118, 16}, .color = kit::kYellow});
   machine->TimeText = kit::Label(machine->Process, "Time", {.size = {-8, 16}, .style = kit::kSmallCaption});
   BuildCookButton(kitchen, *machine);
 }
@@ -245,12 +266,15 @@ Ref<UIEquipItemInfo> BuildTooltip(Ref<Object> page) {
   info->Panel = kit::Picture(frame, "Panel", {.sprite = kit::kFramed});
   info->Panel->Rect()->SetSizeDelta({8, 4});
   info->ItemName = kit::Label(frame, "Name",
-                              {.at = {0, -2 - kNameHeight / 2}, .size = {-2 * kMargin.x, kNameHeight},
-                               .anchor = kit::kTop, .style = {13, engine::kWhite, 1.4f}, .align = kit::kStart});
+                              {.at = {0, -2 - kNameHeight / 2},
+                               .size = {-2 * kMargin.x, kNameHeight},
+                               .anchor = kit::kTop,
+                               .style = {13, engine::kWhite, 1.4f},
+                               .align = kit::kStart});
 
-  info->ItemDescript = kit::Label(frame, "Effect",
-                                  {.size = {1, 1}, .anchor = kit::kTopLeft, .style = {12, engine::kWhite, 1.2f},
-                                   .align = kit::kStart});
+  info->ItemDescript = kit::Label(
+      frame, "Effect",
+      {.size = {1, 1}, .anchor = kit::kTopLeft, .style = {12, engine::kWhite, 1.2f}, .align = kit::kStart});
   info->DescriptRect = info->ItemDescript->Rect();
   info->DescriptRect->SetPivot(kit::kTopLeft);
   info->DescriptRect->SetAnchoredPosition({kMargin.x, -2 - kNameHeight});
@@ -268,8 +292,8 @@ void BuildEquipment(const LobbyStage& stage) {
   const auto page = stage.equipPage;
 
   // Names are read on cream popups and on the dark tooltip alike.
-  lobby.EquipGradeColors = {Color::Hex(0x9d92b0), Color::Hex(0x4cb84f), Color::Hex(0x3fa0f5), Color::Hex(0xb377f5),
-                            Color::Hex(0xf0930f)};
+  lobby.EquipGradeColors = {Color::Hex(0x9d92b0), Color::Hex(0x4cb84f), Color::Hex(0x3fa0f5),
+                            Color::Hex(0xb377f5), Color::Hex(0xf0930f)};
   lobby.EquipLevelColors = {{engine::kWhite, Color::Hex(0xc8f7a0), kit::kYellow, Color::Hex(0xff9a5c)}};
 
   lobby.EquipSetSlotSample =
@@ -282,7 +306,8 @@ void BuildEquipment(const LobbyStage& stage) {
 
   BuildGuide(page, lobby);
   lobby.EquipItemInfo = BuildTooltip(page);
-  lobby.EquipFakePickItem = kit::Hidden(kit::Picture(stage.overlay, "DraggedItem", {.size = kSlotSize * 1.2f}));
+  lobby.EquipFakePickItem =
+      kit::Hidden(kit::Picture(stage.overlay, "DraggedItem", {.size = kSlotSize * 1.2f}));
 }
 
 }  // namespace content

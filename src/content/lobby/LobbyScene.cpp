@@ -1,5 +1,6 @@
 #include "content/lobby/LobbyScene.h"
 
+#include "content/lobby/EquipPage.h"
 #include "content/lobby/Help.h"
 #include "content/lobby/LaneViews.h"
 #include "content/lobby/LobbyLayout.h"
@@ -12,7 +13,6 @@
 #include "content/tutorial/TutorialViews.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
-#include "content/lobby/EquipPage.h"
 
 namespace content {
 namespace {

@@ -18,12 +18,12 @@
 #include "lobby/UIBeastCreateSelector.h"
 #include "lobby/UIBeastCreator.h"
 #include "lobby/UIBeastTrash.h"
+#include "lobby/equip/UIEquip.h"
 #include "lobby/lanes/UIMutantMachine.h"
 #include "meta/options/UIOptionWindow.h"
 #include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
-#include "lobby/equip/UIEquip.h"
 
 using namespace engine;
 

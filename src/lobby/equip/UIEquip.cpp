@@ -45,7 +45,9 @@ Ref<Slot> CreateSlot(UIEquip& master, Ref<Slot> sample, int place, bool isOpen) 
 
 }  // namespace
 
-const std::vector<Ref<UIEquipMicrowaveSlot>>& UIEquip::MicrowaveSlots() { return Lobby()->EquipMicrowaveSlots; }
+const std::vector<Ref<UIEquipMicrowaveSlot>>& UIEquip::MicrowaveSlots() {
+  return Lobby()->EquipMicrowaveSlots;
+}
 Ref<UIEquipMicrowaveButton> UIEquip::MicrowaveButton() { return Lobby()->EquipMicrowaveButton; }
 Ref<UIEquipEmergencySlot> UIEquip::EmergencySlot() { return Lobby()->EquipEmergencySlot; }
 Ref<UIEquipTrashSlot> UIEquip::TrashSlot() { return Lobby()->EquipTrashSlot; }
@@ -73,7 +75,8 @@ void UIEquip::createSetSlots() {
     isAnyLocked |= !IsReached(place);
   }
   sample->Host()->SetActive(false);
-  if (isAnyLocked) GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([this] { unlockReachedSetSlots(); });
+  if (isAnyLocked)
+    GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([this] { unlockReachedSetSlots(); });
 }
 
 void UIEquip::unlockReachedSetSlots() {
@@ -85,7 +88,8 @@ void UIEquip::unlockReachedSetSlots() {
 void UIEquip::createInventorySlots() {
   const auto sample = Lobby()->EquipInvenSlotSample;
   for (int place = kFirstInventory; place <= maxInvenID; ++place) {
-    InvenSlotDic.Add(place, CreateSlot(*this, sample, place, place <= UserProperty::EquipUnlockInvenSlotCount));
+    InvenSlotDic.Add(place,
+                     CreateSlot(*this, sample, place, place <= UserProperty::EquipUnlockInvenSlotCount));
   }
   sample->Host()->SetActive(false);
 }

@@ -20,9 +20,9 @@ std::string UIEquipItemInfo::GetItemDescript(int id, int level) {
   const EquipItemDB& row = GameHost::GameDB->EquipItemDic.At(id);
   eStat stat;
   const float percent = row.GetStatValue(level, stat) * 100;
-  return Format(Format(Localize::Word(kSentence), Localize::Word(kStatAndValue)), UIEquip::ColorCode(kStatColor),
-                Localize::Word(row.GetStatNameID()), UIEquip::ColorCode(kValueColor),
-                Format("{0:#,##0.##}", percent));
+  return Format(Format(Localize::Word(kSentence), Localize::Word(kStatAndValue)),
+                UIEquip::ColorCode(kStatColor), Localize::Word(row.GetStatNameID()),
+                UIEquip::ColorCode(kValueColor), Format("{0:#,##0.##}", percent));
 }
 
 void UIEquipItemInfo::ShowItemInfo(float x, float y, int id, int level) {
@@ -67,10 +67,12 @@ Routine UIEquipItemInfo::ShowEvent() {
 void UIEquipItemInfo::fitToScreen() {
   const float width = DescriptRect->Size().x, start = InfoRect->AnchoredPosition().x;
   const float over = (isLeftPivot ? start : -start) + margin.x + width - boarder;
-  if (over > 0) DescriptRect->SetSize({width - over, (std::trunc(over / (width - over)) + 2) * descLineHeight});
+  if (over > 0)
+    DescriptRect->SetSize({width - over, (std::trunc(over / (width - over)) + 2) * descLineHeight});
 
   const Vec2 text = DescriptRect->Size();
-  InfoRect->SetSize({text.x + 2 * margin.x, std::abs(DescriptRect->AnchoredPosition().y) + text.y + margin.y});
+  InfoRect->SetSize(
+      {text.x + 2 * margin.x, std::abs(DescriptRect->AnchoredPosition().y) + text.y + margin.y});
 }
 
 void UIEquipItemInfo::paint(Color panel, Color name, Color descript, Color outline) {

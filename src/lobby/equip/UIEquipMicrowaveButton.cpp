@@ -87,8 +87,9 @@ bool UIEquipMicrowaveButton::IsFinishedCook() {
 }
 
 bool UIEquipMicrowaveButton::IsEnableCookItems() const {
-  const auto count = std::ranges::count_if(
-      UserProperty::EquipList, [](const auto& item) { return item->Place == kPlateA || item->Place == kPlateB; });
+  const auto count = std::ranges::count_if(UserProperty::EquipList, [](const auto& item) {
+    return item->Place == kPlateA || item->Place == kPlateB;
+  });
   if (count != 2) Splash(kNeedsTwoItems);
   return count == 2 && ArePlatesFull();
 }

@@ -1,5 +1,5 @@
-// The cooker. Its one button starts a cook, offers to finish or stop it, and takes the result out. A cook is a
-// cool time of the player's, so it goes on behind other tabs and while the game is closed.
+// The cooker. Its one button starts a cook, offers to finish or stop it, and takes the result out. A cook is
+// a cool time of the player's, so it goes on behind other tabs and while the game is closed.
 #pragma once
 
 #include "engine/Engine.h"

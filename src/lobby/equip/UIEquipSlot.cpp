@@ -53,7 +53,8 @@ void UIEquipSlot::SetPlaceEquip(const EquipDataPtr& item) {
 }
 
 void UIEquipSlot::SetClearEquip() {
-  for (const auto& part : {Icon->Host(), Level->Host(), HoldGauge->Host(), TouchOverFXObj}) part->SetActive(false);
+  for (const auto& part : {Icon->Host(), Level->Host(), HoldGauge->Host(), TouchOverFXObj})
+    part->SetActive(false);
 }
 
 void UIEquipSlot::SetCleanIcon() { Icon->Color.a = Level->Color.a = 1; }
@@ -108,7 +109,8 @@ void UIEquipSlot::OnPointerDragDelegate(const PointerData& data) {
   constexpr float kCatchUpRate = 10, kIconZ = 10;
 
   FirstTouchPos = Lerp(FirstTouchPos, DragStartPos, kCatchUpRate * Clock::RealDelta());
-  const Vec2 finger = App::Instance()->LobbyCamera->ScreenToWorld(FirstTouchPos + data.position - DragStartPos);
+  const Vec2 finger =
+      App::Instance()->LobbyCamera->ScreenToWorld(FirstTouchPos + data.position - DragStartPos);
   const Vec2 at = glm::clamp(finger, DragLimit.min, DragLimit.max);
   EquipMaster->OnDraging(at.x, at.y, kIconZ);
 }

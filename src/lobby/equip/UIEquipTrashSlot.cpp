@@ -32,7 +32,8 @@ void UIEquipTrashSlot::ask(const EquipDataPtr& item, int earlierPlace) {
   App::Instance()->UI->ShowPopupWindow(
       {.HeightSize = 90,
        .Title = Localize::Word(kTitle),
-       .Content = engine::Format(Localize::Word(kQuestion), UIEquip::GetItemFullNameSet(item->ID, item->Level)),
+       .Content =
+           engine::Format(Localize::Word(kQuestion), UIEquip::GetItemFullNameSet(item->ID, item->Level)),
        .LBttnText = Localize::Word(kThrowAway),
        .RBttnText = Localize::Word(word::kNo),
        .LBttnAction = [=] { self->throwAway(); },
@@ -50,6 +51,7 @@ void UIEquipTrashSlot::keep(int earlierPlace) {
   // A find may have taken its place meanwhile.
   const bool canGoBack = earlierPlace != kTrash && !UIEquip::GetItemInSlot(earlierPlace);
   const int place = canGoBack ? earlierPlace : EquipMaster->GetFirstEmptyInvenSlotID();
-  if (place == kEmergency && UIEquip::GetItemInSlot(kEmergency)) EquipMaster->RequestThrowAwayItem(kEmergency);
+  if (place == kEmergency && UIEquip::GetItemInSlot(kEmergency))
+    EquipMaster->RequestThrowAwayItem(kEmergency);
   EquipMaster->SwapItem(kTrash, place);
 }

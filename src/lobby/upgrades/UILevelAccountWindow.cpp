@@ -104,7 +104,8 @@ void UILevelAccountWindow::ExecuteLevelUpBonus() {
 // The first item should be of use at once, so it suits a beast that is fighting.
 int UILevelAccountWindow::getRelevantEquipItem() {
   for (int slot = 0; slot < SubScene_Lobby::kLaneSlotCount; ++slot) {
-    if (const auto* beast = UserProperty::BeastSlots.Find(slot)) return UIEquipCooker::GetEquipItemByRole((*beast)->Role());
+    if (const auto* beast = UserProperty::BeastSlots.Find(slot))
+      return UIEquipCooker::GetEquipItemByRole((*beast)->Role());
   }
   return LobbyRuler::kAnyEquipItem;
 }

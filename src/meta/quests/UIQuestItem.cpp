@@ -15,11 +15,11 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIBeastCreator.h"
+#include "lobby/equip/UIEquip.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
-#include "lobby/equip/UIEquip.h"
 
 using engine::Format;
 using GameHost::Bind;

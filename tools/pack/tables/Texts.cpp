@@ -32,7 +32,8 @@ using Lists = std::map<std::string, std::vector<std::string>>;
 std::string Choose(std::string text, const Lists& lists, const std::string& chosen, size_t choice) {
   text = engine::Replace(text, "[" + chosen + "]", lists.at(chosen).at(choice));
   for (const auto& [name, list] : lists) {
-    if (choice < list.size()) text = engine::Replace(text, fmt::format("[{}:{}]", name, chosen), list[choice]);
+    if (choice < list.size())
+      text = engine::Replace(text, fmt::format("[{}:{}]", name, chosen), list[choice]);
   }
   return text;
 }
