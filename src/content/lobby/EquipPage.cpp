@@ -215,7 +215,7 @@ void BuildCooker(Ref<Object> page, SubScene_Lobby& lobby) {
   Stove(kitchen);
   for (const auto [name, x] : {std::pair{"PlateA", -45.f}, {"PlateB", 45.f}}) {
     lobby.EquipMicrowaveSlots.push_back(
-        BuildSlot<UIEquipMicrowaveSlot>(kitchen, name, kPlatePad, kStoveAt + Vec2(x, 2), "Icon_Plus"));
+        BuildSlot<UIEquipMicrowaveSlot>(kitchen, name, kPlatePad, kStoveAt + Vec2(x, 4), "Icon_Plus"));
   }
 
   // It wipes the idle cooker away, and one of the other two masks draws it anew.
@@ -299,7 +299,7 @@ void BuildEquipment(const LobbyStage& stage) {
   lobby.EquipSetSlotSample =
       BuildSetSlot(SlotGrid(Section(page, "Worn", kWornPlace, kWornWell, kWorn, "Icon_Shield")));
   lobby.EquipInvenSlotSample =
-      BuildInventorySlot(SlotGrid(Section(page, "Bag", kBagPlace, kit::kSand, kBag, "Icon_SupplyBox")));
+      BuildInventorySlot(SlotGrid(Section(page, "Bag", kBagPlace, kit::kSand, kBag, "Icon_TabEquip")));
   BuildCooker(page, lobby);
   BuildCorner(page, lobby);
   BuildEquipHelp(stage, lobby_place::kPageHelp);
