@@ -1,9 +1,9 @@
 #include "battle/ShootingRange.h"
+#include "battle/actors/Troop.h"
+#include "battle/stage/field/BattleTroopGenerator.h"
 #include "battle/stage/projectile/ProjectileJudges.h"
 #include "battle/stage/projectile/ProjectileMoves.h"
 #include "battle/stage/projectile/RangeCreator.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Collider.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST_P(ShotsAtAnyPace, MissilesHurtABeastAndTheFlaskHealsIt) {
     }
   }
   for (eProjectileType type : {BossGeneral_Missile, BossGeneral_Missile_Back}) {
-    // So close that even a stray missile, which keeps 6.5 from its launcher, would miss: this one is aimed.
+    // Low draws make it aim at the beast and not stray.
     engine::Random::Foretell(std::deque(500, 0.25f));
     EXPECT_LT(staminaAfter(type, Record(type, nullptr, Vec3(0)), feet + Vec3(2, 8, 0)), 0);
     // Out of its reach.
@@ -171,6 +171,33 @@ TEST_F(Projectiles, ShotsAtAWreckThatIsGoneStillEnd) {
     const auto attr = Record(GameHost::GameDB->GetProjectileTypeByBeastID(id), beast,
                              {beast->Position().x + 20, Lane(0), 0});
     EXPECT_EQ(HitsOf([&] { beast->ProjectilePool->PopObj(Muzzle(), attr); }), 0) << id;
+  }
+}
+
+TEST_F(Projectiles, ShotsFellTheTroopsOfTheirOwnHeightOnTheWay) {
+  const auto post = [&](eTroopRole role) {
+    const auto kind = std::ranges::find(GameHost::GameDB->TroopDBDic, role,
+                                        [](const auto& entry) { return entry.second.Role; });
+    const Ref<Troop> troop = Troop::Create(kind->first, 2, Object::Create("Post"));
+    troop->Host()->SetPosition({wreck->Position().x - 8, Lane(2), 0});
+    GameHost::BattleTroopGenerator->GenerateTroops.push_back(troop);
+    return troop;
+  };
+  const struct {
+    eProjectileType type;
+    int beast;
+    bool fellsWalker, fellsFlyer;
+  } kShots[] = {{Beast_Long, 1000040, true, false},       {Beast_Fly, 1000030, false, true},
+                {Skill_Cyclone, 1000150, true, true},     {Skill_EnergyWave, 1000350, true, true},
+                {Skill_GatlingGun, 1000290, true, false}, {Skill_BuckshotMissile, 1000260, true, true},
+                {Skill_BoneRain, 1000190, false, false}};
+  for (const auto& shot : kShots) {
+    Field(shot.beast, 20);
+    const Ref<Troop> walker = post(eTroopRole::Ground), flyer = post(eTroopRole::Fly);
+    HitsOf([&] { Fire(shot.type, Record(shot.type, beast, wreck->Position()), Muzzle()); });
+    EXPECT_EQ(std::pair(!walker->IsWreckAlive(), !flyer->IsWreckAlive()),
+              std::pair(shot.fellsWalker, shot.fellsFlyer))
+        << engine::EnumName(shot.type);
   }
 }
 
