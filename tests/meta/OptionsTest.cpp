@@ -116,7 +116,8 @@ TEST_F(ServicesTest, TheStoreLearnsOfMilestonesAndRecords) {
 
   UserProperty::StackedAccountEXP = 1e6;
   service.ListenToIncreaseEXP();
-  for (double minutes : {13.5, 12.5, 20.0, -1.0}) service.SubmitTimeAttackRecord(1, minutes);
+  for (double minutes : {13.5, 12.5, 20.0, -1.0})
+    service.SubmitTimeAttackRecord(static_cast<eTimeAttackType>(1), minutes);
   EXPECT_EQ(held().at("tmx.top.experience"), 600000);
   EXPECT_EQ(held().at("tmx.top.timed.0200"), 12);
 
