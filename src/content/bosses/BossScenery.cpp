@@ -49,10 +49,11 @@ fx::Look Fountain(Color color) {
                        .direction = {80, 100},
                        .speed = {13, 19},
                        .gravity = 20,
-                       .size = {0.8f, 1.5f},
+                       .size = {1.2f, 2.1f},
                        .sizeOverLife = {0.6f, 1, 0},
                        .color = {color, fx::kSnow}};
-  return fx::Flash(color, 6) + sparks + fx::Confetti(9).At({0, 4});
+  // It stands a little ahead of the spot that lights it, since the camera leaves the rest behind.
+  return (fx::Flash(color, 6) + sparks + fx::Confetti(9).At({0, 4})).At({7, 0});
 }
 
 constexpr float kWarningLength = 3.2f;

@@ -113,8 +113,19 @@ void BossParkingTower::PrepareBossPower() {
 
 void BossParkingTower::Fire() {
   Animator->SetTrigger("Attack");
-  for (const auto launcher : {FirstFloor1, FirstFloor2, SecondFloor1, SecondFloor2}) {
-    StartRoutine(Attack.FirstAndSecondFloorFire(launcher));
-  }
+  AttackStart1stFloor();
+  AttackStart2ndFloor();
+  AttackStart3rdFloor();
+}
+
+void BossParkingTower::AttackStart1stFloor() {
+  for (const auto launcher : {FirstFloor1, FirstFloor2}) StartRoutine(Attack.FirstAndSecondFloorFire(launcher));
+}
+
+void BossParkingTower::AttackStart2ndFloor() {
+  for (const auto launcher : {SecondFloor1, SecondFloor2}) StartRoutine(Attack.FirstAndSecondFloorFire(launcher));
+}
+
+void BossParkingTower::AttackStart3rdFloor() {
   for (const auto launcher : {ThirdFloor1, ThirdFloor2}) StartRoutine(Attack.ThirdFloorFire(launcher));
 }

@@ -53,4 +53,9 @@ class BossParkingTower : public Boss {
   void InitializeFSMStates() override;
   void Fire() override;
   void PrepareBossPower() override;
+
+ private:
+  void AttackStart1stFloor();
+  void AttackStart2ndFloor();
+  void AttackStart3rdFloor();
 };
