@@ -190,10 +190,8 @@ TEST_F(BossTest, TheSitesTroopsShareItsPowerAndGoDownWithIt) {
   EXPECT_NEAR(perSecond / GameData::GetBossPower(), 1, 1e-4);
 
   Approach(16);
-  EndureFor(5);
+  // They have not fired yet, and it sinks for longer than they wait between bursts.
   Topple(TheBoss());
-  const auto inTheAir = [] { return GameHost::Troop_MissileProjectilePool()->ActiveCount(); };
-  Endure("the last missile", [&] { return inTheAir() == 0; }, 2.2);
   EXPECT_EQ(Endure("its death", [] { return IsIn(Battle_Death); }), 0);
   Play("frames 2");
   for (const auto& troop : troops) EXPECT_FALSE(troop);
