@@ -119,11 +119,13 @@ void BossParkingTower::Fire() {
 }
 
 void BossParkingTower::AttackStart1stFloor() {
-  for (const auto launcher : {FirstFloor1, FirstFloor2}) StartRoutine(Attack.FirstAndSecondFloorFire(launcher));
+  for (const auto launcher : {FirstFloor1, FirstFloor2})
+    StartRoutine(Attack.FirstAndSecondFloorFire(launcher));
 }
 
 void BossParkingTower::AttackStart2ndFloor() {
-  for (const auto launcher : {SecondFloor1, SecondFloor2}) StartRoutine(Attack.FirstAndSecondFloorFire(launcher));
+  for (const auto launcher : {SecondFloor1, SecondFloor2})
+    StartRoutine(Attack.FirstAndSecondFloorFire(launcher));
 }
 
 void BossParkingTower::AttackStart3rdFloor() {
