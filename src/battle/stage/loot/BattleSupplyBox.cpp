@@ -7,6 +7,7 @@
 #include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/Localize.h"
+#include "core/Words.h"
 #include "core/PhoneInfo.h"
 #include "core/ui/UIService.h"
 #include "engine/Engine.h"
@@ -121,7 +122,7 @@ void BattleSupplyBox::performItemBox() {
 // The offer keeps its own item, for the box is refilled if the stage changes meanwhile.
 void BattleSupplyBox::ShowADRewardPopup(Item item) {
   using enum eSupplyBoxType;
-  constexpr int kTitle = 50780000, kNo = 12;
+  constexpr int kTitle = 50780000;
 
   isOffering = true;
   Clock::TimeScale = kOfferTimeScale;
@@ -132,7 +133,7 @@ void BattleSupplyBox::ShowADRewardPopup(Item item) {
                                         .Title = Localize::Word(kTitle),
                                         .Content = std::string("\n") + item->OfferText() + "\n",
                                         .Picture = Sprite::Get("Icon_Supply_" + EnumName(type)),
-                                        .LBttnText = Localize::Word(kNo),
+                                        .LBttnText = Localize::Word(word::kNo),
                                         .ShowGold = type == Gold || type == SuperGold,
                                         .ShowCandy = type == Candy || type == Ads,
                                         .ShowMeat = type == Meat,
