@@ -36,8 +36,12 @@ TEST_F(CookingRules, TheBetterItemSetsTheTimeAndTheOtherAddsLevels) {
     int gradeA, levelA, gradeB, levelB, level;
     float minutes;
   };
-  for (const Case& c : {Case{2, 10, 2, 5, 16, 20}, {3, 1, 1, 30, 5, 30}, {4, 12, 4, 12, 27, 40}, {1, 1, 1, 1, 2, 10},
-                        {5, 3, 1, 1, 4, 59.9f}, {5, 20, 5, 15, 30, 59.9f}}) {
+  for (const Case& c : {Case{2, 10, 2, 5, 16, 20},
+                        {3, 1, 1, 30, 5, 30},
+                        {4, 12, 4, 12, 27, 40},
+                        {1, 1, 1, 1, 2, 10},
+                        {5, 3, 1, 1, 4, 59.9f},
+                        {5, 20, 5, 15, 30, 59.9f}}) {
     const auto a = OfGrade(c.gradeA, c.levelA), b = OfGrade(c.gradeB, c.levelB);
     EXPECT_EQ(Cooker::GetCookedItem(a, b)->Level, c.level);
     EXPECT_EQ(Cooker::GetCookedItem(b, a)->Level, c.level);

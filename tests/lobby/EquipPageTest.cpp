@@ -55,7 +55,8 @@ TEST_F(EquipPage, FindsFillTheGapsAndThenReplaceOneAnother) {
   EXPECT_FALSE(Shows("Emergency"));
 
   for (const int id : {kHelmet, kBoots, kHelmet, kFineClaw}) GameHost::LobbyRuler->LootEquipItem(1, id);
-  EXPECT_EQ(Owned(), (Places{{1, kClaw}, {2, kClaw}, {3, kHelmet}, {4, kClaw}, {5, kBoots}, {999, kFineClaw}}));
+  EXPECT_EQ(Owned(),
+            (Places{{1, kClaw}, {2, kClaw}, {3, kHelmet}, {4, kClaw}, {5, kBoots}, {999, kFineClaw}}));
   EXPECT_EQ(heard, 4);
   EXPECT_EQ(U::EquipLootCount, 4u);
   EXPECT_TRUE(Shows("Emergency/New"));
@@ -100,9 +101,13 @@ TEST_F(EquipPage, WearingEndsTheGuideAndFlashesOnlyForARoleThatFights) {
   Master().LootEquipItem(kClaw + (role + 1) % 4);
   Master().LootEquipItem(kClaw + role);
   Play("frames 2");
-  EXPECT_EQ(drive::FindObject("Guide/Marker")->Position(), drive::FindObject("Slot1")->Position());
+  EXPECT_LT(
+      glm::distance(drive::FindObject("Guide/Marker")->Position(), drive::FindObject("Slot1")->Position()),
+      0.01f);
 
-  const auto flashes = [](int place) { return Master().SetSlotDic.At(place)->ActiveFX->Host()->ActiveSelf(); };
+  const auto flashes = [](int place) {
+    return Master().SetSlotDic.At(place)->ActiveFX->Host()->ActiveSelf();
+  };
   Play("drag Slot1 Slot101");
   EXPECT_FALSE(Lobby().EquipGuide->ActiveSelf());
   EXPECT_FALSE(flashes(101));
@@ -132,18 +137,18 @@ TEST_F(EquipPage, SlotsAreSoldInOrderAtExactlyTheirPrice) {
 }
 
 TEST_F(EquipPage, TheBinAsksAgainAfterARestartAndGivesBackWhatIsKept) {
-  Open({"Equip"}, Owning({{kClaw, 1, 444}, {kHelmet, 1, 102}, {kBoots, 1, 999}},
-                         {{"Equip_UnlockInventSlotCount", 1}}));
+  Open({"Equip"},
+       Owning({{kClaw, 1, 444}, {kHelmet, 1, 102}, {kBoots, 1, 999}}, {{"Equip_UnlockInventSlotCount", 1}}));
   Answer("Right");
-  Play("drag Slot102 Bin\n key Escape\n wait 0.1");
+  Play("drag Slot102 Corner/Bin\n key Escape\n wait 0.1");
   EXPECT_EQ(Owned(), (Places{{1, kClaw}, {102, kHelmet}, {999, kBoots}}));
 
-  Play("drag Slot1 Bin");
+  Play("drag Slot1 Corner/Bin");
   Master().LootEquipItem(kFineClaw);
   Answer("Right");
   EXPECT_EQ(Owned(), (Places{{1, kFineClaw}, {102, kHelmet}, {999, kClaw}}));
 
-  Play("drag Emergency Bin");
+  Play("drag Emergency Corner/Bin");
   Answer("Left");
   EXPECT_EQ(Owned(), (Places{{1, kFineClaw}, {102, kHelmet}}));
 }
