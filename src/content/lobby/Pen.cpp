@@ -166,8 +166,8 @@ void BuildTrash(Ref<Object> yard, SubScene_Lobby& lobby) {
   trash.DeleteFXObj = puff->Add<FXDeactiveSelf>();
 }
 
-void BuildHeadCount(Ref<Object> yard, SubScene_Lobby& lobby) {
-  auto plate = kit::Picture(yard, "BeastCount",
+void BuildHeadCount(Ref<Object> view, SubScene_Lobby& lobby) {
+  auto plate = kit::Picture(view, "BeastCount",
                             {{42, -4}, {68, 18}, kit::kTopLeft, kit::kPill, kit::kInk.WithAlpha(0.72f)});
   kit::Picture(plate, "Icon", {{7, 1}, {23, 23}, kit::kLeft, "Icon_Beast"});
   std::tie(lobby.BeastCount, lobby.BeastMaxCount) = Fraction(plate, {8, 0}, 19, 12);
@@ -199,7 +199,7 @@ void BuildPenMachines(const LobbyStage& stage) {
       BuildAutoSwitch<UIAutoCreator>(stage.yard, "AutoSummon", 34, "Lobby_AutoCreate", kAutoSummon);
   lobby.AutoUnion = BuildAutoSwitch<UIAutoUnion>(stage.yard, "AutoMerge", 88, "Lobby_AutoUnion", kAutoMerge);
   BuildTrash(stage.yard, lobby);
-  BuildHeadCount(stage.yard, lobby);
+  BuildHeadCount(stage.lobbyView, lobby);
   BuildSelectorHint(stage.yard, lobby);
 }
 
