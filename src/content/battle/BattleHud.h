@@ -1,4 +1,4 @@
-// The buttons and signs over the battle. They keep to the band's top corners, so that the fight stays in
+// The buttons and signs over the battle. They keep to the band's corners, so that the fight stays in
 // view.
 #pragma once
 

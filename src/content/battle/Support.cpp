@@ -70,7 +70,7 @@ Ref<BattleSupplyBox> MakeSupplyBox() {
                                            {"Balloon", Channel::Rotation, Swing(3, -3, kDrift, 1)},
                                            {"Crate", Channel::Rotation, Swing(-9, 9, kDrift, 2)},
                                            {"Propeller", Channel::ScaleY, Swing(1, -1, kDrift, 10)}}}));
-  fx::Attach(Object::Create("Glitter", look, {0, -0.5f, 0}), fx::Sparkles(fx::kYellow, 1.5f, 2).Looped(0.35f),
+  fx::Attach(Object::Create("Glitter", look, {0, -0.5f, 0}), fx::Sparkles(fx::kYellow, 1, 2).Looped(0.35f),
              {.order = 10});
   return box;
 }

@@ -42,10 +42,10 @@ void UIBuffIconsHandler::OnCreated() {
     const auto type = static_cast<eBuffIconType>(index);
     iconOf(type)->SetActive(false);
     if (IsGoldBuffIcon(type)) continue;
-    gaugeOf(type)->OnComplete = Action([icon = iconOf(type), type] {
+    gaugeOf(type)->OnComplete = [icon = iconOf(type), type] {
       icon->SetActive(false);
       if (type == eBuffIconType::AT_Field) InGameAffect::Instance()->Invalidation();
-    });
+    };
   }
 }
 

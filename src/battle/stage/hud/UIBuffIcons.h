@@ -17,7 +17,7 @@ class UIBuffRemain : public engine::Component {
  public:
   Ref<engine::Slider> Slider;
 
-  engine::NotCloned<Action> OnComplete;
+  Action OnComplete;
 
   virtual void StartBuffRemainCount(float duration) = 0;
   virtual void StopBuffRemainCount() = 0;

@@ -234,14 +234,12 @@ RangeXInfo SupportFireBattler::RangeTo(eSupportFireDir side, float range) const 
 }
 
 void SupportFireBattler::WindUp() {
-  ActionShootProjectile = Action([this] { ExecuteAct(); });
+  ActionShootProjectile = [this] { ExecuteAct(); };
   Animator->SetBool("IsMove", false);
   Animator->SetTrigger("Attack_1");
 }
 
-void SupportFireBattler::OnShootProjectile() {
-  engine::Call(std::exchange<Action>(ActionShootProjectile, nullptr));
-}
+void SupportFireBattler::OnShootProjectile() { engine::Call(std::exchange(ActionShootProjectile, nullptr)); }
 
 void SupportFireBattler::OnMessage(const engine::Message& message) {
   if (message.name == "OnShootProjectile") OnShootProjectile();

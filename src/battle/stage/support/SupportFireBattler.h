@@ -71,7 +71,7 @@ class SupportFireBattler : public engine::Component {
  private:
   void returnToSpawn();
 
-  engine::NotCloned<Action> ActionShootProjectile;
+  Action ActionShootProjectile;
   Broadcaster<eSupportFireBattlerState>::MIC onChangeStageMIC;
   eSupportFireBattlerState currentState = eSupportFireBattlerState::Idle;
   float elapsedTime = 0;

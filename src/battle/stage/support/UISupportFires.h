@@ -35,7 +35,7 @@ class UISupportFireCoolTime : public engine::Component {
  private:
   eCoolTime coolTimeType = eCoolTime::BattleAssistA;
   Ref<engine::Slider> slider;
-  engine::NotCloned<Action> onFinishCoolTime;
+  Action onFinishCoolTime;
   bool isCooling = false;
 };
 

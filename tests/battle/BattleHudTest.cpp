@@ -1,0 +1,157 @@
+// Support fire, buff icons, the time attack and the stage selector.
+#include "battle/stage/beasts/InGameAffect.h"
+#include "battle/stage/support/SupportFireBattler.h"
+#include "battle/stage/support/UISupportFires.h"
+#include "battle/stage/timeattack/UITimeAttack.h"
+#include "engine/ui/Controls.h"
+#include "support/BattleTest.h"
+
+namespace {
+
+using Event = eBattleStageState;
+
+class BattleHudTest : public BattleTest {
+ protected:
+  static SubScene_Battle& Battle() { return *GameHost::Bind->Battle; }
+  static bool IsShown(std::string_view name) { return Battle().Host()->FindDeep(name)->ActiveInHierarchy(); }
+  static bool Reads(std::string_view text) {
+    return std::ranges::any_of(drive::VisibleTexts(),
+                               [&](const auto& seen) { return seen.text.find(text) != std::string::npos; });
+  }
+
+  // All three buttons are there, and the beast stands still before the first wreck.
+  void StandBeforeWreck() {
+    StartAt(1, {1000010}, {{"Score_AccountLevel", 35}});
+    Until("the beast", [] { return Team().front()->Position().x > 15; });
+    Team().front()->SetEnabled(false);
+    Wrecks().front()->Stat.HP = Wrecks().front()->Stat.MaxHP = 1e6;
+    Play("wait 3");
+  }
+};
+
+TEST_F(BattleHudTest, ButtonsUnlockByLevelAndFireOncePerCoolDown) {
+  StartAt(1, {}, {{"Score_AccountLevel", 20}});
+  EXPECT_TRUE(IsShown("Healer"));
+  EXPECT_FALSE(IsShown("Attacker"));
+  EXPECT_FALSE(IsShown("Invincibility"));
+
+  Play("tap DropFire\n away 170\n tap DropFire");
+  EXPECT_EQ(UserProperty::UseSupportFireCount, 1);
+  // The ending hides the battle like this.
+  Battle().Host()->SetActive(false);
+  Play("wait 11");
+  Battle().Host()->SetActive(true);
+  Play("frames 2\n tap DropFire");
+  EXPECT_EQ(UserProperty::UseSupportFireCount, 2);
+}
+
+TEST_F(BattleHudTest, ARestartBeginsARunningCoolDownAnew) {
+  StartAt(1, {}, {{"Score_AccountLevel", 20}});
+  UserProperty::CoolTimeFinishDic.Set(eCoolTime::BattleAssistA,
+                                      engine::Clock::UtcNow() + TimeSpan::FromMinutes(1));
+  Battle().UISupportFires->SetStateByLoad();
+  Play("away 100\n tap DropFire");
+  EXPECT_EQ(UserProperty::UseSupportFireCount, 0);
+}
+
+TEST_F(BattleHudTest, EachSupportFireDoesItsWork) {
+  StandBeforeWreck();
+  const WreckStatus& wreck = Wrecks().front()->Stat;
+  Play("tap DropFire\n wait 6");
+  const float afterStrike = wreck.HP;
+  EXPECT_LT(afterStrike, wreck.MaxHP);
+
+  Play("tap Attacker\n wait 10");
+  EXPECT_LT(wreck.HP, afterStrike);
+
+  const auto beast = UserProperty::BeastSlots.At(0);
+  beast->SetStamina(1);
+  Play("tap Healer\n wait 12");
+  EXPECT_GT(beast->Stamina(), 1);
+}
+
+TEST_F(BattleHudTest, AUnitFollowsIntoTheNextStageAndLeavesOnTime) {
+  StandBeforeWreck();
+  const auto healer =
+      Battle().SupportFireBattlerTrans->GetInChildren<SupportFireFlyHealer>(engine::Search::All);
+  Play("tap Healer");
+  const double called = engine::Clock::Time();
+  Play("wait 10");
+  EXPECT_GT(healer->Position().x, 0);
+  ChangeStage(Event::CheatClearFail);
+  EXPECT_LT(healer->Position().x, -18);
+
+  Until("its time", [&] { return healer->CurrentState() == eSupportFireBattlerState::ExitBattle; });
+  EXPECT_NEAR(engine::Clock::Time() - called, 40, 0.2);
+  Play("frames 3");
+  EXPECT_FALSE(IsShown("BuffSupportFire_Healer"));
+  Until("it to leave", [&] { return !healer->Host()->ActiveSelf(); }, 20);
+}
+
+TEST_F(BattleHudTest, InvincibilityCostsCandyAndEndsWithItsGauge) {
+  StartAt(1);
+  const auto button = Battle().UISupportFires->Buttons[3];
+  UserProperty::Candy.SetValue(199);
+  EXPECT_FALSE(button->Interactable);
+  button->OnClick.Raise();
+  EXPECT_FALSE(InGameAffect::Instance()->IsInvincibility());
+
+  UserProperty::Candy.SetValue(200);
+  EXPECT_TRUE(button->Interactable);
+  button->OnClick.Raise();
+  EXPECT_EQ(UserProperty::Candy.Value(), 0);
+  Play("wait 7.9");
+  EXPECT_TRUE(InGameAffect::Instance()->IsInvincibility());
+  Play("wait 0.2");
+  EXPECT_FALSE(InGameAffect::Instance()->IsInvincibility());
+}
+
+TEST_F(BattleHudTest, TheSpeedIconCountsItsSources) {
+  StartAt(105, {1000200});
+  Play("wait 2");
+  EXPECT_TRUE(Reads("x2"));
+  UserProperty::SetStartCoolTime(eCoolTime::ADSpeedBuff, false);
+  EXPECT_TRUE(Reads("x3"));
+}
+
+TEST_F(BattleHudTest, ASavedRunEndsInMinutesAndTheNextTierBegins) {
+  StartAt(200, {}, {{"Time_TimeAttackElapsedTime", 3585}});
+  Until("the last second of the hour", [] { return Reads("59:59"); });
+  Until("the hour", [] { return Reads("01:00:00"); }, 1);
+  GameHost::StageChanger->CheckStageChange(Event::ForceClear);
+  Until("the record", [] { return Reads("Stages 1 to 200 smashed in 60.0"); }, 3);
+
+  Until("the next tier", [] { return Battle().TimeAttack->activeMinStage == 201; });
+  EXPECT_LT(UserProperty::TimeAttackElapsedTime, 1);
+}
+
+TEST_F(BattleHudTest, FallingBackToTheTiersFirstStageStartsTheRunAgain) {
+  StartAt(203, {}, {{"Time_TimeAttackElapsedTime", 500}});
+  ChangeStage(Event::BeastEscape);
+  EXPECT_GT(UserProperty::TimeAttackElapsedTime, 500);
+  ChangeStage(Event::BeastEscape);
+  Play("wait 1");
+  EXPECT_EQ(UserProperty::CurrentStage, 201);
+  EXPECT_NEAR(UserProperty::TimeAttackElapsedTime, 1, 0.2);
+}
+
+TEST_F(BattleHudTest, JumpsAreEarnedAndAskBeforeEndingARun) {
+  StartAt(550, {}, {{"Score_MaxClearStage", 599}, {"Time_TimeAttackElapsedTime", 500}});
+  EXPECT_FALSE(IsShown("JumpBackward"));
+  UserProperty::MaxClearStage = 600;
+  GoTo(550);
+  EXPECT_FALSE(IsShown("JumpForward"));
+
+  Play("tap JumpBackward\n tap Buttons/Middle\n tap JumpBackward\n key Escape\n wait 3");
+  EXPECT_EQ(UserProperty::CurrentStage, 550);
+  UserProperty::ClearAllStage = 1;
+  Play("tap JumpBackward\n tap Buttons/Right\n wait 4");
+  EXPECT_EQ(UserProperty::CurrentStage, 501);
+  EXPECT_EQ(UserProperty::TimeAttackElapsedTime, -1);
+
+  Play("tap JumpForward\n wait 4");
+  EXPECT_EQ(UserProperty::CurrentStage, 601);
+  EXPECT_TRUE(Battle().TimeAttack->IsRecording);
+}
+
+}  // namespace
