@@ -127,8 +127,8 @@ void BuildMutantMachine(const LobbyStage& stage) {
 
   machine.ChangeFXObj = Effect(middle, "Change",
                                fx::Smoke({fx::kViolet, fx::kTeal}, 9, 10) +
-                                   fx::Rising("Fx_Bubble", {fx::kLime, fx::kTeal}, 6, 12, 1, kBrewTime) +
-                                   fx::Shock(fx::kViolet, 8).Times(7, 0.6f) +
+                                   fx::Rising("Fx_Bubble", {fx::kLime, fx::kTeal}, 7, 16, 1.8f, kBrewTime) +
+                                   fx::Shock(fx::kYellow, 11).Times(7, 0.6f) +
                                    fx::Celebration(fx::kViolet, 10).After(kBrewTime));
   machine.FirstShowFX = Effect(middle, "FirstShow", fx::Celebration(fx::kTeal, 11));
   machine.Help = kit::IconButton(

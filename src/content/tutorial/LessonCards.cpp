@@ -74,7 +74,7 @@ void BuildLessonCards(kit::Node canvas, Ref<UITutorial> tutorial) {
        {Thing("CreatorPicture"), Gives(), Beast(kFirstBeast), Beast(kFirstBeast), Beast(kFirstBeast)});
   // What comes of it is left a surprise.
   card(eTutorial::LearnUnion,
-       {Beast(kFirstBeast), Sign("Icon_Plus"), Beast(kFirstBeast), Gives(), Beast(kSecondBeast, kit::kInk)});
+       {Beast(kFirstBeast), Sign("Icon_Plus"), Beast(kFirstBeast), Gives(), Beast(kSecondBeast, kBlack.WithAlpha(0.7f))});
   card(eTutorial::LearnSlot,
        {Beast(kSecondBeast), Gives(), Thing("LaneSlot"), Gives(), Thing("Icon_Wreck"), Sign("Icon_Gold")});
   card(eTutorial::LearnBeastLevelUp,

@@ -17,9 +17,9 @@ namespace {
 
 using namespace engine;
 
-// The guides lie over a held beast and under the windows; the curtain lies under the lane slots.
+// The guides lie over a held beast and under the windows; the curtain hides whatever of the lobby lies in the battle band.
 constexpr int kGuideOrder = layout::kLobbyWindowOrder - 5;
-constexpr int kCurtainOrder = layout::kLobbyCanvasOrder - 1;
+constexpr int kCurtainOrder = kGuideOrder - 6;
 
 // Keeps the travelling hand upright while its trail turns.
 class StaysUpright : public Component {
@@ -55,14 +55,14 @@ Ref<Animator> BuildCurtain(kit::Node canvas) {
   kit::SortApart(mask, kCurtainOrder);
   auto cloth =
       kit::Picture(mask, "Cloth", {.sprite = "StageCurtain", .color = Color::Hex(0x9fd8ff), .stretch = true});
-  kit::Picture(cloth, "Logo", {.at = {0, 32}, .size = {210, 80}, .sprite = "Logo"});
+  kit::Picture(cloth, "Logo", {.at = {0, 44}, .size = {230, 88}, .sprite = "Logo"});
   kit::Picture(cloth, "Hem", {.at = {0, 1}, .size = {0, 3}, .anchor = kit::kBottom, .color = kit::kInk});
   return Animate(
       mask, OnCue("TurnOn", {.length = 0.6f,
                              .tracks = {{"Cloth", Channel::Y, {{0, 0}, {0.55f, size.y + 4, Ease::In}}}}}));
 }
 
-// A dark iris with an egg in it, which bursts open on the pen.
+// An egg in the dark, which shakes and bursts open on the pen.
 Ref<Animator> BuildIntro(kit::Node canvas) {
   auto intro = kit::Group(canvas, "Intro");
   kit::Picture(intro, "Night", {.sprite = "LoadingCurtain", .color = kit::kPlum, .stretch = true});
