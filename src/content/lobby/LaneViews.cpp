@@ -4,7 +4,7 @@
 #include "content/lobby/LobbyLayout.h"
 #include "core/Layout.h"
 #include "core/fx/FXDeactiveSelf.h"
-#include "engine/animation/Animator.h"
+#include "content/kit/Motion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
@@ -43,12 +43,6 @@ class HidesWhenPlayed : public Component {
   }
 };
 
-Ref<Animator> Animate(kit::Node piece, Controller controller) {
-  auto animator = piece->Add<Animator>(std::move(controller));
-  animator->UsesRealTime = true;
-  return animator;
-}
-
 // A shake of the head, for the last beast that may not leave.
 Ref<Object> BuildAlert(kit::Node slot) {
   auto alert = kit::Group(slot, "AlertMask");
@@ -56,12 +50,12 @@ Ref<Object> BuildAlert(kit::Node slot) {
   kit::Picture(face, "Sign", {.at = {0, 9}, .size = {24, 24}, .sprite = "Icon_Warning"});
   kit::Label(face, "Caption",
              {.at = {0, -13}, .size = {-10, 22}, .word = kKeepOne, .style = kit::kSmallCaption});
-  Animate(alert,
-          MakeController(Clip{
+  kit::Animate(alert,
+          Clip{
               .length = 1.2f,
               .tracks = {{"Face", Channel::X, {{0, 0}, {0.06f, -4}, {0.16f, 4}, {0.26f, -3}, {0.36f, 0}}},
                          {"Face", Channel::Alpha, {{0.9f, 1}, {1.2f, 0}}}},
-              .events = {{1.2f, "Played"}}}));
+              .events = {{1.2f, "Played"}}});
   alert->Add<HidesWhenPlayed>();
   return alert;
 }
@@ -73,15 +67,15 @@ void BuildLock(kit::Node pad, Ref<UIBeastLaneSlot> slot) {
   slot->LockStickerText =
       kit::Label(face, "Stage", {.at = {5, -13}, .size = {22, 15}, .text = "0", .style = kit::kSmallCaption});
 
-  slot->LockSticker = Animate(
-      sticker, MakeController(Clip{
+  slot->LockSticker = kit::Animate(
+      sticker, Clip{
                    .length = 1.1f,
                    .tracks = {{"Face",
                                Channel::Rotation,
                                {{0, 0}, {0.1f, 9}, {0.25f, -9}, {0.4f, 12}, {0.55f, -12}, {0.7f, 0}}},
                               {"Face", Channel::Scale, {{0.55f, 1}, {0.7f, 0.85f}, {1.1f, 1.8f, Ease::Out}}},
                               {"Face", Channel::Alpha, {{0.75f, 1}, {1.1f, 0}}}},
-                   .events = {{1.1f, "UnlockAniFinished"}}}));
+                   .events = {{1.1f, "UnlockAniFinished"}}});
   slot->LockSticker->SetEnabled(false);
   sticker->Host()->Add<UILaneSlotUnlockAniEvent>()->Slot = slot;
 
@@ -97,10 +91,10 @@ void BuildLock(kit::Node pad, Ref<UIBeastLaneSlot> slot) {
 Ref<Object> BuildActiveGlow(kit::Node pad) {
   auto active = kit::Well(pad, "Active", {.size = {-7, -7}, .color = kit::kSky});
   kit::Picture(active, "Glow", {.sprite = kit::kGlow});
-  Animate(active,
-          MakeController(Clip{.length = 1.6f,
+  kit::Animate(active,
+          Clip{.length = 1.6f,
                               .loop = true,
-                              .tracks = {{"Glow", Channel::Alpha, {{0, 0.4f}, {0.8f, 1}, {1.6f, 0.4f}}}}}));
+                              .tracks = {{"Glow", Channel::Alpha, {{0, 0.4f}, {0.8f, 1}, {1.6f, 0.4f}}}}});
   return active->Host();
 }
 
@@ -185,7 +179,7 @@ void BuildReturnQueue(const LobbyStage& stage) {
 
   stage.lobby.BeastESCPool = queue->Add<UILaneESCPool>();
   stage.lobby.BeastESCPool->Sample = sample;
-  stage.lobby.BeastESCAnim = Animate(queue, QueueMotion());
+  stage.lobby.BeastESCAnim = kit::Animate(queue, QueueMotion());
   queue->Add<UILaneESCAnimation>()->ESCAnim = stage.lobby.BeastESCAnim;
 }
 

@@ -3,7 +3,7 @@
 #include "content/lobby/LobbyLayout.h"
 #include "core/Words.h"
 #include "core/fx/FXDeactiveSelf.h"
-#include "engine/animation/Animator.h"
+#include "content/kit/Motion.h"
 #include "engine/render/Figure.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIMatantMachineWindow.h"
@@ -41,14 +41,11 @@ Ref<Object> BuildFigure(Ref<RectTransform> frame) {
 
   auto figure = Object::Create("Figure", frame->Host());
   Figure::Build("MutantMachine", figure, kMachineOrder);
-  figure
-      ->Add<Animator>(MakeController(
-          Clip{.length = 2.4f,
+  kit::Animate(figure, Clip{.length = 2.4f,
                .loop = true,
                .tracks = {{"Mark", Channel::Y, {{0, -0.1f}, {1.2f, 0.15f}, {2.4f, -0.1f}}},
                           {"Bubbles", Channel::Y, {{0, -0.3f}, {2.4f, 0.3f, Ease::Linear}}},
-                          {"Bubbles", Channel::Alpha, {{0, 0}, {0.5f, 1}, {1.9f, 1}, {2.4f, 0}}}}}))
-      ->UsesRealTime = true;
+                          {"Bubbles", Channel::Alpha, {{0, 0}, {0.5f, 1}, {1.9f, 1}, {2.4f, 0}}}}});
   frame->Host()->Add<FigureFitter>(figure, kWidth)->OnResized();
   return figure;
 }

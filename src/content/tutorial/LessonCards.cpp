@@ -2,7 +2,7 @@
 #include "content/tutorial/TutorialViews.h"
 #include "core/App.h"
 #include "core/assets/BeastElements.h"
-#include "engine/animation/Animator.h"
+#include "content/kit/Motion.h"
 #include "meta/tutorial/UIScenario.h"
 #include "meta/tutorial/UITutorial.h"
 
@@ -57,10 +57,7 @@ void BuildCard(kit::Node canvas, Ref<UITutorial> tutorial, eTutorial episode, st
   for (const Term& term : terms) {
     kit::Picture(row, "Term", {.size = Vec2(term.size), .color = term.color})->Sprite = term.sprite;
   }
-  card->Host()
-      ->Add<Animator>(MakeController(
-          Clip{.length = 0.35f, .tracks = {{"", Channel::Scale, {{0, 0.3f}, {0.35f, 1, Ease::Back}}}}}))
-      ->UsesRealTime = true;
+  kit::Animate(card, Clip{.length = 0.35f, .tracks = {{"", Channel::Scale, {{0, 0.3f}, {0.35f, 1, Ease::Back}}}}});
   place->Add<LessonCard>(tutorial, episode, card->Host());
 }
 

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/Words.h"
 #include "core/assets/BeastElements.h"
-#include "engine/animation/Animator.h"
+#include "content/kit/Motion.h"
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
 #include "meta/tutorial/UITutorialLockGauge.h"
@@ -30,10 +30,8 @@ class Practice : public Component {
   Ref<Object> padlock;
 };
 
-Ref<Animator> Animate(kit::Node piece, std::vector<State> states) {
-  auto animator = piece->Add<Animator>(MakeController({{.states = std::move(states)}}));
-  animator->UsesRealTime = true;
-  return animator;
+Ref<Animator> GiveStates(kit::Node piece, std::vector<State> states) {
+  return kit::Animate(piece, MakeController({{.states = std::move(states)}}));
 }
 
 // The hand comes down and stays. When a hold is over it fades, and then invites another.
@@ -42,7 +40,7 @@ Ref<Animator> BuildHand(kit::Node gauge) {
   kit::Picture(mark, "Hand", {.at = {18, -30}, .size = {40, 40}, .sprite = "Icon_Hand"})
       ->Host()
       ->SetLocalRotation(25);
-  return Animate(
+  return GiveStates(
       mark,
       {{.name = "Open",
         .clip = {.length = 2.4f,
@@ -68,7 +66,7 @@ Ref<UITutorialLockGauge> BuildGauge(kit::Node panel) {
     return State{.name = std::move(name),
                  .clip = {.length = 0.15f, .tracks = {{"Beast", Channel::Scale, {{0, from}, {0.15f, to}}}}}};
   };
-  gauge->SelfAnim = Animate(root, {squeeze("Rest", 1, 1), squeeze("DragGauge_Touch", 1, 1.2f),
+  gauge->SelfAnim = GiveStates(root, {squeeze("Rest", 1, 1), squeeze("DragGauge_Touch", 1, 1.2f),
                                    squeeze("DragGauge_FadeOut", 1.2f, 1)});
   return gauge;
 }

@@ -4,7 +4,7 @@
 #include "content/lobby/LobbyLayout.h"
 #include "core/App.h"
 #include "core/Layout.h"
-#include "engine/animation/Animator.h"
+#include "content/kit/Motion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIBeastCreator.h"
@@ -26,12 +26,6 @@ class StaysUpright : public Component {
  public:
   void OnLateUpdate() override { Host()->SetRotation(0); }
 };
-
-Ref<Animator> Animate(kit::Node piece, Controller controller) {
-  auto animator = piece->Add<Animator>(std::move(controller));
-  animator->UsesRealTime = true;
-  return animator;
-}
 
 // A state that waits, and one that the episode plays.
 Controller OnCue(std::string cue, Clip clip) {
@@ -57,7 +51,7 @@ Ref<Animator> BuildCurtain(kit::Node canvas) {
       kit::Picture(mask, "Cloth", {.sprite = "StageCurtain", .color = Color::Hex(0x9fd8ff), .stretch = true});
   kit::Picture(cloth, "Logo", {.at = {0, 44}, .size = {230, 88}, .sprite = "Logo"});
   kit::Picture(cloth, "Hem", {.at = {0, 1}, .size = {0, 3}, .anchor = kit::kBottom, .color = kit::kInk});
-  return Animate(
+  return kit::Animate(
       mask, OnCue("TurnOn", {.length = 0.6f,
                              .tracks = {{"Cloth", Channel::Y, {{0, 0}, {0.55f, size.y + 4, Ease::In}}}}}));
 }
@@ -69,7 +63,7 @@ Ref<Animator> BuildIntro(kit::Node canvas) {
   auto egg = kit::Group(intro, "Egg", {.at = {0, -120}, .size = {96, 108}});
   kit::Picture(egg, "Glow", {.size = {260, 260}, .sprite = kit::kGlow, .color = kit::kYellow});
   kit::Picture(egg, "Shell", {.sprite = "LoadingEgg"});
-  return Animate(
+  return kit::Animate(
       intro,
       OnCue(
           "Intro",
@@ -83,11 +77,11 @@ Ref<Animator> BuildIntro(kit::Node canvas) {
 void BuildCircle(kit::Node canvas, UITutorial& tutorial) {
   auto circle = kit::Hidden(kit::Picture(canvas, "Circle", {.size = {60, 60}, .sprite = "GuideRing"}));
   kit::Picture(circle, "Ripple", {.sprite = "GuideRipple"});
-  Animate(circle,
-          MakeController(Clip{.length = 0.9f,
+  kit::Animate(circle,
+          Clip{.length = 0.9f,
                               .loop = true,
                               .tracks = {{"Ripple", Channel::Scale, {{0, 1}, {0.9f, 1.6f, Ease::Out}}},
-                                         {"Ripple", Channel::Alpha, {{0, 0.9f}, {0.9f, 0}}}}}));
+                                         {"Ripple", Channel::Alpha, {{0, 0.9f}, {0.9f, 0}}}}});
   tutorial.Circle = circle->Rect();
   tutorial.CircleImg = circle;
 
@@ -103,12 +97,11 @@ Ref<Object> BuildTapArrow(kit::Node canvas) {
   kit::Picture(arrow, "Point", {.at = {0, 42}, .size = {36, 40}, .sprite = "GuideArrow"});
   auto hand = kit::Picture(arrow, "Hand", {.at = {24, -24}, .size = {44, 44}, .sprite = "Icon_Hand"});
   hand->Host()->SetLocalRotation(50);
-  Animate(arrow, MakeController(
-                     Clip{.length = 0.9f,
+  kit::Animate(arrow, Clip{.length = 0.9f,
                           .loop = true,
                           .tracks = {{"Point", Channel::Y, {{0, 12}, {0.45f, 0}, {0.9f, 12}}},
                                      {"Hand", Channel::X, {{0, 9}, {0.45f, 0}, {0.9f, 9}}},
-                                     {"Hand", Channel::Scale, {{0, 1.1f}, {0.45f, 0.9f}, {0.9f, 1.1f}}}}}));
+                                     {"Hand", Channel::Scale, {{0, 1.1f}, {0.45f, 0.9f}, {0.9f, 1.1f}}}}});
   return arrow;
 }
 
