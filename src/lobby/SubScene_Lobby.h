@@ -21,7 +21,7 @@ class Text;
 class FirstIAPWindow;
 class GrowthIAPWindow;
 class LobbyIAP;
-class UIButtonAnimation;
+class UIAnimationEvent;
 class UIAutoCreator;
 class UIAutoUnion;
 class UIBeastCreateSelector;
@@ -157,7 +157,7 @@ class SubScene_Lobby : public SubScene {
   Ref<GrowthIAPWindow> growthIAPWindow;
   Ref<LobbyIAP> lobbyIAP;
   Ref<engine::EventRelay> GSLeaderBoard, GSAchievement;
-  Ref<UIButtonAnimation> GSLeaderBoardEvent, GSAchievementEvent;
+  Ref<UIAnimationEvent> GSLeaderBoardEvent, GSAchievementEvent;
 
   // Windows and lessons
   Ref<UILevelAccountWindow> AccountLevelUp;

@@ -1,6 +1,6 @@
 #include "content/options/Options.h"
 
-#include "core/ui/UIButtonAnimation.h"
+#include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIStringController.h"
 #include "core/ui/UISwitchIconPlatform.h"
 #include "engine/input/ColliderTouch.h"
@@ -8,6 +8,7 @@
 #include "meta/options/UICloudService.h"
 #include "meta/options/UIOptionWindow.h"
 #include "meta/options/UIWindowForCloud.h"
+#include "content/kit/Motion.h"
 
 namespace content {
 namespace {
@@ -160,14 +161,16 @@ Ref<UIWindowForCloud> buildCloudWindow(Ref<Object> parent) {
 }
 
 void serviceButton(Ref<Object> column, const char* name, const char* icon, Ref<engine::EventRelay>& relay,
-                   Ref<UIButtonAnimation>& animation) {
+                   Ref<UIAnimationEvent>& animation) {
   auto button = kit::IconButton(column, name, {.size = {32, 32}, .icon = icon, .round = true});
   auto picture = kit::IconOf(button);
   auto byStore = picture->Host()->Add<UISwitchIconPlatform>();
   byStore->Android = byStore->iOS = picture->Sprite;
   byStore->AdjustSizeAndroid = picture->Rect()->Size().x;
   relay = button->Host()->Add<engine::EventRelay>();
-  animation = button->Host()->Add<UIButtonAnimation>();
+  animation = button->Host()->Add<UIAnimationEvent>();
+  const engine::Clip bounce{.length = 0.22f, .tracks = {{"", engine::Channel::Scale, {{0, 1}, {0.11f, 1.25f}, {0.22f, 1}}}}, .events = {{0.22f, "OnFinishAnimation"}}};
+  animation->Anim = kit::Animate(button, engine::MakeController({{.states = {{.name = "Rest"}, {.name = "Play", .clip = bounce}}}}));
 }
 
 }  // namespace

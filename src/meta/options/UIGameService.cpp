@@ -5,7 +5,7 @@
 #include "core/Localize.h"
 #include "core/PhoneInfo.h"
 #include "core/pages/Scene_World.h"
-#include "core/ui/UIButtonAnimation.h"
+#include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIService.h"
 #include "engine/ui/Pointer.h"
 #include "lobby/LobbyRuler.h"
@@ -21,7 +21,7 @@ void UIGameService::Initialize() {
        [] { App::Instance()->GameService->ShowAchievementUI(); });
 }
 
-void UIGameService::wire(Ref<engine::EventRelay> button, Ref<UIButtonAnimation> animation, Action showView) {
+void UIGameService::wire(Ref<engine::EventRelay> button, Ref<UIAnimationEvent> animation, Action showView) {
   constexpr int kOffline = 50799999;
 
   button->On(engine::Pointer::Down).Add([this](const auto&) {

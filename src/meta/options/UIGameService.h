@@ -8,7 +8,7 @@ namespace engine {
 class EventRelay;
 }
 
-class UIButtonAnimation;
+class UIAnimationEvent;
 
 class UIGameService {
  public:
@@ -25,7 +25,7 @@ class UIGameService {
   void SetDismissNetworkRequest() { RequestNetworkEvent = false; }
 
  private:
-  void wire(Ref<engine::EventRelay> button, Ref<UIButtonAnimation> animation, Action showView);
+  void wire(Ref<engine::EventRelay> button, Ref<UIAnimationEvent> animation, Action showView);
 
   bool wasOnBeast = false;
 };
