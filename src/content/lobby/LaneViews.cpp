@@ -1,10 +1,10 @@
 #include "content/lobby/LaneViews.h"
 
 #include "content/effects/Presets.h"
+#include "content/kit/Motion.h"
 #include "content/lobby/LobbyLayout.h"
 #include "core/Layout.h"
 #include "core/fx/FXDeactiveSelf.h"
-#include "content/kit/Motion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
@@ -50,12 +50,11 @@ Ref<Object> BuildAlert(kit::Node slot) {
   kit::Picture(face, "Sign", {.at = {0, 9}, .size = {24, 24}, .sprite = "Icon_Warning"});
   kit::Label(face, "Caption",
              {.at = {0, -13}, .size = {-10, 22}, .word = kKeepOne, .style = kit::kSmallCaption});
-  kit::Animate(alert,
-          Clip{
-              .length = 1.2f,
-              .tracks = {{"Face", Channel::X, {{0, 0}, {0.06f, -4}, {0.16f, 4}, {0.26f, -3}, {0.36f, 0}}},
-                         {"Face", Channel::Alpha, {{0.9f, 1}, {1.2f, 0}}}},
-              .events = {{1.2f, "Played"}}});
+  kit::Animate(
+      alert, Clip{.length = 1.2f,
+                  .tracks = {{"Face", Channel::X, {{0, 0}, {0.06f, -4}, {0.16f, 4}, {0.26f, -3}, {0.36f, 0}}},
+                             {"Face", Channel::Alpha, {{0.9f, 1}, {1.2f, 0}}}},
+                  .events = {{1.2f, "Played"}}});
   alert->Add<HidesWhenPlayed>();
   return alert;
 }
@@ -68,14 +67,13 @@ void BuildLock(kit::Node pad, Ref<UIBeastLaneSlot> slot) {
       kit::Label(face, "Stage", {.at = {5, -13}, .size = {22, 15}, .text = "0", .style = kit::kSmallCaption});
 
   slot->LockSticker = kit::Animate(
-      sticker, Clip{
-                   .length = 1.1f,
-                   .tracks = {{"Face",
-                               Channel::Rotation,
-                               {{0, 0}, {0.1f, 9}, {0.25f, -9}, {0.4f, 12}, {0.55f, -12}, {0.7f, 0}}},
-                              {"Face", Channel::Scale, {{0.55f, 1}, {0.7f, 0.85f}, {1.1f, 1.8f, Ease::Out}}},
-                              {"Face", Channel::Alpha, {{0.75f, 1}, {1.1f, 0}}}},
-                   .events = {{1.1f, "UnlockAniFinished"}}});
+      sticker, Clip{.length = 1.1f,
+                    .tracks = {{"Face",
+                                Channel::Rotation,
+                                {{0, 0}, {0.1f, 9}, {0.25f, -9}, {0.4f, 12}, {0.55f, -12}, {0.7f, 0}}},
+                               {"Face", Channel::Scale, {{0.55f, 1}, {0.7f, 0.85f}, {1.1f, 1.8f, Ease::Out}}},
+                               {"Face", Channel::Alpha, {{0.75f, 1}, {1.1f, 0}}}},
+                    .events = {{1.1f, "UnlockAniFinished"}}});
   slot->LockSticker->SetEnabled(false);
   sticker->Host()->Add<UILaneSlotUnlockAniEvent>()->Slot = slot;
 
@@ -91,10 +89,9 @@ void BuildLock(kit::Node pad, Ref<UIBeastLaneSlot> slot) {
 Ref<Object> BuildActiveGlow(kit::Node pad) {
   auto active = kit::Well(pad, "Active", {.size = {-7, -7}, .color = kit::kSky});
   kit::Picture(active, "Glow", {.sprite = kit::kGlow});
-  kit::Animate(active,
-          Clip{.length = 1.6f,
-                              .loop = true,
-                              .tracks = {{"Glow", Channel::Alpha, {{0, 0.4f}, {0.8f, 1}, {1.6f, 0.4f}}}}});
+  kit::Animate(active, Clip{.length = 1.6f,
+                            .loop = true,
+                            .tracks = {{"Glow", Channel::Alpha, {{0, 0.4f}, {0.8f, 1}, {1.6f, 0.4f}}}}});
   return active->Host();
 }
 

@@ -1,9 +1,9 @@
 #include "content/effects/Presets.h"
+#include "content/kit/Motion.h"
 #include "content/lobby/LaneViews.h"
 #include "content/lobby/LobbyLayout.h"
 #include "core/Words.h"
 #include "core/fx/FXDeactiveSelf.h"
-#include "content/kit/Motion.h"
 #include "engine/render/Figure.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIMatantMachineWindow.h"
@@ -41,11 +41,12 @@ Ref<Object> BuildFigure(Ref<RectTransform> frame) {
 
   auto figure = Object::Create("Figure", frame->Host());
   Figure::Build("MutantMachine", figure, kMachineOrder);
-  kit::Animate(figure, Clip{.length = 2.4f,
-               .loop = true,
-               .tracks = {{"Mark", Channel::Y, {{0, -0.1f}, {1.2f, 0.15f}, {2.4f, -0.1f}}},
-                          {"Bubbles", Channel::Y, {{0, -0.3f}, {2.4f, 0.3f, Ease::Linear}}},
-                          {"Bubbles", Channel::Alpha, {{0, 0}, {0.5f, 1}, {1.9f, 1}, {2.4f, 0}}}}});
+  kit::Animate(figure,
+               Clip{.length = 2.4f,
+                    .loop = true,
+                    .tracks = {{"Mark", Channel::Y, {{0, -0.1f}, {1.2f, 0.15f}, {2.4f, -0.1f}}},
+                               {"Bubbles", Channel::Y, {{0, -0.3f}, {2.4f, 0.3f, Ease::Linear}}},
+                               {"Bubbles", Channel::Alpha, {{0, 0}, {0.5f, 1}, {1.9f, 1}, {2.4f, 0}}}}});
   frame->Host()->Add<FigureFitter>(figure, kWidth)->OnResized();
   return figure;
 }

@@ -1,5 +1,6 @@
 #include "content/options/Options.h"
 
+#include "content/kit/Motion.h"
 #include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIStringController.h"
 #include "core/ui/UISwitchIconPlatform.h"
@@ -8,7 +9,6 @@
 #include "meta/options/UICloudService.h"
 #include "meta/options/UIOptionWindow.h"
 #include "meta/options/UIWindowForCloud.h"
-#include "content/kit/Motion.h"
 
 namespace content {
 namespace {
@@ -169,8 +169,11 @@ void serviceButton(Ref<Object> column, const char* name, const char* icon, Ref<e
   byStore->AdjustSizeAndroid = picture->Rect()->Size().x;
   relay = button->Host()->Add<engine::EventRelay>();
   animation = button->Host()->Add<UIAnimationEvent>();
-  const engine::Clip bounce{.length = 0.22f, .tracks = {{"", engine::Channel::Scale, {{0, 1}, {0.11f, 1.25f}, {0.22f, 1}}}}, .events = {{0.22f, "OnFinishAnimation"}}};
-  animation->Anim = kit::Animate(button, engine::MakeController({{.states = {{.name = "Rest"}, {.name = "Play", .clip = bounce}}}}));
+  const engine::Clip bounce{.length = 0.22f,
+                            .tracks = {{"", engine::Channel::Scale, {{0, 1}, {0.11f, 1.25f}, {0.22f, 1}}}},
+                            .events = {{0.22f, "OnFinishAnimation"}}};
+  animation->Anim = kit::Animate(
+      button, engine::MakeController({{.states = {{.name = "Rest"}, {.name = "Play", .clip = bounce}}}}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Each lesson has a card that tells, as a little sum in pictures, what its deed is good for.
+#include "content/kit/Motion.h"
 #include "content/tutorial/TutorialViews.h"
 #include "core/App.h"
 #include "core/assets/BeastElements.h"
-#include "content/kit/Motion.h"
 #include "meta/tutorial/UIScenario.h"
 #include "meta/tutorial/UITutorial.h"
 
@@ -57,7 +57,8 @@ void BuildCard(kit::Node canvas, Ref<UITutorial> tutorial, eTutorial episode, st
   for (const Term& term : terms) {
     kit::Picture(row, "Term", {.size = Vec2(term.size), .color = term.color})->Sprite = term.sprite;
   }
-  kit::Animate(card, Clip{.length = 0.35f, .tracks = {{"", Channel::Scale, {{0, 0.3f}, {0.35f, 1, Ease::Back}}}}});
+  kit::Animate(card,
+               Clip{.length = 0.35f, .tracks = {{"", Channel::Scale, {{0, 0.3f}, {0.35f, 1, Ease::Back}}}}});
   place->Add<LessonCard>(tutorial, episode, card->Host());
 }
 
@@ -70,8 +71,8 @@ void BuildLessonCards(kit::Node canvas, Ref<UITutorial> tutorial) {
   card(eTutorial::LearnCreate,
        {Thing("CreatorPicture"), Gives(), Beast(kFirstBeast), Beast(kFirstBeast), Beast(kFirstBeast)});
   // What comes of it is left a surprise.
-  card(eTutorial::LearnUnion,
-       {Beast(kFirstBeast), Sign("Icon_Plus"), Beast(kFirstBeast), Gives(), Beast(kSecondBeast, kBlack.WithAlpha(0.7f))});
+  card(eTutorial::LearnUnion, {Beast(kFirstBeast), Sign("Icon_Plus"), Beast(kFirstBeast), Gives(),
+                               Beast(kSecondBeast, kBlack.WithAlpha(0.7f))});
   card(eTutorial::LearnSlot,
        {Beast(kSecondBeast), Gives(), Thing("LaneSlot"), Gives(), Thing("Icon_Wreck"), Sign("Icon_Gold")});
   card(eTutorial::LearnBeastLevelUp,

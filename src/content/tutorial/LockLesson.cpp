@@ -1,9 +1,9 @@
 // The window that explains locking, with a beast on which to try the hold.
+#include "content/kit/Motion.h"
 #include "content/tutorial/TutorialViews.h"
 #include "core/App.h"
 #include "core/Words.h"
 #include "core/assets/BeastElements.h"
-#include "content/kit/Motion.h"
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
 #include "meta/tutorial/UITutorialLockGauge.h"
@@ -67,7 +67,7 @@ Ref<UITutorialLockGauge> BuildGauge(kit::Node panel) {
                  .clip = {.length = 0.15f, .tracks = {{"Beast", Channel::Scale, {{0, from}, {0.15f, to}}}}}};
   };
   gauge->SelfAnim = GiveStates(root, {squeeze("Rest", 1, 1), squeeze("DragGauge_Touch", 1, 1.2f),
-                                   squeeze("DragGauge_FadeOut", 1.2f, 1)});
+                                      squeeze("DragGauge_FadeOut", 1.2f, 1)});
   return gauge;
 }
 

@@ -1,10 +1,10 @@
 #include "content/tutorial/TutorialViews.h"
 
 #include "content/effects/Presets.h"
+#include "content/kit/Motion.h"
 #include "content/lobby/LobbyLayout.h"
 #include "core/App.h"
 #include "core/Layout.h"
-#include "content/kit/Motion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIBeastCreator.h"
@@ -17,7 +17,8 @@ namespace {
 
 using namespace engine;
 
-// The guides lie over a held beast and under the windows; the curtain hides whatever of the lobby lies in the battle band.
+// The guides lie over a held beast and under the windows; the curtain hides whatever of the lobby lies in the
+// battle band.
 constexpr int kGuideOrder = layout::kLobbyWindowOrder - 5;
 constexpr int kCurtainOrder = kGuideOrder - 6;
 
@@ -77,11 +78,10 @@ Ref<Animator> BuildIntro(kit::Node canvas) {
 void BuildCircle(kit::Node canvas, UITutorial& tutorial) {
   auto circle = kit::Hidden(kit::Picture(canvas, "Circle", {.size = {60, 60}, .sprite = "GuideRing"}));
   kit::Picture(circle, "Ripple", {.sprite = "GuideRipple"});
-  kit::Animate(circle,
-          Clip{.length = 0.9f,
-                              .loop = true,
-                              .tracks = {{"Ripple", Channel::Scale, {{0, 1}, {0.9f, 1.6f, Ease::Out}}},
-                                         {"Ripple", Channel::Alpha, {{0, 0.9f}, {0.9f, 0}}}}});
+  kit::Animate(circle, Clip{.length = 0.9f,
+                            .loop = true,
+                            .tracks = {{"Ripple", Channel::Scale, {{0, 1}, {0.9f, 1.6f, Ease::Out}}},
+                                       {"Ripple", Channel::Alpha, {{0, 0.9f}, {0.9f, 0}}}}});
   tutorial.Circle = circle->Rect();
   tutorial.CircleImg = circle;
 
@@ -98,10 +98,10 @@ Ref<Object> BuildTapArrow(kit::Node canvas) {
   auto hand = kit::Picture(arrow, "Hand", {.at = {24, -24}, .size = {44, 44}, .sprite = "Icon_Hand"});
   hand->Host()->SetLocalRotation(50);
   kit::Animate(arrow, Clip{.length = 0.9f,
-                          .loop = true,
-                          .tracks = {{"Point", Channel::Y, {{0, 12}, {0.45f, 0}, {0.9f, 12}}},
-                                     {"Hand", Channel::X, {{0, 9}, {0.45f, 0}, {0.9f, 9}}},
-                                     {"Hand", Channel::Scale, {{0, 1.1f}, {0.45f, 0.9f}, {0.9f, 1.1f}}}}});
+                           .loop = true,
+                           .tracks = {{"Point", Channel::Y, {{0, 12}, {0.45f, 0}, {0.9f, 12}}},
+                                      {"Hand", Channel::X, {{0, 9}, {0.45f, 0}, {0.9f, 9}}},
+                                      {"Hand", Channel::Scale, {{0, 1.1f}, {0.45f, 0.9f}, {0.9f, 1.1f}}}}});
   return arrow;
 }
 
