@@ -17,6 +17,7 @@
 #include "lobby/SubScene_Lobby.h"
 #include "platform/store/CloudService.h"
 #include "platform/store/GameService.h"
+#include "meta/shop/IAPSystem.h"
 
 using namespace engine;
 
@@ -54,7 +55,7 @@ Ref<App> App::Instance() {
 }
 
 App::App() {
-  // TODO(join IAPSystem): IAPSystem = std::make_shared<Pellowick::Service::IAPSystem>();
+  IAPSystem = std::make_shared<Pellowick::Service::IAPSystem>();
 
   GameService = std::make_shared<Pellowick::Service::GameService>();
 

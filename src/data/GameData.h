@@ -270,7 +270,10 @@ class GameData {
   float GetChanceSumInventItem(const std::vector<eInvent>& except) const;
 
   const QuestValueDB& GetQuestLevelValue(eQuest quest) const;
-  double GetShopMeatGoldCost() const;
+  // The rows of the two meat tables that the next sale goes by.
+  const MeatGoldDB& NextMeatForGold() const;
+  const MeatEggDB& NextMeatForCandy() const;
+  double GetShopMeatGoldCost() const { return NextMeatForGold().Cost; }
   // For the two items on the cooker's plates, or for a dish that takes `baseMinutes` without inventions.
   TimeSpan CookTime() const;
   TimeSpan CookTime(float baseMinutes) const;

@@ -143,8 +143,13 @@ const QuestValueDB& GameData::GetQuestLevelValue(eQuest quest) const {
   return QuestDic.At(quest).Value.At(UserProperty::QuestLevel.At(quest));
 }
 
-double GameData::GetShopMeatGoldCost() const {
-  return MeatGoldDic.At(std::min(UserProperty::BuyGoodsCountMeatGold, MeatGoldDic.Count())).Cost;
+// Both meat tables repeat their last row. The one for gold counts its rows from 1, the one for candy from 0.
+const MeatGoldDB& GameData::NextMeatForGold() const {
+  return MeatGoldDic.At(std::min(UserProperty::BuyGoodsCountMeatGold, MeatGoldDic.Count()));
+}
+
+const MeatEggDB& GameData::NextMeatForCandy() const {
+  return MeatEggDic.At(std::min(UserProperty::BuyGoodsCountMeatEgg, MeatEggDic.Count() - 1));
 }
 
 TimeSpan GameData::CookTime() const { return CookTime(UIEquip::GetBaseCookTimeMin()); }

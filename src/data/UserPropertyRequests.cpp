@@ -116,9 +116,8 @@ bool UserProperty::RequestGetQuestReward(eQuest quest) {
   return true;
 }
 
-// Both meat tables repeat their last row. This one counts its rows from 0, the one for gold from 1.
 bool UserProperty::RequestShopBuyMeatEgg(const std::string&) {
-  const auto& row = GameDB->MeatEggDic.At(std::min(BuyGoodsCountMeatEgg, GameDB->MeatEggDic.Count() - 1));
+  const auto& row = GameDB->NextMeatForCandy();
   if (Candy.Value() < row.Cost) return false;
 
   Meat.Add(row.MeatAmount);
@@ -131,7 +130,7 @@ bool UserProperty::RequestShopBuyMeatGold(const std::string&) {
   const double price = GameDB->GetShopMeatGoldCost();
   if (Gold.Value() < price) return false;
 
-  Meat.Add(GameDB->MeatGoldDic.At(std::min(BuyGoodsCountMeatGold, GameDB->MeatGoldDic.Count())).MeatAmount);
+  Meat.Add(GameDB->NextMeatForGold().MeatAmount);
   Gold.Add(-price);
   BuyGoodsCountMeatGold = engine::SaturatingAdd(BuyGoodsCountMeatGold, 1);
   return true;

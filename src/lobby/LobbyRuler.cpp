@@ -25,6 +25,9 @@
 #include "lobby/upgrades/UILevelInvent.h"
 #include "meta/options/UIGameService.h"
 #include "meta/quests/UIQuest.h"
+#include "meta/shop/UIShopADPart.h"
+#include "meta/shop/UIShopGamePart.h"
+#include "meta/shop/UIShopIAPPart.h"
 
 using engine::Random;
 
@@ -42,7 +45,9 @@ LobbyRuler::LobbyRuler() {
 
   // TODO(join UIBossLibrary): BossLibrary = std::make_shared<UIBossLibrary>();
 
-  // TODO(join UIShopPart): make ShopIAPPart, ShopGamePart and ShopADPart.
+  ShopIAPPart = std::make_shared<UIShopIAPPart>();
+  ShopGamePart = std::make_shared<UIShopGamePart>();
+  ShopADPart = std::make_shared<UIShopADPart>();
 
   GameService = std::make_shared<UIGameService>();
 
@@ -77,7 +82,8 @@ void LobbyRuler::Initialize() {
 
   // TODO(join UIBookBeast): BookBeast->Initialize();
 
-  // TODO(join UIShopPart): ShopGamePart->Initialize(); ShopADPart->Initialize();
+  ShopGamePart->Initialize();
+  ShopADPart->Initialize();
 
   GameService->Initialize();
 

@@ -25,6 +25,7 @@
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
 #include "platform/store/GameService.h"
+#include "meta/shop/UIShopGamePart.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void LobbyRuler::RequestReloadGoldUI() {
   LevelBeast->ReloadInfo();
   LevelBattle->ReloadInfo();
 
-  // TODO(join UIShopGamePart): ShopGamePart->ReloadInfoGold();
+  ShopGamePart->ReloadInfoGold();
 }
 
 void LobbyRuler::RequestReloadCandyUI() {
@@ -171,7 +172,7 @@ void LobbyRuler::RequestReloadCandyUI() {
 
   EquipMaster->ReloadByCandy();
 
-  // TODO(join UIShopGamePart): ShopGamePart->ReloadInfoCandy();
+  ShopGamePart->ReloadInfoCandy();
 }
 
 void LobbyRuler::SetSpiritUIAnimationSpeed() {

@@ -23,21 +23,10 @@ Ref<Object> Overlay(Ref<Object> parent, std::string name, int order, Vec2 size =
 }
 
 Ref<UIBlocker> BuildBlocker(Ref<Object> canvas) {
-  constexpr int kDots = 12;
-
   auto blocker = kit::Picture(canvas, "Blocker", {.color = kit::kInk.WithAlpha(0.35f), .touchable = true})
                      ->Host()
                      ->Add<UIBlocker>();
-  auto spinner = kit::Group(blocker, "Spinner", {.size = {56, 56}});
-  for (int dot = 0; dot < kDots; ++dot) {
-    // The brightest leads, and its tail fades away behind it.
-    const float angle = 2 * kPi * dot / kDots;
-    kit::Picture(spinner, "Dot",
-                 {.at = 22.f * Vec2(std::cos(angle), std::sin(angle)),
-                  .size = {9, 9},
-                  .sprite = kit::kDisc,
-                  .color = kit::kCream.WithAlpha(1 - 0.075f * dot)});
-  }
+  auto spinner = kit::Spinner(blocker);
   blocker->Indicator = spinner->Add<UIBlockerIndicator>();
   blocker->Indicator->Indicator = spinner;
   return kit::Hidden(blocker);

@@ -283,6 +283,9 @@ Ref<engine::ScrollView> ScrollList(Node parent, std::string name, const ListOpti
 // The throbbing "!" on its parent's top right corner. Code shows and hides it.
 Ref<Object> Badge(Node parent, std::string name = "Notice", Vec2 at = {-4, -4});
 
+// A pale ring of dots, for a UIBlockerIndicator to turn.
+Ref<Object> Spinner(Node parent, std::string name = "Spinner");
+
 // The parts of a piece. Each throws when the piece was made without it.
 
 Ref<engine::RectTransform> RectOf(Node piece);

@@ -127,4 +127,20 @@ Ref<UIStringController> WordOf(Ref<engine::Text> label) {
   return label->Host()->GetOrAdd<UIStringController>();
 }
 
+Ref<Object> Spinner(Node parent, std::string name) {
+  constexpr int kDots = 12;
+
+  auto spinner = Group(parent, std::move(name), {.size = {56, 56}});
+  for (int dot = 0; dot < kDots; ++dot) {
+    // The brightest leads, and its tail fades away behind it.
+    const float angle = 2 * engine::kPi * dot / kDots;
+    Picture(spinner, "Dot",
+                 {.at = 22.f * Vec2(std::cos(angle), std::sin(angle)),
+                  .size = {9, 9},
+                  .sprite = kDisc,
+                  .color = kCream.WithAlpha(1 - 0.075f * dot)});
+  }
+  return spinner;
+}
+
 }  // namespace kit

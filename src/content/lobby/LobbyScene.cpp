@@ -13,6 +13,7 @@
 #include "content/tutorial/TutorialViews.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
+#include "content/lobby/Shop.h"
 
 namespace content {
 namespace {
@@ -37,7 +38,10 @@ void BuildScreens(const LobbyStage& stage) {
 
   // TODO(join UIBookBeast): BuildBooks(stage): bookPage and bossPage.
 
-  // TODO(join UIShopPart): BuildShop(stage): the three shop pages, the offer buttons and their windows.
+  BuildGiftPage(stage);
+  BuildPaidPage(stage);
+  BuildMarketPage(stage);
+  BuildOffers(stage);
 
   BuildOptions(stage);
   BuildHelp(stage);

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "core/pages/Scene_World.h"
 #include "platform/store/GameService.h"
+#include "meta/shop/CheckDependedIAP.h"
 
 namespace content {
 
@@ -23,7 +24,7 @@ void BuildWorldScene(Ref<Object> stage) {
   world->GoldSprite = engine::Sprite::Get("Icon_Gold");
   world->CandySprite = engine::Sprite::Get("Icon_Candy");
 
-  // TODO(join CheckDependedIAP): world->IAPChecker = world->Host()->Add<CheckDependedIAP>();
+  world->IAPChecker = world->Host()->Add<CheckDependedIAP>();
 
   world->GameServiceChecker = world->Host()->Add<CheckDependedGameService>();
 }

@@ -24,6 +24,8 @@
 #include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
+#include "meta/shop/CheckDependedIAP.h"
+#include "meta/shop/UIShopPart.h"
 
 using namespace engine;
 
@@ -215,8 +217,7 @@ void WorldPage::onCurtainLifted() {
   app->Sound->Bgm->Change("BGM", 0);
   if (UserProperty::IsOnTutorial()) return;
 
-  // TODO(join CheckDependedIAP): bind->IAPChecker->CheckIAPService([](const std::string& id) {
-  // GameHost::LobbyRuler->ShopIAPPart->ShowIAPSuccess(id); });
+  bind->IAPChecker->CheckIAPService(UIShopPart::ShowIAPSuccess);
 
   GameHost::LobbyRuler->ShowAccountLevelUpWindow();
   GameHost::LobbyRuler->ShowNewBeastWindow();
