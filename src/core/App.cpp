@@ -15,9 +15,9 @@
 #include "engine/Application.h"
 #include "engine/render/TextLayout.h"
 #include "lobby/SubScene_Lobby.h"
+#include "meta/shop/IAPSystem.h"
 #include "platform/store/CloudService.h"
 #include "platform/store/GameService.h"
-#include "meta/shop/IAPSystem.h"
 
 using namespace engine;
 

@@ -24,8 +24,8 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
-#include "platform/store/GameService.h"
 #include "meta/shop/UIShopGamePart.h"
+#include "platform/store/GameService.h"
 
 namespace {
 

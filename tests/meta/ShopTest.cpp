@@ -209,7 +209,8 @@ TEST_F(Paid, APaymentIsGrantedSavedAndAcknowledgedOnceAndACancelledOneIsNot) {
 
 TEST_F(Paid, OneTimePacksLeaveTheListAndTheirHeaderGoesWithTheLast) {
   const std::string pack = "com.tmx.pack.onetime.first.price";
-  Open({"Shop"}, {{"Score_AccountLevel", 19}, {"Property_PurchasedPackage", {pack + "10000", pack + "30000"}}});
+  Open({"Shop"},
+       {{"Score_AccountLevel", 19}, {"Property_PurchasedPackage", {pack + "10000", pack + "30000"}}});
   Play("wait 1.5");
   EXPECT_FALSE(Part().ItemDic.At(pack + "10000")->Host()->ActiveSelf());
   EXPECT_FALSE(Part().ItemDic.At(packs::kTopGrowth)->Host()->ActiveSelf());

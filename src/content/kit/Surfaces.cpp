@@ -135,10 +135,10 @@ Ref<Object> Spinner(Node parent, std::string name) {
     // The brightest leads, and its tail fades away behind it.
     const float angle = 2 * engine::kPi * dot / kDots;
     Picture(spinner, "Dot",
-                 {.at = 22.f * Vec2(std::cos(angle), std::sin(angle)),
-                  .size = {9, 9},
-                  .sprite = kDisc,
-                  .color = kCream.WithAlpha(1 - 0.075f * dot)});
+            {.at = 22.f * Vec2(std::cos(angle), std::sin(angle)),
+             .size = {9, 9},
+             .sprite = kDisc,
+             .color = kCream.WithAlpha(1 - 0.075f * dot)});
   }
   return spinner;
 }

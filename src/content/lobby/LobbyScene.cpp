@@ -7,13 +7,13 @@
 #include "content/lobby/MainMenu.h"
 #include "content/lobby/Pen.h"
 #include "content/lobby/RewardWindows.h"
+#include "content/lobby/Shop.h"
 #include "content/lobby/UpgradePages.h"
 #include "content/lobby/WalletBar.h"
 #include "content/options/Options.h"
 #include "content/tutorial/TutorialViews.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
-#include "content/lobby/Shop.h"
 
 namespace content {
 namespace {

@@ -26,7 +26,8 @@ Ref<UIShopGamePartSpeedItem> SpeedCard(Ref<Object> shelf) {
 
   auto item = kit::Group(shelf, "Sample", {.size = {108, 112}})->Add<UIShopGamePartSpeedItem>();
   auto body = Body(item);
-  item->Name = kit::WordOf(Line(body, "Name", {{0, -12}, {-10, 18}, kit::kTop}, kName, kit::kNoWord, kit::kMiddle));
+  item->Name =
+      kit::WordOf(Line(body, "Name", {{0, -12}, {-10, 18}, kit::kTop}, kName, kit::kNoWord, kit::kMiddle));
   item->Icon = kit::Picture(body, "Icon", {{-24, -47}, {52, 52}, kit::kTop});
   kit::Picture(body, "Clock", {{27, -38}, {18, 18}, kit::kTop, "Icon_Hourglass"});
   item->RemainTime =

@@ -8,10 +8,12 @@
 namespace content {
 namespace {
 
-constexpr int kFirstGift = 50794000, kFirstGiftText = 50794001, kGrowthPacks = 50791000, kWithBeast = 50793004;
+constexpr int kFirstGift = 50794000, kFirstGiftText = 50794001, kGrowthPacks = 50791000,
+              kWithBeast = 50793004;
 
 Ref<engine::Text> Amount(Ref<Object> row, std::string name, std::string_view icon) {
-  auto plate = kit::Picture(row, std::move(name), {.size = {116, 28}, .sprite = kit::kPill, .color = kit::kPlum});
+  auto plate =
+      kit::Picture(row, std::move(name), {.size = {116, 28}, .sprite = kit::kPill, .color = kit::kPlum});
   kit::Picture(plate, "Icon", {{12, 1}, {32, 32}, kit::kLeft, icon});
   return kit::Label(plate, "Amount", {.at = {12, 0}, .size = {-40, 22}, .style = {17, kit::kYellow, 1.8f}});
 }
@@ -21,20 +23,24 @@ Ref<engine::Image> BuildPackWindow(PackWindow& window, int title, int text, std:
   const auto root = window.Host();
   root->Add<engine::ColliderShield>();
   kit::Dimmer(root);
-  auto panel = kit::Panel(root, "Panel", {.size = {290, 316}, .title = title, .close = true, .tone = kit::kOrange});
+  auto panel =
+      kit::Panel(root, "Panel", {.size = {290, 316}, .title = title, .close = true, .tone = kit::kOrange});
   window.closeBtn = kit::CloseOf(panel);
 
   auto stand = kit::Tile(panel, "Stand", {{0, -94}, {-32, 132}, kit::kTop, kit::ColorOf(kit::kPurple)});
   auto backdrop = kit::Group(stand, "Backdrop", {.size = {-6, -6}});
   backdrop->Add<engine::RectMask>();
-  kit::Picture(backdrop, "Rays", {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.6f)});
+  kit::Picture(backdrop, "Rays",
+               {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.6f)});
   kit::Picture(stand, "Pack", {.size = {112, 112}, .sprite = picture});
 
-  window.description = kit::Label(panel, "Text", {{0, -184}, {-32, 38}, kit::kTop, text, "", {14, kit::kInk}});
+  window.description =
+      kit::Label(panel, "Text", {{0, -184}, {-32, 38}, kit::kTop, text, "", {14, kit::kInk}});
   auto amounts = kit::Row(panel, "Amounts", {{0, 90}, {0, 30}, kit::kBottom, 14});
   window.candyNum = Amount(amounts, "Candy", "Icon_Candy");
   window.goldNum = Amount(amounts, "Gold", "Icon_Gold");
-  window.buyBtn = kit::Button(panel, "Buy", {.at = {0, 40}, .size = {150, 46}, .anchor = kit::kBottom, .price = "-"});
+  window.buyBtn =
+      kit::Button(panel, "Buy", {.at = {0, 40}, .size = {150, 46}, .anchor = kit::kBottom, .price = "-"});
   window.price = kit::PriceOf(window.buyBtn);
   return stand;
 }
@@ -56,7 +62,8 @@ void BuildOffers(const LobbyStage& stage) {
   auto column = kit::Column(stage.lobbyView, "Offers", {.spacing = 4, .align = kit::kStart});
   kit::Put(column, lobby_place::kOfferButtons);
   const auto button = [&](const char* name, std::string_view icon) {
-    return kit::IconButton(column, name, {.size = {32, 32}, .icon = icon, .tone = kit::kOrange, .round = true});
+    return kit::IconButton(column, name,
+                           {.size = {32, 32}, .icon = icon, .tone = kit::kOrange, .round = true});
   };
   lobby.lobbyIAP = column->Add<LobbyIAP>();
   lobby.lobbyIAP->firstIAPBtn = button("FirstGiftButton", "Icon_Gift");

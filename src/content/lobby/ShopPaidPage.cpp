@@ -47,8 +47,8 @@ Ref<UIStringController> BuildPack(Ref<engine::Image> body, UIShopIAPPartItem& it
 }
 
 Ref<Object> Ribbon(kit::Node body, std::string name, int word) {
-  auto ribbon =
-      kit::Picture(body, std::move(name), {{-52, -12}, {84, 15}, kit::kTopRight, kit::kPill, kit::ColorOf(kit::kRed)});
+  auto ribbon = kit::Picture(body, std::move(name),
+                             {{-52, -12}, {84, 15}, kit::kTopRight, kit::kPill, kit::ColorOf(kit::kRed)});
   kit::Label(ribbon, "Caption", {.size = {-8, 0}, .word = word, .style = {10, engine::kWhite}});
   return ribbon->Host();
 }
@@ -74,7 +74,8 @@ Ref<UIShopBookTypeElement> CandyLine(kit::Node list) {
   kit::Flex(item);
   auto body = Body(item);
   item->Icon = kit::Picture(body, "Icon", {{36, 0}, {64, 64}, kit::kLeft});
-  BuildAmounts(kit::Column(body, "Amounts", {{-48, -22}, {88, 36}, kit::kTopRight, 0}), *item, 88, {13, kit::kInk});
+  BuildAmounts(kit::Column(body, "Amounts", {{-48, -22}, {88, 36}, kit::kTopRight, 0}), *item, 88,
+               {13, kit::kInk});
   BuildBuyButton(body, *item, {{-50, 21}, {88, 32}, kit::kBottomRight});
   line->ItemSample = item->Host();
   return line;
@@ -134,8 +135,9 @@ void BuildPaidPage(const LobbyStage& stage) {
   kit::Label(closed, "Text", {.at = {0, -28}, .word = kClosed, .style = kit::kHeading});
   guard->ShopClosedMask = kit::Hidden(closed->Host());
 
-  auto waiting = kit::Picture(stage.shopPaidPage, "Waiting",
-                              {.sprite = kit::kRounded, .color = kit::kInk.WithAlpha(0.45f), .touchable = true});
+  auto waiting =
+      kit::Picture(stage.shopPaidPage, "Waiting",
+                   {.sprite = kit::kRounded, .color = kit::kInk.WithAlpha(0.45f), .touchable = true});
   guard->WaitingMask = kit::Hidden(waiting->Host())->Add<UIBlockerIndicator>();
   guard->WaitingMask->Indicator = kit::Spinner(waiting);
 }

@@ -2,8 +2,8 @@
 
 #include "content/kit/Kit.h"
 #include "core/pages/Scene_World.h"
-#include "platform/store/GameService.h"
 #include "meta/shop/CheckDependedIAP.h"
+#include "platform/store/GameService.h"
 
 namespace content {
 

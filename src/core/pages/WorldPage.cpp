@@ -21,11 +21,11 @@
 #include "lobby/equip/UIEquip.h"
 #include "lobby/lanes/UIMutantMachine.h"
 #include "meta/options/UIOptionWindow.h"
+#include "meta/shop/CheckDependedIAP.h"
+#include "meta/shop/UIShopPart.h"
 #include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
-#include "meta/shop/CheckDependedIAP.h"
-#include "meta/shop/UIShopPart.h"
 
 using namespace engine;
 

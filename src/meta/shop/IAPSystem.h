@@ -40,7 +40,8 @@ class IAPSystem {
   const Dictionary<std::string, IAPProduct>& Products() const { return products; }
   // Null when the store's id is none of ours.
   const IAPProduct* FindByStoreId(const std::string& storeId) const;
-  // The store's id for one of the game's. Empty for an unknown one, and for the first gift, which has just one.
+  // The store's id for one of the game's. Empty for an unknown one, and for the first gift, which has just
+  // one.
   static std::string ChangeIAPId(const std::string& productId);
 
   // `onFinish` hears at once whether the store was asked, not whether it was paid. The store tells nobody of

@@ -6,8 +6,10 @@
 #include "engine/storage/Settings.h"
 
 UIChangeInfoByCountry::UIChangeInfoByCountry()
-    : SetList{{eLang::KR, "구매 후 7일이 경과되었거나 우편함에서 상품 수령,\n혹은 사용 시 청약철회가 불가능한 상품입니다.", "상세정보",
-               [] { engine::OpenInBrowser(engine::Settings::Text("addresses/refundPolicy")); }}} {}
+    : SetList{
+          {eLang::KR,
+           "구매 후 7일이 경과되었거나 우편함에서 상품 수령,\n혹은 사용 시 청약철회가 불가능한 상품입니다.",
+           "상세정보", [] { engine::OpenInBrowser(engine::Settings::Text("addresses/refundPolicy")); }}} {}
 
 void UIChangeInfoByCountry::OnStart() {
   const auto set = std::ranges::find(SetList, PhoneInfo::SystemLanguage(), &InfoSet::Lang);

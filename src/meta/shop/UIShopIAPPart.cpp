@@ -73,7 +73,8 @@ void UIShopIAPPart::buildRows() {
   for (const char* id : orderGrowthPack) addRow(id, CopyOf(lobby->ShopIAPGrowthElement));
 
   addHeader(kFirstPacks);
-  for (const auto& id : cheapestFirst(eShopGoods::IAP_Package)) addRow(id, CopyOf(lobby->ShopIAPPackageElement));
+  for (const auto& id : cheapestFirst(eShopGoods::IAP_Package))
+    addRow(id, CopyOf(lobby->ShopIAPPackageElement));
 
   // Two to a line. One that is left over is not sold.
   addHeader(kCandyPacks);

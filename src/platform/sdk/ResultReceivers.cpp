@@ -1,22 +1,22 @@
 #include "platform/sdk/ResultReceivers.h"
 
-#include "engine/base/Log.h"
-#include "platform/sdk/NimbraSdk.h"
 #include "core/App.h"
 #include "core/GameHost.h"
+#include "engine/base/Log.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/shop/IAPSystem.h"
 #include "meta/shop/LobbyIAP.h"
 #include "meta/shop/PackWindows.h"
 #include "meta/shop/UIShopIAPPart.h"
+#include "platform/sdk/NimbraSdk.h"
 
 namespace Nimbra {
 
 bool NimbraSdkPayResult::OnPayResult(bool success, Text productId, Text, Text, Text) {
   if (!success) return false;
   engine::Log::Debug("支付成功：" + productId);
-  
+
   // Before the lobby is up there is no player to grant it to. The store keeps an unacknowledged order.
   if (!GameHost::LobbyRuler || !GameHost::LobbyRuler->IsInitialized) {
     engine::Log::Warning("A payment came before the game was loaded: " + productId);
