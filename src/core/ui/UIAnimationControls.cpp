@@ -6,7 +6,14 @@
 
 using namespace engine;
 
-void UIAnimationEvent::Play() { Anim->Play("Play"); }
+void UIAnimationEvent::Play() {
+  isPlaying = true;
+  Anim->Play("Play");
+}
+
+void UIAnimationEvent::OnFinishAnimation() {
+  if (std::exchange(isPlaying, false)) Call(OnFinish);
+}
 
 void UIAnimationEvent::OnMessage(const Message& message) {
   if (message.name == "OnFinishAnimation") OnFinishAnimation();

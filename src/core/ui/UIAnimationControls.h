@@ -18,9 +18,14 @@ class UIAnimationEvent : public engine::Component {
   Action OnFinish;
 
   void Play();
-  void OnFinishAnimation() { engine::Call(OnFinish); }
+  void OnFinishAnimation();
 
   void OnMessage(const engine::Message& message) override;
+  // Hiding it cuts the animation short, but its owner is still waiting for the end.
+  void OnDisabled() override { OnFinishAnimation(); }
+
+ private:
+  bool isPlaying = false;
 };
 
 // Keeps the animator beside it at real speed, whatever the game's speed is or becomes.
