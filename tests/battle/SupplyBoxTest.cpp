@@ -116,9 +116,9 @@ TEST_F(SupplyBoxTest, HealsTheMeteorAndTheSpeedUpTakeEffect) {
   Watch();
   EXPECT_NEAR(wreck->Stat.HPRate(), 0.27f, 0.1f);
 
-  beast->SetEnabled(true);
   Offer(Make(SpeedUp));
   Watch();
+  beast->SetEnabled(true);
   const auto icon = drive::FindObject("BuffSupplyBoxSpeedUp");
   for (int stage = 0; stage < 5; ++stage) {
     EXPECT_FLOAT_EQ(Clock::TimeScale, 1.4f) << stage;
