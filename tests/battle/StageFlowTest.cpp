@@ -151,7 +151,8 @@ TEST_F(StageFlowTest, AClearWaitsInRealTimeAndRecordsTheStage) {
 }
 
 TEST_F(StageFlowTest, OnlyAClearBeatsAMainBoss) {
-  StartAt(200);
+  // The fireworks wait for a beast to march past them.
+  StartAt(200, {1000340});
   const BossClear* record = UserProperty::GetCurStageBeforeBossClearInfo();
   ChangeStage(Event::CheatClearFail);
   EXPECT_FALSE(record->IsClear);
