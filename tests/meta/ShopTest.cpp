@@ -33,8 +33,11 @@ class Shop : public LobbyPageTest {
   }
   ~Shop() override { engine::Log::Listen({}); }
 
-  int Logged(std::string_view piece) const {
-    return std::ranges::count_if(log, [&](const auto& line) { return line.find(piece) != line.npos; });
+  // How often the store's stand-in was told that.
+  int Told(std::string_view piece) const {
+    return std::ranges::count_if(log, [&](const auto& line) {
+      return line.starts_with("[StandIn]") && line.find(piece) != line.npos;
+    });
   }
 
   // What the game would find if it were killed now.
@@ -44,7 +47,8 @@ class Shop : public LobbyPageTest {
   static std::string PopupText() { return App::Instance()->UI->PopupWindow->Content->GetText(); }
   void ClosePopup() {
     ASSERT_TRUE(ShowsPopup());
-    Play("key Escape\n frames 2");
+    Game().Tap(drive::Locate(App::Instance()->UI->PopupWindow->RButton->Host()));
+    Play("frames 2");
   }
 
  private:
@@ -112,7 +116,8 @@ TEST_F(Gifts, OfTheFailuresOnlySoldOutPaysAndOnlyWhenItsPopupCloses) {
     Part().ADStartTime = App::CurrentTime();
     Part().OnCompleteRewardAD(result);
     EXPECT_EQ(U::Candy.Value(), 0);
-    ClosePopup();
+    ASSERT_TRUE(ShowsPopup());
+    Play("key Escape\n frames 2");
     EXPECT_EQ(U::Candy.Value(), candy);
   }
 }
@@ -187,13 +192,13 @@ TEST_F(Paid, APaymentIsGrantedSavedAndAcknowledgedOnceAndACancelledOneIsNot) {
   TapInList("com.tmx.candy.price5000/Body/Buy");
   Play("tap StandInCard/Canvas/Panel/Buttons/Cancel\n frames 2");
   EXPECT_EQ(U::Candy.Value(), 0);
-  EXPECT_EQ(Logged("[StandIn] Delivered"), 0);
+  EXPECT_EQ(Told("Delivered"), 0);
   EXPECT_FALSE(ShowsPopup());
 
   Buy("com.tmx.candy.price5000");
   EXPECT_EQ(Stored()["Property_Candy"], 4300);
-  EXPECT_EQ(Logged("[StandIn] Delivered"), 1);
-  EXPECT_EQ(Logged(R"("reason":"forty","total_pay_time":1,"first_pay_day":5)"), 1);
+  EXPECT_EQ(Told("Delivered"), 1);
+  EXPECT_EQ(Told(R"("reason":"forty","total_pay_time":1,"first_pay_day":5)"), 1);
   EXPECT_TRUE(U::PurchasedPackages.empty());
 
   // The piece of gear comes after the popup, and is saved too.
@@ -204,7 +209,7 @@ TEST_F(Paid, APaymentIsGrantedSavedAndAcknowledgedOnceAndACancelledOneIsNot) {
 
   U::LoginDays = 9;
   Buy("com.tmx.candy.price2000");
-  EXPECT_EQ(Logged(R"("reason":"twenty","total_pay_time":2,"first_pay_day":5)"), 1);
+  EXPECT_EQ(Told(R"("reason":"twenty","total_pay_time":2,"first_pay_day":5)"), 1);
 }
 
 TEST_F(Paid, OneTimePacksLeaveTheListAndTheirHeaderGoesWithTheLast) {
@@ -234,7 +239,7 @@ TEST_F(Paid, APaymentNeedsNoPageButItNeedsAPlayerAndAKnownProduct) {
   AdManager::Instance()->RequestIAP("com.lumenfold.quillory.nothing");
   Play(kPay);
   EXPECT_EQ(U::IAPTimes, 0);
-  EXPECT_EQ(Logged("[StandIn] Delivered"), 0);
+  EXPECT_EQ(Told("Delivered"), 0);
 
   EXPECT_TRUE(Receive("com.lumenfold.quillory.firstgift.39"));
   EXPECT_EQ(U::Candy.Value(), 10000);
@@ -252,6 +257,25 @@ TEST_F(Paid, TheGoodsComeBackAfterAnOfflineOrInterruptedVisitAndAreListedOnce) {
     EXPECT_EQ(Shows(kFirstRow), isOnline);
   }
   EXPECT_EQ(Part().MarginList.size(), 3u);
+}
+
+TEST_F(Paid, TheCatalogueAgreesWithTheShopTableAndRefusesOtherIds) {
+  Open({});
+  auto& store = *App::Instance()->IAPSystem;
+  ASSERT_EQ(store.Products().Count(), 16);
+  for (const auto& [id, product] : store.Products()) {
+    EXPECT_EQ(store.FindByStoreId(product.newId), &product) << id;
+    EXPECT_EQ(store.ChangeIAPId(id), id == packs::kFirstGift ? "" : product.newId);
+    if (id == packs::kFirstGift) continue;
+    const ShopDB& row = GameHost::GameDB->ShopDic.At(id);
+    EXPECT_EQ(std::tuple(row.CandyCount, row.BonusCount, row.GoldCount, "￥" + std::to_string(row.Price)),
+              std::tuple(product.CandyCount, product.BonusCount, product.GoldCount, product.LocalizedPrice));
+  }
+
+  std::optional<bool> wasRequested;
+  store.BuyProduct("com.tmx.nothing", [&](bool answer) { wasRequested = answer; }, {});
+  EXPECT_EQ(wasRequested, false);
+  EXPECT_FALSE(Shows("StandInCard"));
 }
 
 TEST_F(Paid, TestModeListsItsOwnPrices) {
