@@ -199,6 +199,17 @@ TEST_F(BeastFightTest, TheTeamsAttackBuffIsTheCastersAndEndsThoughTheCasterHasLe
   EXPECT_FALSE(rusher->Host()->GetInChildren<FXCircleMarker>());
 }
 
+TEST_F(BeastFightTest, AWeakerAttackBuffForTheTeamLeavesABeastItsOwn) {
+  constexpr int kThreefold = 1000120, kMildRallier = 1000171;
+
+  Field({kThreefold, kMildRallier});
+  const auto strong = TheBeast(kThreefold), rallier = TheBeast(kMildRallier);
+  Cast(strong);
+  Cast(rallier);
+  EXPECT_FLOAT_EQ(rallier->GetAttackPower(), 1.8f * rallier->Stat.Power());
+  EXPECT_FLOAT_EQ(strong->GetAttackPower(), 3 * strong->Stat.Power());
+}
+
 TEST_F(BeastFightTest, ASecondGoldBuffForTheTeamIsDeclined) {
   Field({kGoldCrab, kGoldCrab});
   const auto first = Team()[0], second = Team()[1];

@@ -7,6 +7,7 @@
 #include "battle/stage/scenery/TimeColorChanger.h"
 #include "battle/stage/scenery/WeatherMixer.h"
 #include "core/App.h"
+#include "data/GameData.h"
 #include "engine/physics/Collider.h"
 #include "support/BattleTest.h"
 
@@ -96,9 +97,23 @@ TEST_F(StageFlowTest, EveryThemeHasAMapAndWrecksForEveryKindOfStage) {
   for (int first = 0; first < 2000; first += 200) {
     for (const int place : {11, 12, 14, 16, 100, 200}) {
       GoTo(first + place);
-      const auto building = Wrecks().at(GameHost::CurStageWreckNum() - 1);
-      EXPECT_THAT(building->Coll2D()->Bounds().Extents().x, testing::AllOf(testing::Gt(1), testing::Lt(12)))
-          << first + place;
+      EXPECT_FALSE(Wrecks().at(GameHost::CurStageWreckNum() - 1)->IsBollard()) << first + place;
+    }
+  }
+}
+
+// A beast stops at a wreck's left edge, and its blow must reach the middle from there.
+TEST_F(StageFlowTest, NothingIsTooWideToBeHit) {
+  constexpr float kScale = 10, kWidestHalf = 11;
+
+  StartAt(1);
+  const GameData& data = *GameHost::GameDB;
+  for (const auto* templates : {&data.WreckDic, &data.BollardDic, &data.BossDic}) {
+    for (const auto& [id, original] : *templates) {
+      const auto collider = original->Get<engine::BoxCollider>();
+      EXPECT_THAT(kScale * (collider->Size.x / 2 - collider->Offset.x),
+                  testing::AllOf(testing::Gt(0), testing::Lt(kWidestHalf)))
+          << id;
     }
   }
 }
@@ -182,6 +197,44 @@ TEST_F(StageFlowTest, WhenTheLastBeastFleesTheTeamFallsBackAStageAndRecovers) {
     EXPECT_GT(beast->Stat.Stamina(), 0);
     EXPECT_EQ(beast->CurrentState(), ePawnState::Battle_Move);
   }
+}
+
+TEST_F(StageFlowTest, AFailureAndTheNextStartAreReported) {
+  static std::vector<std::string> reports;
+  StartAt(8, {1000010});
+  ChangeStage(Event::ForceClear);
+  const double start = Clock::Time();
+  engine::Log::Listen([](engine::Log::Level, std::string_view line) {
+    constexpr std::string_view kPrefix = "[StandIn] ReportEvent ";
+    if (line.starts_with(kPrefix)) reports.emplace_back(line.substr(kPrefix.size()));
+  });
+
+  Play("wait 3");
+  GameHost::damageToBeast(Team()[0], 1e9f);
+  Until("the change", [] { return GameHost::IsStageChanging; });
+  const double seconds = Clock::Time() - start;
+  AwaitCurtain();
+
+  ASSERT_EQ(reports.size(), 2u);
+  const Json time = Json::parse(reports[0])["data"]["time"];
+  EXPECT_NEAR(time.get<double>(), seconds, 0.02);
+  EXPECT_EQ(reports[0], R"({"eventName":"game","data":{"id":9,"is_start":0,"is_exception":0,"iswin":0,"time":)" +
+                            time.dump() + R"(},"level":0})");
+  EXPECT_EQ(reports[1],
+            R"({"eventName":"game","data":{"id":8,"is_start":1,"is_exception":0,"iswin":0,"time":0},"level":0})");
+}
+
+TEST_F(StageFlowTest, ATeamThatIsSpentWhenTheCurtainOpensFallsBack) {
+  StartAt(8, {1000010});
+  GameHost::StageChanger->CheckStageChange(Event::ForceClear);
+  Play("wait 1.5");
+  ASSERT_TRUE(GameHost::IsStageChanging);
+  GameHost::BattleBeastGenerator->ExitTheBattle({.SlotID = 0});
+  GameHost::BattleBeastGenerator->EnterTheBattle(0, std::make_shared<BeastData>(1000020, 500, false, 0), false);
+
+  Play("wait 6");
+  EXPECT_EQ(UserProperty::CurrentStage, 8);
+  EXPECT_TRUE(GameHost::hasAliveBeast());
 }
 
 TEST_F(StageFlowTest, LateEventsAreNotJudgedAgainstTheNextStage) {

@@ -28,8 +28,9 @@ using enum ePawnState;
 
 float Beast::GetAttackPower() const {
   const BattleBuffInfos& team = *GameHost::BattleBuffInfos;
-  if (team.IsOnOffensePowerUpWhole) return Stat.Power() * team.OffensePowerUpWholeRatio;
-  return Stat.Power() * (Skill.IsOn(eSkillType::OffensePowerUp) ? Skill.Attribute.Constant : 1);
+  const float own = Skill.IsOn(eSkillType::OffensePowerUp) ? Skill.Attribute.Constant : 1;
+  // The two buffs do not add up, and a friend's weaker one takes nothing away.
+  return Stat.Power() * (team.IsOnOffensePowerUpWhole ? std::max(own, team.OffensePowerUpWholeRatio) : own);
 }
 
 void Beast::Attack() {

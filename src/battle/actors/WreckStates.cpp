@@ -61,7 +61,7 @@ void WreckStateBattle_Destroying::burstTroops() const {
 
 void WreckStateBattle_Destroying::Doing() {
   if (wreck->PivotTrans->Position().y <= crumbleTargetY) {
-    dropBreakRewards();
+    WreckBreakDropRewards();
     wreck->DebrisObj->SetActive(true);
     wreck->Animator->SetBool("DeathEnd", true);
     wreck->SetCurrentState(ePawnState::Battle_Death);
@@ -74,7 +74,7 @@ void WreckStateBattle_Destroying::Doing() {
   crumbleAccel += dt * 5;
 }
 
-void WreckStateBattle_Destroying::dropBreakRewards() const {
+void WreckStateBattle_Destroying::WreckBreakDropRewards() const {
   constexpr float kMeatFeastChance = 0.1f;
   constexpr int kMeatFeastPieces = 25, kMeatPerPiece = 10;
 

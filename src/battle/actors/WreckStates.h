@@ -40,7 +40,7 @@ class WreckStateBattle_Destroying : public WreckState {
   void explode() const;
   void startSinking();
   void burstTroops() const;
-  void dropBreakRewards() const;
+  void WreckBreakDropRewards() const;
 
   float crumbleSpeed = 0.05f;
   float crumbleAccel = 0.1f;

@@ -35,7 +35,8 @@ void BossStateBattle_Last_Destroying::Doing() {
 }
 
 void BossStateBattle_Last_Death::Enter() {
-  if (HasSeenEnding()) return;
+  // Behind a closing curtain the stage has been lost or left already.
+  if (HasSeenEnding() || GameHost::IsStageChanging) return;
 
   // The ending leaves the stage by a change of its own, which marks no record.
   if (BossClear* record = UserProperty::GetCurStageBeforeBossClearInfo()) record->IsClear = true;

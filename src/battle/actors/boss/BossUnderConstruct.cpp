@@ -11,6 +11,19 @@
 using engine::Random;
 using enum ePawnState;
 
+namespace {
+
+int getRandomSubTroopCreateCount() {
+  constexpr int kFewest = 4, kMost = 7;
+  return Random::Range(kFewest, kMost + 1);
+}
+
+int getRandomFlyTroopID(const std::vector<int>& flyers) {
+  return flyers.at(Random::Range(0, static_cast<int>(flyers.size())));
+}
+
+}  // namespace
+
 void BossUnderConstructB::Initialize() {
   Boss::Initialize();
   InitializeState(Battle_Idle);
@@ -25,16 +38,13 @@ void BossUnderConstructB::InitializeFSMStates() {
 }
 
 void BossUnderConstructB::initSubTroops() {
-  constexpr int kFewest = 4, kMost = 7;
-
   const std::vector<int> flyers = IDFinder::FindCurrentStageTroopIDsByRole(eTroopRole::Fly);
   if (flyers.empty()) return;
 
-  const int count = Random::Range(kFewest, kMost + 1);
+  const int count = getRandomSubTroopCreateCount();
   for (int i = 0; i < count; ++i) {
-    const int id = flyers[Random::Range(0, static_cast<int>(flyers.size()))];
     const int lane = i % BattleLaneHandler::TOTAL_LANE_NUM;
-    const Ref<Troop> troop = Troop::Create(id, lane, GameHost::Bind->Battle->TroopsParent);
+    const Ref<Troop> troop = Troop::Create(getRandomFlyTroopID(flyers), lane, GameHost::Bind->Battle->TroopsParent);
     setSubTroopPos(*troop, lane);
     BossSubTroops.push_back(troop);
   }

@@ -44,6 +44,27 @@ Vec2 strike(Ref<Beast> beast, float power, const std::function<void(Vec2)>& play
   return hitPos;
 }
 
+float sendDamageToTargetWreck(Ref<Wreck> targetWreck, Vec3 hitPos, float damageAmount, float criRatio,
+ bool isSupportFireAttack) {
+  constexpr float kWeakest = 0.875f, kStrongest = 1.0625f;
+
+  float damage =
+      targetWreck->CalculateDamageFromDefensive(damageAmount) * Random::Range(kWeakest, kStrongest);
+  const Ref<UIService> ui = App::Instance()->UI;
+  if (isSupportFireAttack) {
+    ui->ShowSkillDmgPopMsg(damage, hitPos);
+  } else if (criRatio > 0) {
+    damage *= criRatio;
+    ui->ShowCriDmgPopMsg(damage, hitPos);
+  } else {
+    ui->ShowDmgPopMsg(damage, hitPos);
+  }
+
+  TryLootEquipItem(kLootByWreckHit);
+  targetWreck->ReceiveDamage(damage);
+  return damage;
+}
+
 void showHealPopMsg(float amount, Vec2 beastPos) {
   constexpr Vec2 kOverHead{0, 5};
   App::Instance()->UI->ShowHealPopMsg(amount, Vec3(beastPos + kOverHead, 0));
@@ -88,25 +109,8 @@ float SendDamageToWreck(float damageAmount, float criRatio, Vec3 hitPos, bool is
 
 float SendDamageToWreck(Ref<Wreck> targetWreck, Vec3 hitPos, float damageAmount, float criRatio,
                         bool isSupportFireAttack) {
-  constexpr float kWeakest = 0.875f, kStrongest = 1.0625f;
-
   if (!targetWreck || !targetWreck->IsWreckAlive()) return 0;
-
-  float damage =
-      targetWreck->CalculateDamageFromDefensive(damageAmount) * Random::Range(kWeakest, kStrongest);
-  const Ref<UIService> ui = App::Instance()->UI;
-  if (isSupportFireAttack) {
-    ui->ShowSkillDmgPopMsg(damage, hitPos);
-  } else if (criRatio > 0) {
-    damage *= criRatio;
-    ui->ShowCriDmgPopMsg(damage, hitPos);
-  } else {
-    ui->ShowDmgPopMsg(damage, hitPos);
-  }
-
-  TryLootEquipItem(kLootByWreckHit);
-  targetWreck->ReceiveDamage(damage);
-  return damage;
+  return sendDamageToTargetWreck(targetWreck, hitPos, damageAmount, criRatio, isSupportFireAttack);
 }
 
 bool damageToBeast(Ref<Beast> to, float damage) {

@@ -29,7 +29,8 @@ void StageChanger::Initialize() {
 }
 
 void StageChanger::CheckStageChange(eBattleStageState battleStageState, float checkDelayTime) {
-  if (!GameHost::IsStageChanging) StartRoutine(checkStageChange(battleStageState, checkDelayTime));
+  if (GameHost::IsStageChanging || (isEndingDue && battleStageState != eBattleStageState::Ending)) return;
+  StartRoutine(checkStageChange(battleStageState, checkDelayTime));
 }
 
 engine::Routine StageChanger::checkStageChange(eBattleStageState battleStageState, float checkDelayTime) {
@@ -99,7 +100,11 @@ engine::Routine StageChanger::stageChangeWithDelayTime(eStageChangeType type, fl
   const int changesBefore = changeCount;
   onWholeWreckDeathMIC.Say(type);
   // The ending plays first, and then asks for a change of its own.
-  if (type == eStageChangeType::FirstTimeAllStageClear) co_return;
+  if (type == eStageChangeType::FirstTimeAllStageClear) {
+    ++changeCount;
+    isEndingDue = true;
+    co_return;
+  }
 
   if (delay > 0) co_await engine::RealSeconds(delay);
   if (changeCount == changesBefore) GameHost::StageChange(type);
@@ -107,6 +112,7 @@ engine::Routine StageChanger::stageChangeWithDelayTime(eStageChangeType type, fl
 
 void StageChanger::OnStageChangingCurtain(Action finishCurtainClose, Action finishCurtainOpen) {
   ++changeCount;
+  isEndingDue = false;
   StartRoutine(onStageChanging(std::move(finishCurtainClose), std::move(finishCurtainOpen)));
 }
 
@@ -117,6 +123,11 @@ engine::Routine StageChanger::onStageChanging(Action finishCurtainClose, Action 
   co_await curtain->StageOpening();
   finishCurtainOpen();
 
-  // Support fire can flatten a small stage while the curtain is still opening, when nobody listens.
-  if (wreckGenerator->IsAllDeathState()) CheckStageChange(eBattleStageState::WreckDeath);
+  // Nobody listened meanwhile, but support fire may have flattened a small stage, or the player may have
+  // swapped the last fit beast for a spent one.
+  if (wreckGenerator->IsAllDeathState()) {
+    CheckStageChange(eBattleStageState::WreckDeath);
+  } else if (!GameHost::BattleBeastGenerator->GenerateBeasts.empty()) {
+    CheckStageChange(eBattleStageState::BeastEscape);
+  }
 }

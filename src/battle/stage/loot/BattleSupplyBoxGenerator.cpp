@@ -32,9 +32,16 @@ void BattleSupplyBoxGenerator::Initialize() {
 
 void BattleSupplyBoxGenerator::PrepareSupplyBox() {
   calculateCurStageGoldAmount();
-  const auto item = MakeItem(pickItem(GameHost::GameDB->SupplyBoxItemChanceDic));
-  supplyBox->prepareAppear(item,
-                           item->Type() == Ads ? MakeItem(pickItem(getItemChanceWithoutAdsDic())) : nullptr);
+  const auto item = randomChoiceItem();
+  supplyBox->prepareAppear(item, item->Type() == Ads ? subRandomChoiceItem() : nullptr);
+}
+
+BattleSupplyBox::Item BattleSupplyBoxGenerator::randomChoiceItem() const {
+  return MakeItem(pickItem(GameHost::GameDB->SupplyBoxItemChanceDic));
+}
+
+BattleSupplyBox::Item BattleSupplyBoxGenerator::subRandomChoiceItem() const {
+  return MakeItem(pickItem(getItemChanceWithoutAdsDic()));
 }
 
 void BattleSupplyBoxGenerator::calculateCurStageGoldAmount() {

@@ -19,6 +19,9 @@ class BattleSupplyBoxGenerator {
   using Chances = Dictionary<eSupplyBoxType, float>;
 
   void calculateCurStageGoldAmount();
+  BattleSupplyBox::Item randomChoiceItem() const;
+  // What stands in for the advert's candy when there is no network.
+  BattleSupplyBox::Item subRandomChoiceItem() const;
   static eSupplyBoxType pickItem(const Chances& chances);
   static Chances getItemChanceWithoutAdsDic();
 
