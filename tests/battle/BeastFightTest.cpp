@@ -17,7 +17,7 @@
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
-#include "support/PlayTest.h"
+#include "support/BattleTest.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using enum ePawnState;
 constexpr int kBoxer = 1000010, kRusher = 1000011, kHealer = 1000030, kBomber = 1000041, kGoldCrab = 1000051;
 constexpr int kHare = 1000090, kLaser = 1000200, kRallier = 1000251, kRammer = 1000351;
 
-class BeastFightTest : public PlayTest {
+class BeastFightTest : public BattleTest {
  protected:
   // Stage 1 has one building, and here it cannot fall. The beasts know their skills, land no critical hits,
   // and wait to be sent off.
@@ -49,14 +49,11 @@ class BeastFightTest : public PlayTest {
     Building()->Stat.HP = Building()->Stat.MaxHP = 1e30f;
   }
 
-  static std::vector<Ref<Beast>> Team() { return GameHost::BattleBeastGenerator->GenerateBeasts; }
   static Ref<Wreck> Building() { return GameHost::BattleWreckGenerator->GenerateWrecks.at(0); }
   static Ref<Beast> TheBeast(int id) {
     const auto team = Team();
     return *std::ranges::find(team, id, [](Ref<Beast> beast) { return beast->Stat.ID(); });
   }
-
-  void Until(std::string_view what, const std::function<bool()>& done) { Game().WaitUntil(done, 60, what); }
 
   static void SendOff(Ref<Beast> beast, float skillChance) {
     beast->Skill.Attribute.ActChance = skillChance;
@@ -74,12 +71,6 @@ class BeastFightTest : public PlayTest {
   void Cast(Ref<Beast> beast) {
     BeginSkill(beast);
     Until("the skill's contact", [=] { return !beast->OnShootSkill; });
-  }
-
-  void ChangeStage() {
-    GameHost::StageChanger->CheckStageChange(eBattleStageState::ForceClear);
-    Until("the curtain", [] { return GameHost::IsStageChanging; });
-    Until("the next stage", [] { return !GameHost::IsStageChanging; });
   }
 };
 
@@ -193,7 +184,7 @@ TEST_F(BeastFightTest, TheTeamsAttackBuffIsTheCastersAndEndsThoughTheCasterHasLe
   EXPECT_TRUE(rusher->Host()->GetInChildren<FXCircleMarker>());
 
   GameHost::BattleBeastGenerator->ExitTheBattle({.SlotID = 0});
-  ChangeStage();
+  ChangeStage(eBattleStageState::ForceClear);
   EXPECT_FLOAT_EQ(rusher->GetAttackPower(), rusher->Stat.Power());
   EXPECT_FLOAT_EQ(rusher->Host()->LocalScale().x, 11.5f);
   EXPECT_FALSE(rusher->Host()->GetInChildren<FXCircleMarker>());
@@ -227,7 +218,7 @@ TEST_F(BeastFightTest, ASkillThatIsCutShortFiresAgainOnTheNextStage) {
   healer->ReciveDamage(healer->Stat.Stamina());
   BeginSkill(boxer);
   boxer->Animator->Speed = 0.01f;
-  ChangeStage();
+  ChangeStage(eBattleStageState::ForceClear);
   boxer->Animator->Speed = 1;
 
   for (const auto& beast : Team()) {
@@ -277,7 +268,7 @@ TEST_F(BeastFightTest, ASpeedUpShortensTheWaitUntilTheStageChanges) {
   Until("a swing", [=] { return hare->CurrentState() == Battle_Attack; });
   EXPECT_EQ(hare->Animator->Speed, 2.5f);
 
-  ChangeStage();
+  ChangeStage(eBattleStageState::ForceClear);
   EXPECT_EQ(hare->AttackSpeedUpWaitTime(), wait);
   EXPECT_EQ(hare->Animator->Speed, 1);
 }

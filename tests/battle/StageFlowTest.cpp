@@ -218,10 +218,12 @@ TEST_F(StageFlowTest, AFailureAndTheNextStartAreReported) {
   ASSERT_EQ(reports.size(), 2u);
   const Json time = Json::parse(reports[0])["data"]["time"];
   EXPECT_NEAR(time.get<double>(), seconds, 0.02);
-  EXPECT_EQ(reports[0], R"({"eventName":"game","data":{"id":9,"is_start":0,"is_exception":0,"iswin":0,"time":)" +
-                            time.dump() + R"(},"level":0})");
-  EXPECT_EQ(reports[1],
-            R"({"eventName":"game","data":{"id":8,"is_start":1,"is_exception":0,"iswin":0,"time":0},"level":0})");
+  EXPECT_EQ(reports[0],
+            R"({"eventName":"game","data":{"id":9,"is_start":0,"is_exception":0,"iswin":0,"time":)" +
+                time.dump() + R"(},"level":0})");
+  EXPECT_EQ(
+      reports[1],
+      R"({"eventName":"game","data":{"id":8,"is_start":1,"is_exception":0,"iswin":0,"time":0},"level":0})");
 }
 
 TEST_F(StageFlowTest, ATeamThatIsSpentWhenTheCurtainOpensFallsBack) {
@@ -230,7 +232,8 @@ TEST_F(StageFlowTest, ATeamThatIsSpentWhenTheCurtainOpensFallsBack) {
   Play("wait 1.5");
   ASSERT_TRUE(GameHost::IsStageChanging);
   GameHost::BattleBeastGenerator->ExitTheBattle({.SlotID = 0});
-  GameHost::BattleBeastGenerator->EnterTheBattle(0, std::make_shared<BeastData>(1000020, 500, false, 0), false);
+  GameHost::BattleBeastGenerator->EnterTheBattle(0, std::make_shared<BeastData>(1000020, 500, false, 0),
+                                                 false);
 
   Play("wait 6");
   EXPECT_EQ(UserProperty::CurrentStage, 8);

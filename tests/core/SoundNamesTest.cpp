@@ -23,7 +23,8 @@ std::vector<std::string> NamesIn(const std::string& statement) {
   for (std::sregex_iterator found(statement.begin(), statement.end(), text), end; found != end; ++found) {
     const std::string stem = found->str(1);
     if (isDrawn) {
-      for (int i = std::stoi(range[1]); i < std::stoi(range[2]); ++i) names.push_back(stem + std::to_string(i));
+      for (int i = std::stoi(range[1]); i < std::stoi(range[2]); ++i)
+        names.push_back(stem + std::to_string(i));
     } else {
       names.push_back((*found)[2].matched ? stem + "1" : stem);
     }
@@ -56,7 +57,9 @@ TEST_F(BattleSoundNames, ThoseInTablesAllExist) {
   StartAt(1);
   const BeastSound& voices = *GameHost::BeastSound;
   std::vector<std::string> names;
-  const auto add = [&](const std::vector<std::string>& more) { std::ranges::copy(more, std::back_inserter(names)); };
+  const auto add = [&](const std::vector<std::string>& more) {
+    std::ranges::copy(more, std::back_inserter(names));
+  };
 
   for (const int id : GameHost::GameDB->BeastDic.Keys()) {
     add(voices.GetNormalAttackHitSFXName(id));
@@ -75,7 +78,8 @@ TEST_F(BattleSoundNames, ThoseInTablesAllExist) {
     if (const ProjectileRes* res = (*GameHost::ProjectileResFactory)[type]) add(res->SoundFileNames);
   }
   for (const int boss : {4108301, 4109301, 4100301}) {
-    for (const auto& [index, skill] : BossSkillDataManager::Instance().GetSkillDataSet(boss)) add({skill.SFX});
+    for (const auto& [index, skill] : BossSkillDataManager::Instance().GetSkillDataSet(boss))
+      add({skill.SFX});
   }
   for (int take = 1; take <= 4; ++take) {
     add({fmt::format("Battle_Troop_Shoot{}", take), fmt::format("Battle_TroopB_Shoot{}", take)});

@@ -44,7 +44,8 @@ void BossUnderConstructB::initSubTroops() {
   const int count = getRandomSubTroopCreateCount();
   for (int i = 0; i < count; ++i) {
     const int lane = i % BattleLaneHandler::TOTAL_LANE_NUM;
-    const Ref<Troop> troop = Troop::Create(getRandomFlyTroopID(flyers), lane, GameHost::Bind->Battle->TroopsParent);
+    const Ref<Troop> troop =
+        Troop::Create(getRandomFlyTroopID(flyers), lane, GameHost::Bind->Battle->TroopsParent);
     setSubTroopPos(*troop, lane);
     BossSubTroops.push_back(troop);
   }

@@ -2,15 +2,13 @@
 
 #include "battle/actors/Beast.h"
 #include "battle/stage/ProjectileAttr.h"
-#include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/projectile/RangeCreator.h"
+#include "battle/stage/projectile/ShotTools.h"
 #include "core/GameHost.h"
 
 using enum eBehaviorState;
 
 namespace {
-
-float MiddleLaneY() { return (*GameHost::BattleLaneHandler)[2].y; }
 
 // Of such a target only the x counts.
 Vec3 Ahead(const Beast& beast, float distance) { return {beast.Position().x + distance, 0, 0}; }
@@ -44,14 +42,15 @@ void BeastSkillState_SwordFlapping::EnterAction() {
 }
 
 void WhirlPattern::goOff(Vec3 contact) {
-  shootProjectile(getProjectileAttr(targetPoint(contact)), {contact.x, MiddleLaneY(), contact.z});
+  shootProjectile(getProjectileAttr(targetPoint(contact)),
+                  {contact.x, shot::LaneHeight(shot::kMiddleLane), contact.z});
 }
 
 void WavePattern::goOff(Vec3 /*contact*/) {
   const auto attr = getProjectileAttr(Vec3(0));
   attr->TargetPosition = Ahead(*owner, attr->MoveDist);
   const Vec3 at = owner->Position();
-  shootProjectile(attr, {at.x + 2, MiddleLaneY(), at.z});
+  shootProjectile(attr, {at.x + 2, shot::LaneHeight(shot::kMiddleLane), at.z});
 }
 
 void BeastSkillState_ThrowRock::goOff(Vec3 contact) {

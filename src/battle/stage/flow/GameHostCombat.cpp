@@ -45,7 +45,7 @@ Vec2 strike(Ref<Beast> beast, float power, const std::function<void(Vec2)>& play
 }
 
 float sendDamageToTargetWreck(Ref<Wreck> targetWreck, Vec3 hitPos, float damageAmount, float criRatio,
- bool isSupportFireAttack) {
+                              bool isSupportFireAttack) {
   constexpr float kWeakest = 0.875f, kStrongest = 1.0625f;
 
   float damage =

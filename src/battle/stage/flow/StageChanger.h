@@ -36,7 +36,7 @@ class StageChanger : public engine::Component {
   Broadcaster<eStageChangeType>::MIC onWholeWreckDeathMIC;
   // How many changes have begun, by which a waiting event notices that it has been overtaken.
   int changeCount = 0;
-  // From the last boss's first death on, only the ending may leave the stage. It hides the battle, which would
-  // stop any other change half way, for good.
+  // From the last boss's first death on, only the ending may leave the stage. It hides the battle, which
+  // would stop any other change half way, for good.
   bool isEndingDue = false;
 };

@@ -8,6 +8,7 @@
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/projectile/ProjectilePool.h"
+#include "battle/stage/projectile/ShotTools.h"
 #include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/pages/Scene_World.h"
@@ -25,10 +26,6 @@ namespace {
 
 // How far outside the view a unit comes and goes.
 constexpr float kOffScreen = 3;
-
-std::vector<Ref<Beast>> BeastsIn(RangeXInfo range) {
-  return GameHost::BattleBeastGenerator->Finder->FindBeastsInRange(range.StartX, range.EndX);
-}
 
 class UnitState : public FSMState {
  public:
@@ -264,8 +261,8 @@ void SupportFireFlyHealer::InitializeFSMStates() {
 void SupportFireFlyHealer::FaceBeasts() {
   constexpr float kLookAhead = 10;
 
-  const bool isAhead = !BeastsIn(RangeTo(Right, kLookAhead)).empty();
-  const bool isBehind = !BeastsIn(RangeTo(Left, healShootRange)).empty();
+  const bool isAhead = !shot::FindBeasts(RangeTo(Right, kLookAhead)).empty();
+  const bool isBehind = !shot::FindBeasts(RangeTo(Left, healShootRange)).empty();
   SetFaceDir(isAhead && (!isBehind || Random::Value() > 0.5f) ? Right : Left);
 }
 
@@ -280,7 +277,7 @@ void SupportFireFlyHealer::ExecuteAct() {
 }
 
 float SupportFireFlyHealer::pickTargetX() const {
-  const auto beasts = BeastsIn(RangeTo(FaceDir(), healShootRange));
+  const auto beasts = shot::FindBeasts(RangeTo(FaceDir(), healShootRange));
   if (beasts.empty()) return Position().x + (FaceDir() == Right ? 3 : -Random::Range(3.f, 6.f));
 
   const float x = beasts[Random::Range(0, static_cast<int>(beasts.size()))]->Position().x;
