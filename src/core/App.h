@@ -127,6 +127,8 @@ class App : public engine::Component {
   static engine::Wait WhilePaused() {
     return engine::WaitUntil([app = Instance()] { return !app->IsPaused(); });
   }
+  // This frame's real time, or 0 in a pause.
+  static float UnpausedDelta() { return Instance()->IsPaused() ? 0 : engine::Clock::RealDelta(); }
   void RequestPauseGame();
   void RequestResumeGame();
   // Restores the game's speed unless a request is outstanding.

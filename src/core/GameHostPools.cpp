@@ -25,8 +25,6 @@ Ref<ProjectilePool> troop_MissileProjectilePool, troop_MissileProjectileBySpaceP
 template <class Pool, class Item>
 void MakePool(Ref<Pool>& pool, const char* name, Ref<Item> original, int firstCount, int growthCount) {
   pool = SceneObjectCreator::MakeEmptySceneObject(name, Bind->Battle->FXPoolParent, Vec3(0))->Add<Pool>();
-  // TODO(join FXElements): drop this test once the catalogue has every template.
-  if (!original) return;
   pool->Initialize(original, firstCount, growthCount);
 }
 

@@ -121,7 +121,7 @@ void GameData::SetGameSpeedBuff(bool forceSetup) {
 
   GameSpeedBuffRatioCached = ratio;
   engine::Clock::TimeScale = ratio / 10.f;
-  if (GameHost::LobbyRuler) GameHost::LobbyRuler->SetSpiritUIAnimationSpeed();
+  GameHost::LobbyRuler->SetSpiritUIAnimationSpeed();
 }
 
 // The speed itself changes when the next stage's beasts spawn.

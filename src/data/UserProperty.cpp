@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/App.h"
 #include "core/GameHost.h"
 #include "data/GameData.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Math.h"
 
 using engine::EnumValues;
@@ -93,6 +93,4 @@ void UserProperty::AddBeastStackForTime(TimeSpan duration) {
 }
 
 // A clock that was set back makes the time away negative, and takes beasts from the stack.
-void UserProperty::AddBeastStackForSleepTime() {
-  AddBeastStackForTime(engine::Clock::UtcNow() - LastSavedTime);
-}
+void UserProperty::AddBeastStackForSleepTime() { AddBeastStackForTime(App::LeaveTime()); }

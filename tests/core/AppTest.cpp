@@ -167,6 +167,19 @@ TEST_F(AppTest, TimeAwayBeyondFiveMinutesPaysGoldOnceAndFillsTheCreator) {
   Play("tap Buttons/Right\n away 3900\n see Welcome back!");
 }
 
+// The battle runs behind the curtain, and any save of its own would forget the time away.
+TEST_F(AppTest, TimeAwayBetweenTwoRunsIsPaidWhenTheCurtainLifts) {
+  Play("until StartButton");
+  UserProperty::Tutorial = 2000;
+  UserProperty::CreatorStack = 0;
+  UserProperty::LastSavedTime = App::CurrentTime() - TimeSpan::FromMinutes(65);
+
+  Play("world\n see Welcome back!");
+  // 50 to start with, and a twentieth of 50 a minute for an hour.
+  EXPECT_EQ(UserProperty::Gold.Value(), 200);
+  EXPECT_EQ(UserProperty::CreatorStack, GameHost::GameDB->CreatorMaxStack());
+}
+
 TEST_F(AppTest, TheTutorialIsNeitherSavedNorPaidForTimeAway) {
   Play("world");
   const auto savedAt = UserProperty::LastSavedTime;

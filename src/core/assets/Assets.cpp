@@ -17,7 +17,7 @@ struct Entry {
   std::shared_ptr<Asset> asset;
 };
 
-Dictionary<std::string, Entry>& AllAssets() {
+Dictionary<std::string, Entry>& allAssets() {
   static Dictionary<std::string, Entry> all;
   return all;
 }
@@ -41,18 +41,18 @@ class Listening {
 }  // namespace
 
 void Assets::add(const std::string& name, std::function<std::shared_ptr<Asset>()> make) {
-  if (!AllAssets().Contains(name)) AllAssets().Add(name, {std::move(make)});
+  if (!allAssets().Contains(name)) allAssets().Add(name, {std::move(make)});
 }
 
 Asset& Assets::get(const std::string& name) {
-  Entry& entry = AllAssets().At(name);
+  Entry& entry = allAssets().At(name);
   if (!entry.asset) entry.asset = entry.make();
   return *entry.asset;
 }
 
 const AudioClip* Assets::GetMusic(const std::string& name) {
   if (const AudioClip* clip = AudioClip::Find(name)) return clip;
-  if (AllAssets().Contains(name) || Sprite::Find(name)) return nullptr;
+  if (allAssets().Contains(name) || Sprite::Find(name)) return nullptr;
   throw std::out_of_range("Missing asset " + name);
 }
 
@@ -65,11 +65,11 @@ Dictionary<eTable, std::string> Assets::GetAllTables() {
 }
 
 const TextAsset* Assets::GetBuildInfo() {
-  return AllAssets().Contains("BuildInfo") ? GetElement<TextAsset>("BuildInfo") : nullptr;
+  return allAssets().Contains("BuildInfo") ? GetElement<TextAsset>("BuildInfo") : nullptr;
 }
 
 Ref<Object> Assets::GetObject(const std::string& path) {
-  const auto* asset = AllAssets().Contains(path) ? GetElement<TemplateAsset>(path) : nullptr;
+  const auto* asset = allAssets().Contains(path) ? GetElement<TemplateAsset>(path) : nullptr;
   return asset ? asset->Template : nullptr;
 }
 

@@ -8,14 +8,6 @@
 
 using namespace engine;
 
-namespace {
-
-Wait Unpaused() {
-  return WaitUntil([] { return !App::Instance()->IsPaused(); });
-}
-
-}  // namespace
-
 void WalletCounters::Follow(Ref<Text> gold, Ref<Text> candy, Ref<Text> meat) {
   auto follow = [this](auto& counter, Ref<Text> text, auto& wallet, Routine (WalletCounters::*event)()) {
     counter.text = text;
@@ -54,7 +46,7 @@ Routine WalletCounters::roll(Counter<int64_t>* counter, const PropertyIO* wallet
     speed += Clock::RealDelta() * acceleration;
     const double step = RoundHalfEven(gap() * Clamp01(Clock::RealDelta() * speed));
     show(*counter, SaturatingAdd(counter->shown, Saturate<int64_t>(step)));
-    co_await Unpaused();
+    co_await App::WhilePaused();
   }
   show(*counter, wallet->Value());
 }
@@ -70,7 +62,7 @@ Routine WalletCounters::GoldTextEvent() {
     const double next = cachedGold.shown + RoundHalfEven(step);
     if (next == cachedGold.shown) break;  // too fine a step for so large a fortune
     show(cachedGold, next);
-    co_await Unpaused();
+    co_await App::WhilePaused();
   }
   show(cachedGold, UserProperty::Gold.Value());
 }

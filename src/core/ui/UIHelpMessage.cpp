@@ -14,9 +14,6 @@ namespace {
 constexpr int kBannerLevel = 3;
 constexpr int kInventionLevel = 30;
 
-// The banner stands still while the game does.
-float bannerStep() { return App::Instance()->IsPaused() ? 0 : Clock::RealDelta(); }
-
 }  // namespace
 
 void UIHelpMessage::addTips(int first, int count) {
@@ -72,15 +69,15 @@ Routine UIHelpMessageBanner::runBanner() {
     SentenceGuide->SetPosition(StartGuide->Position());
     co_await WaitUntil([] { return App::Instance()->CurrentScene == eScene::World; });
 
-    for (; ParentImg->Color.a < kAlpha; ParentImg->Color.a += kFadeInSpeed * bannerStep())
+    for (; ParentImg->Color.a < kAlpha; ParentImg->Color.a += kFadeInSpeed * App::UnpausedDelta())
       co_await NextFrame();
     while (SentenceEndGuide->Position().x >= EndGuide->Position().x) {
       co_await NextFrame();
-      SentenceGuide->Translate({-kScrollSpeed * bannerStep(), 0, 0});
+      SentenceGuide->Translate({-kScrollSpeed * App::UnpausedDelta(), 0, 0});
     }
     while (ParentImg->Color.a > 0) {
       co_await NextFrame();
-      ParentImg->Color.a = std::max(ParentImg->Color.a - kFadeOutSpeed * bannerStep(), 0.f);
+      ParentImg->Color.a = std::max(ParentImg->Color.a - kFadeOutSpeed * App::UnpausedDelta(), 0.f);
     }
 
     co_await RealSeconds(1.5f + 9 * Random::Value());

@@ -13,9 +13,6 @@ namespace {
 constexpr float kLetterHeight = 1.9f;
 constexpr float kOutlineShare = 0.12f;
 
-// This frame's real time, unless the game is paused.
-float UnpausedDelta() { return App::Instance()->IsPaused() ? 0 : Clock::RealDelta(); }
-
 }  // namespace
 
 const std::string& UIPopupMsgElement::Text() const { return PopText->Text; }
@@ -50,12 +47,12 @@ Routine UIPopupMsgElement::popSize() {
 
   const Vec3 rest = Host()->LocalScale();
   for (float elapsed = 0; elapsed < kGrowTime;) {
-    elapsed += UnpausedDelta();
+    elapsed += App::UnpausedDelta();
     Host()->SetLocalScale(rest + std::min(kMaxGrowth, elapsed * kGrowSpeed));
     co_await NextFrame();
   }
   for (float elapsed = 0; elapsed < kSettleTime;) {
-    if (const float delta = UnpausedDelta(); delta > 0) {
+    if (const float delta = App::UnpausedDelta(); delta > 0) {
       Host()->SetLocalScale(Lerp(Host()->LocalScale(), rest, elapsed / kSettleTime));
       elapsed += delta;
     }
@@ -63,7 +60,7 @@ Routine UIPopupMsgElement::popSize() {
   }
   Host()->SetLocalScale(rest);
   for (float elapsed = 0; elapsed < kHoldTime;) {
-    elapsed += UnpausedDelta();
+    elapsed += App::UnpausedDelta();
     co_await NextFrame();
   }
 }
@@ -73,7 +70,7 @@ Routine UIPopupMsgElement::move(ePopMsgMoveType moveType) {
   const Vec3 direction(0, stands ? 0 : moveType == ePopMsgMoveType::Up ? 1 : -1, 0);
 
   for (float elapsed = 0; elapsed < LifeTime;) {
-    const float delta = stands ? Clock::RealDelta() : UnpausedDelta();
+    const float delta = stands ? Clock::RealDelta() : App::UnpausedDelta();
     elapsed += delta;
     Host()->SetLocalPosition(Host()->LocalPosition() + direction * MoveSpeed * delta);
     co_await NextFrame();

@@ -39,7 +39,7 @@ Routine UISplashElement::rise() {
 
   for (Vec3 position = Host()->LocalPosition(); position.y < targetHeight;) {
     co_await NextFrame();
-    co_await WaitUntil([] { return !App::Instance()->IsPaused(); });
+    co_await App::WhilePaused();
     position.y = std::min(targetHeight, position.y + kSpeed * Clock::RealDelta());
     Host()->SetLocalPosition(position);
   }

@@ -1,6 +1,7 @@
 #include "core/ui/UITabMenu.h"
 
 #include "core/App.h"
+#include "core/Layout.h"
 #include "core/PhoneInfo.h"
 #include "engine/ui/Ui.h"
 #include "platform/AdManager.h"
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr int kPaidTab = 1;
-constexpr UITabMenu::CameraPlane kWholeLobby{.NearPlane = 0.3f, .FarPlane = 50};
+constexpr UITabMenu::CameraPlane kWholeLobby{.NearPlane = layout::kNearClip, .FarPlane = layout::kFarClip};
 
 bool SellsForMoney() {
   return AdManager::Instance()->config.EnableIOSIAP && AppConfig::CHANNEL() == AppChannel::WeChat_NSDK;

@@ -6,6 +6,8 @@
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "data/save/SchemaVersion.h"
+#include "lobby/equip/EquipPlace.h"
+#include "meta/tutorial/eTutorial.h"
 
 namespace {
 
@@ -14,8 +16,6 @@ using enum eDataKey;
 
 // The rules that a loaded value must meet. They cover what indexes a table and is not repaired afterwards,
 // and no more: a rule that the game itself can break would cost somebody a good save.
-
-constexpr int kLaneSlots = 5;
 
 const GameData& Tables() { return *GameHost::GameDB; }
 
@@ -34,7 +34,7 @@ auto EachEntry(auto isSound) {
 bool IsBeastID(int id) { return Tables().BeastDic.Contains(id); }
 bool IsBeast(const BeastDataPtr& beast) { return IsBeastID(beast->ID); }
 bool IsLaneEntry(int slot, const BeastDataPtr& beast) {
-  return Between(0, kLaneSlots - 1)(slot) && IsBeast(beast);
+  return Tables().LaneSlotUnlockStageDic.Contains(slot) && IsBeast(beast);
 }
 bool IsKnownEntry(int id, bool isKnown) { return !isKnown || IsBeastID(id); }
 bool IsBeastLevel(int id, int level) {
@@ -47,15 +47,14 @@ bool IsInvention(eInvent type, const UserInventData& invention) {
   return Tables().InventionDic.At(type).Value.Contains(invention.Level);
 }
 
-bool IsEpisode(int episode) {
-  constexpr int kEpisodes[] = {-1, 100, 200, 400, 500, 600, 700, 800, 2000};
-  return std::ranges::count(kEpisodes, episode) > 0;
-}
+bool IsEpisode(int episode) { return engine::IsDefined(static_cast<eTutorial>(episode)); }
 
 bool IsEquipment(const EquipDataPtr& item) {
+  using namespace equip_place;
   const int place = item->Place;
-  const bool isPlace = Between(1, EquipData::kInventorySlots)(place) || Between(101, 110)(place) ||
-                       place == 444 || Between(800, 802)(place) || place == 999;
+  const bool isPlace = Between(kFirstInventory, EquipData::kInventorySlots)(place) ||
+                       Between(kFirstSet, kLastSet)(place) || Between(kCooked, kPlateB)(place) ||
+                       place == kTrash || place == kEmergency;
   return isPlace && item->Level >= 0;
 }
 

@@ -13,8 +13,10 @@ namespace {
 
 // Where the save's key and vector lie in the key store. Moving them makes every save unreadable.
 constexpr struct {
-  std::string_view key, vector;
-} kSlotAddress{"2C", "35"};
+  struct {
+    std::string_view key = "2C", vector = "35";
+  } Slot;
+} addressDic;
 
 bool LooksLikeJson(const std::string& text) {
   return (text.starts_with('{') || text.starts_with('[')) && (text.ends_with('}') || text.ends_with(']'));
@@ -49,13 +51,13 @@ bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
 std::string Encipher(const Json& saveObject) {
   std::string text;
   Serialise(saveObject, 0, text);
-  return Encrypt::EncodeEncryptPKCS7Padding(text, kSlotAddress.key, kSlotAddress.vector)
+  return Encrypt::EncodeEncryptPKCS7Padding(text, addressDic.Slot.key, addressDic.Slot.vector)
       .at(Encryption::ENCODEKEY::Content);
 }
 
 std::optional<std::string> getDecryptData(const std::string& encStr) {
   try {
-    auto plain = Encrypt::DecryptAESPKCS7Padding(encStr, kSlotAddress.key, kSlotAddress.vector);
+    auto plain = Encrypt::DecryptAESPKCS7Padding(encStr, addressDic.Slot.key, addressDic.Slot.vector);
     if (LooksLikeJson(plain)) return plain;
   } catch (const std::exception&) {
     // It may never have been enciphered.

@@ -92,7 +92,7 @@ Routine UIBeastLaneSlot::ActionIndicatorEntry() {
   constexpr float kSpeed = 4.5f, kRest = 0.1f;
   constexpr int kSweeps = 2;
 
-  const auto step = [] { return App::Instance()->IsPaused() ? 0 : kSpeed * Clock::RealDelta(); };
+  const auto step = [] { return kSpeed * App::UnpausedDelta(); };
   BeastEnterIndicator->Host()->SetActive(true);
   for (int sweep = 0; sweep < kSweeps; ++sweep) {
     BeastEnterIndicator->Image->Fill = Image::FillMethod::FromBottom;

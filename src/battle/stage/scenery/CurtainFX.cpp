@@ -3,20 +3,12 @@
 #include "core/App.h"
 #include "engine/render/Renderer.h"
 
-namespace {
-
-engine::Wait WhilePaused() {
-  return engine::WaitUntil([] { return !App::Instance()->IsPaused(); });
-}
-
-}  // namespace
-
 engine::Routine CurtainFX::StageClosing() {
   constexpr float kClosedEnough = 0.99f;
 
   Host()->SetActive(true);
   while (curtain()->Color.a < kClosedEnough) {
-    co_await WhilePaused();
+    co_await App::WhilePaused();
     fadeTowards(TargetColor);
     co_await engine::NextFrame();
   }
@@ -40,7 +32,7 @@ void CurtainFX::ForceClosing() {
 
 engine::Routine CurtainFX::open(float clearEnough) {
   while (curtain()->Color.a > clearEnough) {
-    co_await WhilePaused();
+    co_await App::WhilePaused();
     fadeTowards(oriColor);
     co_await engine::NextFrame();
   }
