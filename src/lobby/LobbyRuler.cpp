@@ -25,6 +25,8 @@
 #include "lobby/upgrades/UILevelInvent.h"
 #include "meta/options/UIGameService.h"
 #include "meta/quests/UIQuest.h"
+#include "meta/collections/UIBookBeast.h"
+#include "meta/collections/UIBossLibrary.h"
 #include "meta/shop/UIShopADPart.h"
 #include "meta/shop/UIShopGamePart.h"
 #include "meta/shop/UIShopIAPPart.h"
@@ -41,9 +43,9 @@ LobbyRuler::LobbyRuler() {
 
   QuestMaster = std::make_shared<UIQuest>();
 
-  // TODO(join UIBookBeast): BookBeast = std::make_shared<UIBookBeast>();
+  BookBeast = std::make_shared<UIBookBeast>();
 
-  // TODO(join UIBossLibrary): BossLibrary = std::make_shared<UIBossLibrary>();
+  BossLibrary = std::make_shared<UIBossLibrary>();
 
   ShopIAPPart = std::make_shared<UIShopIAPPart>();
   ShopGamePart = std::make_shared<UIShopGamePart>();
@@ -80,7 +82,7 @@ void LobbyRuler::Initialize() {
 
   QuestMaster->Initialize();
 
-  // TODO(join UIBookBeast): BookBeast->Initialize();
+  BookBeast->Initialize();
 
   ShopGamePart->Initialize();
   ShopADPart->Initialize();
@@ -99,7 +101,7 @@ void LobbyRuler::RegistSubscribes() {
     }
   });
   engine::StartGlobalRoutine(RecoveryBeast());
-  // TODO(join UIBossLibrary): on GameHost::OnUpdateMaxClearStageBroadcaster(), BossLibrary->ReloadInfo();
+  GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([this] { BossLibrary->ReloadInfo(); });
   UILevelAccountWindow::OnCloseWindow().Subscribe([] { GameHost::GameDB->ReloadStatusValues(); });
 }
 
@@ -143,7 +145,7 @@ void LobbyRuler::LateInitialize() {
   lobby->AutoUnion->Initialze();
   lobby->AutoCreator->Initialze();
   lobby->BeastCreateSelector->Initialize();
-  // TODO(join UIBossLibrary): BossLibrary->Initialize();
+  BossLibrary->Initialize();
 }
 
 // Beasts
@@ -212,5 +214,5 @@ void LobbyRuler::RefreshBeastCountUI() {
 void LobbyRuler::RequestReloadBeastList() {
   LevelBeast->ReloadInfo();
 
-  // TODO(join UIBookBeast): BookBeast->ReloadInfo();
+  BookBeast->ReloadInfo();
 }

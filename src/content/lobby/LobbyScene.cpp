@@ -14,6 +14,7 @@
 #include "content/tutorial/TutorialViews.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
+#include "content/collections/Collections.h"
 
 namespace content {
 namespace {
@@ -36,7 +37,8 @@ void BuildScreens(const LobbyStage& stage) {
 
   BuildQuestPage(stage);
 
-  // TODO(join UIBookBeast): BuildBooks(stage): bookPage and bossPage.
+  BuildBook(stage);
+  BuildBossLibrary(stage);
 
   BuildGiftPage(stage);
   BuildPaidPage(stage);

@@ -2,6 +2,8 @@
 
 #include "content/kit/Kit.h"
 #include "core/pages/Scene_World.h"
+#include "engine/storage/Settings.h"
+#include "meta/developer/DeveloperCheat.h"
 #include "meta/shop/CheckDependedIAP.h"
 #include "platform/store/GameService.h"
 
@@ -27,6 +29,9 @@ void BuildWorldScene(Ref<Object> stage) {
   world->IAPChecker = world->Host()->Add<CheckDependedIAP>();
 
   world->GameServiceChecker = world->Host()->Add<CheckDependedGameService>();
+
+  // Bare keys give currency and skip stages.
+  if (engine::Settings::Flag("developer")) world->Host()->Add<DeveloperCheat>();
 }
 
 }  // namespace content

@@ -32,6 +32,8 @@ class Renderer : public Component {
   SortingLayer Layer = SortingLayer::Default;
   int Order = 0;
   engine::Material Material;
+  // Cut off by the masks above it, as a canvas's graphics are. See RectMask::Include.
+  bool Masked = false;
 
   // By default, whatever the camera sees.
   virtual bool IsDrawnBy(const Camera& camera) const;

@@ -11,6 +11,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,11 @@ void drawCamera(const Camera& camera, const Box& screen) {
   const Box view{inWorld(shown.min), inWorld(shown.max)};
   for (Renderer* renderer : DrawOrder(camera)) {
     Painter painter(batcher(), view, shown);
+    const auto clip = renderer->Masked ? RectMask::ClipOf(*renderer->Host()) : std::nullopt;
+    if (renderer->Masked && !clip) continue;
+    if (clip) painter.PushClip(*clip);
     Guarded("drawing", [&] { renderer->Draw(painter); });
+    if (clip) painter.PopClip();
   }
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Box kEverywhere{Vec2(-1e30f), Vec2(1e30f)};
 
+bool IsNowhere(const Box& clip) { return glm::any(glm::greaterThan(clip.min, clip.max)); }
+
 Roster<Canvas>& liveCanvases() {
   static auto* roster = new Roster<Canvas>;
   return *roster;
@@ -59,11 +61,10 @@ void walk(const Object& object, Inherited look, const Canvas& owner, const Visit
     } else if (auto* control = dynamic_cast<Control*>(component.get())) {
       applyLook(*control, object, look);
     } else if (auto* mask = dynamic_cast<RectMask*>(component.get())) {
-      Box box = mask->Rect()->WorldBox();
-      look.clip = {glm::max(look.clip.min, box.min), glm::min(look.clip.max, box.max)};
+      look.clip = mask->Cut(look.clip);
     }
   }
-  if (glm::any(glm::greaterThan(look.clip.min, look.clip.max))) return;
+  if (IsNowhere(look.clip)) return;
   look.tint = look.tint * object.Tint;
   if (graphic && (look.clip == kEverywhere || look.clip.Overlaps(graphic->Rect()->WorldBox()))) {
     visit(*graphic, look);
@@ -182,6 +183,23 @@ void Canvas::OnEnabled() {
 void Canvas::OnDisabled() {
   Renderer::OnDisabled();
   liveCanvases().Remove(canvasSlot);
+}
+
+void RectMask::Include(const Object& model) {
+  for (const auto& renderer : model.GetAllInChildren<Renderer>(Search::All)) renderer->Masked = true;
+}
+
+std::optional<Box> RectMask::ClipOf(const Object& object) {
+  Box clip = kEverywhere;
+  for (const Object* at = &object; at; at = at->RawParent()) {
+    if (auto mask = at->Get<RectMask>(); mask && mask->IsLive()) clip = mask->Cut(clip);
+  }
+  return IsNowhere(clip) ? std::nullopt : std::optional(clip);
+}
+
+Box RectMask::Cut(const Box& clip) const {
+  const Box own = Rect()->WorldBox();
+  return {glm::max(clip.min, own.min), glm::min(clip.max, own.max)};
 }
 
 void CanvasScaler::SetMatch(float widthOrHeight) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -90,6 +91,15 @@ class CanvasScaler : public Component {
 class Raycaster : public Component {};
 
 // Cuts off what is drawn and touched below it at the edges of its rectangle.
-class RectMask : public Widget {};
+class RectMask : public Widget {
+ public:
+  // Sprites and particles ignore masks, unless this has been called on an object at or above them.
+  static void Include(const Object& model);
+  // The part of the world that the masks at and above an object leave to it, if any.
+  static std::optional<Box> ClipOf(const Object& object);
+
+  // What is left of `clip` inside this one.
+  Box Cut(const Box& clip) const;
+};
 
 }  // namespace engine

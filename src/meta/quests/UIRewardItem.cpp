@@ -6,6 +6,8 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/quests/UIQuest.h"
+#include "meta/collections/UIBookBeast.h"
+#include "meta/collections/UIBossLibrary.h"
 
 void UIRewardItem::SetEnableButton() {
   GetButton->Interactable = true;
@@ -21,6 +23,6 @@ void UIRewardItem::reloadRewardScreens(Ref<Object> ownNotice) {
   ownNotice->SetActive(false);
   GameHost::Bind->Lobby->RewardNoticeMain->SetActive(false);
   GameHost::LobbyRuler->QuestMaster->ReloadInfo();
-  // TODO(join UIBookBeast): GameHost::LobbyRuler->BookBeast->ReloadInfo();
-  // TODO(join UIBossLibrary): GameHost::LobbyRuler->BossLibrary->ReloadInfo();
+  GameHost::LobbyRuler->BookBeast->ReloadInfo();
+  GameHost::LobbyRuler->BossLibrary->ReloadInfo();
 }
