@@ -20,26 +20,28 @@ constexpr kit::Place kPicture{{0, kNameHeight / 2}, {0, -kNameHeight}};
 
 Ref<engine::Text> NameLabel(kit::Node parent, int word, kit::LabelStyle style) {
   // The prize takes the rest of the width.
-  return list_row::Line(parent, "Name", {{0, kNameHeight / 2 + 2}, {-66, kNameHeight - 6}, kit::kBottom}, style,
-                        word, kit::kMiddle);
+  return list_row::Line(parent, "Name", {{0, kNameHeight / 2 + 2}, {-66, kNameHeight - 6}, kit::kBottom},
+                        style, word, kit::kMiddle);
 }
 
 Ref<engine::Text> LevelPlate(kit::Node picture) {
-  auto plate = kit::Picture(picture, "LevelPlate", {{30, -14}, {48, 16}, kit::kTopLeft, kit::kPill, kit::kPlum});
+  auto plate =
+      kit::Picture(picture, "LevelPlate", {{30, -14}, {48, 16}, kit::kTopLeft, kit::kPill, kit::kPlum});
   list_row::Line(plate, "Caption", {{13, 0}, {18, 0}, kit::kLeft}, {9, kit::kSand}, kLevelWord, kit::kMiddle);
   return list_row::Line(plate, "Level", {{8, 0}, {-22, 0}}, {11, kit::kYellow}, kit::kNoWord, kit::kMiddle);
 }
 
 Ref<UIBookBeastItem> BuildCell(Ref<Object> row) {
-  auto cell = kit::Tile(row, "Cell", {.size = kCell, .color = engine::kWhite})->Host()->Add<UIBookBeastItem>();
+  auto cell =
+      kit::Tile(row, "Cell", {.size = kCell, .color = engine::kWhite})->Host()->Add<UIBookBeastItem>();
   cell->Name = kit::WordOf(NameLabel(cell, kit::kNoWord, list_row::kName));
 
   cell->Backdrop = kit::Tile(cell, "Picture", {kPicture.at, kPicture.size});
   const kit::Place inside{.size = Vec2(-2 * kBorder)};
   kit::Picture(cell->Backdrop, "Scenery", {.size = inside.size, .sprite = "BookScenery", .stretch = true});
-  cell->MutantTrim =
-      kit::Picture(cell->Backdrop, "MutantTrim", {.size = inside.size, .sprite = "BookNight", .stretch = true})
-          ->Host();
+  cell->MutantTrim = kit::Picture(cell->Backdrop, "MutantTrim",
+                                  {.size = inside.size, .sprite = "BookNight", .stretch = true})
+                         ->Host();
   kit::Picture(cell->MutantTrim, "Icon", {{-13, -13}, {20, 20}, kit::kTopRight, "Icon_Mutant"});
   cell->Level = LevelPlate(cell->Backdrop);
 
@@ -56,7 +58,7 @@ Ref<UIBookBeastItem> BuildCell(Ref<Object> row) {
 }
 
 Ref<UIBookBeastReward> BuildPairPrize(Ref<Object> row, Ref<Object> container) {
-  auto holder = kit::Hidden(kit::Group(row, "Prize", {.size = kCell, .anchor = kit::kTopLeft}));
+  auto holder = kit::Hidden(kit::Group(row, "Prize", {.size = kCell}));
   holder->Add<engine::LayoutElement>()->Ignored = true;
   auto reward = kit::Group(holder, "Reward", {{0, 17}, {72, 34}, kit::kBottom})->Add<UIBookBeastReward>();
   BuildPrize(*reward);

@@ -67,10 +67,11 @@ Ref<UIBossLibraryCamera> BuildCamera(const LobbyStage& stage, Ref<engine::Scroll
 void BuildPicture(UIBossLibraryItem& entry) {
   entry.Backdrop = kit::Tile(entry.Host(), "Picture", {kPicture.at, kPicture.size});
   // The skies of the ten lands.
-  entry.BackdropColors = {{200, Color::Hex(0x9fdcff)},  {400, Color::Hex(0xffd08a)},  {600, Color::Hex(0xa9d4f0)},
-                          {800, Color::Hex(0x7078c4)},  {1000, Color::Hex(0xeeb08c)}, {1200, Color::Hex(0x8fdcc4)},
-                          {1400, Color::Hex(0x9a6fdc)}, {1600, Color::Hex(0xffc0e0)}, {1800, Color::Hex(0x7f6fa8)},
-                          {2000, Color::Hex(0xff9470)}};
+  entry.BackdropColors = {{200, Color::Hex(0x9fdcff)},  {400, Color::Hex(0xffd08a)},
+                          {600, Color::Hex(0xa9d4f0)},  {800, Color::Hex(0x7078c4)},
+                          {1000, Color::Hex(0xeeb08c)}, {1200, Color::Hex(0x8fdcc4)},
+                          {1400, Color::Hex(0x9a6fdc)}, {1600, Color::Hex(0xffc0e0)},
+                          {1800, Color::Hex(0x7f6fa8)}, {2000, Color::Hex(0xff9470)}};
   auto scenery = kit::Picture(entry.Backdrop, "Scenery",
                               {.size = Vec2(-2 * kBorder), .sprite = "LibraryScenery", .stretch = true});
   // Beams and blasts end at the frame.
@@ -116,8 +117,8 @@ Ref<UIBossLibraryItem> BuildEntry(kit::Node content) {
   };
 
   BuildPicture(*entry);
-  entry->Name =
-      kit::WordOf(list_row::Line(card, "Name", InColumn(28, 38), list_row::kName, kit::kNoWord, kit::kMiddle));
+  entry->Name = kit::WordOf(
+      list_row::Line(card, "Name", InColumn(28, 38), list_row::kName, kit::kNoWord, kit::kMiddle));
   entry->MotionButton = button("Motion", 68, kMotionWord, "Icon_Sword", kit::kRed);
   entry->StoryPopupButton = button("Story", 103, kStoryWord, "Icon_Book", kit::kPurple);
   BuildBossPrize(*entry);
@@ -136,7 +137,8 @@ Ref<UIBossLibraryStoryWindow> BuildStoryWindow(Ref<Object> windows) {
   auto window = root->Add<UIBossLibraryStoryWindow>();
   window->Background = kit::Dimmer(root);
 
-  auto panel = kit::Panel(root, "Panel", {.at = {0, -20}, .size = {310, 380}, .titleText = "Empress Limelight"});
+  auto panel =
+      kit::Panel(root, "Panel", {.at = {0, -20}, .size = {310, 380}, .titleText = "Empress Limelight"});
   window->BossName = kit::WordOf(kit::TitleOf(panel));
   kit::Picture(panel, "Halo", {{0, -104}, {230, 190}, kit::kTop, kit::kGlow, kit::kYellow.WithAlpha(0.7f)});
   window->Portrait = kit::Picture(panel, "Portrait", {{0, -104}, {200, 144}, kit::kTop, "Icon_Skull"});

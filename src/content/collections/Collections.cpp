@@ -10,8 +10,8 @@ Ref<engine::Image> Silhouette(kit::Node mask, const kit::Place& place) {
 
   kit::Picture(mask, "Halo",
                {place.at, place.size * 1.35f, place.anchor, kit::kGlow, engine::kWhite.WithAlpha(0.4f)});
-  auto shape = kit::Picture(mask, "Silhouette",
-                            {place.at, place.size, place.anchor, "Icon_Beast", engine::kBlack});
+  auto shape =
+      kit::Picture(mask, "Silhouette", {place.at, place.size, place.anchor, "Icon_Beast", engine::kBlack});
   shape->Material.AddedLight = kShade;
   kit::Label(shape, "Mark", {.at = {0, -4}, .size = {40, 40}, .text = "?", .style = kit::kBigNumber});
   return shape;
@@ -28,12 +28,16 @@ void BuildPrize(UICollectionReward& reward, int word) {
 
   const Ref<Object> host = reward.Host();
   reward.EmphasisFX =
-      kit::Picture(host, "Glow", {.size = {-1, -1}, .sprite = kit::kGlow, .color = kit::kYellow, .stretch = true})
+      kit::Picture(host, "Glow",
+                   {.size = {-1, -1}, .sprite = kit::kGlow, .color = kit::kYellow, .stretch = true})
           ->Host();
   reward.EmphasisFX->SetLocalScale(1.8f);
-  reward.GetButton = kit::Button(
-      host, "Get",
-      {.size = kit::RectOf(host)->Size(), .word = word, .icon = "Icon_Candy", .price = "-", .tone = kit::kPink});
+  reward.GetButton = kit::Button(host, "Get",
+                                 {.size = kit::RectOf(host)->Size(),
+                                  .word = word,
+                                  .icon = "Icon_Candy",
+                                  .price = "-",
+                                  .tone = kit::kPink});
   reward.Reward = kit::PriceOf(reward.GetButton);
   host->Add<engine::Animator>(throb)->UsesRealTime = true;
 }

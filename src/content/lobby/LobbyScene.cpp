@@ -1,5 +1,6 @@
 #include "content/lobby/LobbyScene.h"
 
+#include "content/collections/Collections.h"
 #include "content/lobby/EquipPage.h"
 #include "content/lobby/Help.h"
 #include "content/lobby/LaneViews.h"
@@ -14,7 +15,6 @@
 #include "content/tutorial/TutorialViews.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
-#include "content/collections/Collections.h"
 
 namespace content {
 namespace {

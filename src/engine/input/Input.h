@@ -9,8 +9,9 @@ namespace engine {
 // Escape is also the back key.
 ENUM(KeyCode, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Alpha0, Alpha1,
      Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-     F11, F12, Escape, Space, Return, Tab, Backspace, Delete, Minus, Equals, LeftBracket, RightBracket, Comma, Period, UpArrow, DownArrow, LeftArrow,
-     RightArrow, LeftControl, RightControl, LeftShift, RightShift, LeftAlt, RightAlt);
+     F11, F12, Escape, Space, Return, Tab, Backspace, Delete, Minus, Equals, LeftBracket, RightBracket, Comma,
+     Period, UpArrow, DownArrow, LeftArrow, RightArrow, LeftControl, RightControl, LeftShift, RightShift,
+     LeftAlt, RightAlt);
 
 struct Input {
   // The first finger came down in this frame, is down, or lifted in this frame.

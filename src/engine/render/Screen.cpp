@@ -11,6 +11,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

@@ -40,6 +40,10 @@ glm::ivec2 openingSize() {
 std::string nameOf(SDL_Keycode key) {
   if (key == SDLK_LCTRL) return "LeftControl";
   if (key == SDLK_RCTRL) return "RightControl";
+  if (key == SDLK_LEFTBRACKET) return "LeftBracket";
+  if (key == SDLK_RIGHTBRACKET) return "RightBracket";
+  if (key == SDLK_COMMA) return "Comma";
+  if (key == SDLK_PERIOD) return "Period";
   if (key == SDLK_AC_BACK) return "Escape";
   std::string name = SDL_GetKeyName(key);
   std::erase(name, ' ');

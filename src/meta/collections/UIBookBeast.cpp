@@ -8,6 +8,8 @@
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Figure.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Ui.h"
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
@@ -23,6 +25,14 @@ Color GradeColor(int id) {
   const auto& ids = GameDB->BeastKeyIDList;
   const float share = static_cast<float>(id - ids.front()) / (ids.back() - ids.front());
   return LobbyRuler::LobbyBind()->BeastGradeColors.Evaluate(share);
+}
+
+// The smallest beasts would be lost in their pictures.
+float Magnification(int id) {
+  constexpr float kModestSize = 72, kMost = 1.6f;
+  const Vec2 size =
+      engine::Figure::Bounds(engine::Format("Beast_{0}", id)).Size() * UIBookBeastItem::BeastSize;
+  return std::clamp(kModestSize / std::max(size.x, size.y), 1.f, kMost);
 }
 
 }  // namespace
@@ -89,6 +99,7 @@ void UIBookBeastItem::Initialize(int id) {
   const BeastElements& catalogue = *App::Instance()->BeastElements;
   Host()->Name = engine::Format("Cell_{0}", id);
   BeastParent->SetAnchoredPosition(GetPosition(id));
+  BeastParent->Host()->SetLocalScale(Magnification(id));
 
   const auto model = catalogue.GetLobbyTemplate(id)->Clone(BeastParent->Host());
   model->SetLocalScale(BeastSize);

@@ -10,7 +10,8 @@ using namespace engine;
 namespace {
 
 void DestroyDebris(const Object& object) {
-  for (const auto& child : object.Children()) child->Name == "Debris" ? Destroy(child) : DestroyDebris(*child);
+  for (const auto& child : object.Children())
+    child->Name == "Debris" ? Destroy(child) : DestroyDebris(*child);
 }
 
 }  // namespace

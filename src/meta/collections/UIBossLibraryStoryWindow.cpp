@@ -50,4 +50,6 @@ void UIBossLibraryStoryWindow::closeWindow(bool enableBeastTouch) {
   if (enableBeastTouch) GameHost::LobbyRuler->RequestBeastTouchEnable();
 }
 
-void UIBossLibraryStoryWindow::setButtons(bool enabled) { Background->Interactable = Okay->Interactable = enabled; }
+void UIBossLibraryStoryWindow::setButtons(bool enabled) {
+  Background->Interactable = Okay->Interactable = enabled;
+}

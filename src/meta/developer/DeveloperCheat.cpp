@@ -89,7 +89,8 @@ void ReportEquipmentPicks(std::string_view title, int minGrade) {
   std::map<int, int> counts;
   for (int i = 0; i < kDraws; ++i) ++counts[UIEquipCooker::GetAllRandomEquipItemIgnoreStage(minGrade)];
   std::string report = Format("{0}\n\n", title);
-  for (const auto& [id, count] : counts) report += Format("{0} \t {1:#0.000} %\n", id, count * 100.0 / kDraws);
+  for (const auto& [id, count] : counts)
+    report += Format("{0} \t {1:#0.000} %\n", id, count * 100.0 / kDraws);
   engine::Log::Debug(report);
 }
 

@@ -1,5 +1,5 @@
-// The developers' hotkeys. The world has this component only with the `developer` setting; the keys are listed
-// in docs/developer-keys.md.
+// The developers' hotkeys. The world has this component only with the `developer` setting; the keys are
+// listed in docs/developer-keys.md.
 #pragma once
 
 #include <functional>

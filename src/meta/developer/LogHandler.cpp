@@ -17,17 +17,16 @@ void LogHandler::HandleLog(std::string_view message, std::string_view stackTrace
 
   const auto ui = App::Instance()->UI;
   ui->CallBlocker(/*useIndicator=*/false);
-  ui->ShowPopupWindow(
-      {.WidthSize = 155,
-       .HeightSize = 210,
-       .Title = "이거 스샷 찍어 보내주세요!",
-       .Content = engine::Format("\n {0} {1} \n {2}\n {3}", Clock::LocalNow().ToString(), "Error", message,
-                                 stackTrace),
-       .RBttnText = "닫기",
-       .LBActive = false,
-       .RBttnAction = [ui] {
-         Clock::TimeScale = 1;
-         ui->DismissBlocker();
-       }});
+  ui->ShowPopupWindow({.WidthSize = 155,
+                       .HeightSize = 210,
+                       .Title = "이거 스샷 찍어 보내주세요!",
+                       .Content = engine::Format("\n {0} {1} \n {2}\n {3}", Clock::LocalNow().ToString(),
+                                                 "Error", message, stackTrace),
+                       .RBttnText = "닫기",
+                       .LBActive = false,
+                       .RBttnAction = [ui] {
+                         Clock::TimeScale = 1;
+                         ui->DismissBlocker();
+                       }});
   Clock::TimeScale = 0;
 }

@@ -17,8 +17,8 @@ void TEMP_KeyboardInput::Draw(engine::Painter& painter) {
 
   if (!GameHost::IsInitialized) return;
   for (const auto& spot : GameHost::SkillTrySpotGenerator->SkillTrySpotInfos()) {
-    painter.DrawSprite(nullptr, {}, {{spot.SpotPosX - kHalfWidth, kBottom}, {spot.SpotPosX + kHalfWidth, kTop}},
-                       kMagenta);
+    painter.DrawSprite(nullptr, {},
+                       {{spot.SpotPosX - kHalfWidth, kBottom}, {spot.SpotPosX + kHalfWidth, kTop}}, kMagenta);
   }
 }
 

@@ -34,5 +34,6 @@ std::string UnionCalculator::CalcUnionMeatCount(int targetGrade) {
   }
   for (const auto& [cost, count] : mergesByCost) meat += Format("{0} 등급 :\t{1} 번\n", cost, count);
 
-  return Format("합성 횟수 총 {0} 번\n\n", total) + merges + "\n현재 괴수\n\n" + held + "\n고기 소비\n\n" + meat;
+  return Format("합성 횟수 총 {0} 번\n\n", total) + merges + "\n현재 괴수\n\n" + held + "\n고기 소비\n\n" +
+         meat;
 }

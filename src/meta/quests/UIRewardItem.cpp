@@ -5,9 +5,9 @@
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
-#include "meta/quests/UIQuest.h"
 #include "meta/collections/UIBookBeast.h"
 #include "meta/collections/UIBossLibrary.h"
+#include "meta/quests/UIQuest.h"
 
 void UIRewardItem::SetEnableButton() {
   GetButton->Interactable = true;
