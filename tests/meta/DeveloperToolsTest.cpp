@@ -14,7 +14,8 @@ class DeveloperTools : public LobbyPageTest {
  protected:
   void Start() {
     engine::Settings::Override({{"developer", true}});
-    Open({});
+    // Merging needs cleared stages.
+    Open({}, {{"Score_MaxClearStage", 5}});
   }
 };
 

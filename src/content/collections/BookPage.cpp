@@ -20,7 +20,7 @@ constexpr kit::Place kPicture{{0, kNameHeight / 2}, {0, -kNameHeight}};
 
 Ref<engine::Text> NameLabel(kit::Node parent, int word, kit::LabelStyle style) {
   // The prize takes the rest of the width.
-  return list_row::Line(parent, "Name", {{0, kNameHeight / 2 + 2}, {-66, kNameHeight - 6}, kit::kBottom},
+  return list_row::Line(parent, "Name", {{0, kNameHeight / 2 + 2}, {-76, kNameHeight - 6}, kit::kBottom},
                         style, word, kit::kMiddle);
 }
 
