@@ -44,8 +44,8 @@ TEST_F(EndingTest, TheLastBossGivesWayToTheEndingAndTheFirstStageWithItsBonus) {
 
   Play("expect /Property_ClearAllStage == 1\n expect /Score_CurrentStage == 1");
   Play("expect /Score_MaxClearStage == 2000");
-  Play("see Ending Bonus\n until-text \"Double Gold\" 3\n unseen Ending Bonus");
-  Play("until-text \"Ending Bonus\" 5.1");
+  Play("see Ending bonus\n until-text \"Double gold\" 3\n unseen Ending bonus");
+  Play("until-text \"Ending bonus\" 5.1");
   EXPECT_FALSE(App::Instance()->Ending);
   EXPECT_FALSE(GameHost::Bind->Battle->CurtainFx->Host()->ActiveSelf());
   EXPECT_GE(engine::Clock::TimeScale, 1);

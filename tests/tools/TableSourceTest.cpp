@@ -48,9 +48,13 @@ TEST(TableSources, AMistakeNamesItsLine) {
   EXPECT_THAT([] { Expand("rows: A; B\n1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("table:2: ")));
 }
 
-std::string Join(const std::string& english, const std::string& korean) {
-  return JoinTexts(
-      {{eLang::EN, {{"first", "1 = {0} of {1}"}, {"second", english}}}, {eLang::KR, {{"korean", korean}}}});
+TextSources Texts(const std::string& english, const std::string& korean, const std::string& shared = "") {
+  return {{{eLang::EN, {{"first", "1 = {0} of {1}"}, {"second", english}}}, {eLang::KR, {{"korean", korean}}}},
+          {{"shared", shared}}};
+}
+
+std::string Join(const std::string& english, const std::string& korean, const std::string& shared = "") {
+  return JoinTexts(Texts(english, korean, shared), Untranslated::TakesEnglish);
 }
 
 TEST(Texts, UntranslatedCellsTakeTheEnglish) {
@@ -70,8 +74,27 @@ TEST(Texts, AFamilyIsComposedFromLists) {
               ThrowsMessage<std::runtime_error>(HasSubstr("second:2: ")));
 }
 
+TEST(Texts, ASharedLineIsComposedInEachLanguageUnlessThatGivesItsOwn) {
+  const std::string table = Join("pet.cat = cat", "pet.cat = $(own.cat)\nown.cat = chat\n3 = {0} %",
+                                 "2 = $(pet.cat), $(3)\n3 = {0}%");
+  EXPECT_THAT(table, HasSubstr("\n2;chat, {0} %;cat, {0}%;"));
+  EXPECT_THAT(table, testing::Not(HasSubstr("pet")));
+}
+
+TEST(Texts, ATranslatorIsToldOfEveryFaultAtOnce) {
+  const TextSources sources = Texts("2 = <color=#FF0000>red</color>\n[n] = a | b\n3[n] = [n]\npet.cat = cat",
+                                    "1 = {0}\n2 = <color=#FF0000>rouge\n4 = extra\npet.dog = chien", "5 = -");
+  EXPECT_THAT(TextFaults(sources, eLang::KR),
+              testing::UnorderedElementsAre(HasSubstr("korean:1: the placeholders"),
+                                            HasSubstr("korean:2: the colour tags"), HasSubstr("korean:3: 4 "),
+                                            HasSubstr("korean:4: pet.dog "), "second:3: KR lacks 31",
+                                            "second:4: KR lacks pet.cat"));
+  EXPECT_THAT([&] { JoinTexts(Texts("", "1 = {0}/{1}"), Untranslated::IsRefused); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("first:1: FR lacks 1")));
+}
+
 TEST(Texts, WhatWouldBreakTheTableOrAPatternIsRefused) {
-  for (const char* english : {"2 = a; b", "1 = again", "2 = a\\b", "two = a", "2 a"}) {
+  for (const char* english : {"2 = a; b", "1 = again", "2 = a\\b", "two = a", "2 a", "2 =", "2 = $(3)", "2 = $(2)"}) {
     EXPECT_THAT([&] { Join(english, ""); }, ThrowsMessage<std::runtime_error>(HasSubstr("second:1: ")))
         << english;
   }

@@ -1,4 +1,5 @@
-// tumbrelix-pack: the build runs it to make the package; artists run it for contact sheets.
+// tumbrelix-pack: the build runs it to make the package; artists run it for contact sheets, and translators to
+// check their texts.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +18,16 @@ fs::path userCache() {
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / kName;
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / kName;
   return {};
+}
+
+int checkTexts(const fs::path& assets, const std::string& name) {
+  const auto language = engine::ParseEnum<eLang>(name);
+  if (!language || language == eLang::Unknown) throw std::runtime_error("there is no language " + name);
+
+  const auto faults = pack::TextFaults(pack::LoadTexts(assets), *language);
+  for (const std::string& fault : faults) std::cout << fault << '\n';
+  std::cout << "Faults in " << name << ": " << faults.size() << '\n';
+  return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -45,8 +56,16 @@ int main(int argc, char** argv) {
   tables->add_option("assets", folders.assets, "The folder of sources")->required();
   tables->add_option("folder", plain, "The folder to fill")->required();
 
+  std::string language;
+  CLI::App* texts = app.add_subcommand("texts", "List what is missing or wrong in one language's texts");
+  texts->add_option("assets", folders.assets, "The folder of sources")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  texts->add_option("language", language, "The name of its folder, such as DE")->required();
+
   CLI11_PARSE(app, argc, argv);
   try {
+    if (*texts) return checkTexts(folders.assets, language);
     if (*package) pack::Pack(folders);
     if (*sheet) pack::WriteFile(picture, pack::ContactSheet(art, cell));
     if (*tables) {

@@ -147,7 +147,7 @@ Ref<UIEndingBonus> BuildEndingBonus(Ref<Object> area) {
   constexpr int kNameWord = 91000030, kGiftWord = 91000031;
 
   auto place =
-      kit::Group(area, "EndingBonus", {.at = {-52, 10}, .size = {96, 16}, .anchor = kit::kBottomRight});
+      kit::Group(area, "EndingBonus", {.at = {-60, 10}, .size = {112, 16}, .anchor = kit::kBottomRight});
   const auto panel = [&](std::string name, std::string_view icon, int word) {
     auto plate = Pill(place, std::move(name), {});
     kit::Picture(plate, "Icon", {.at = {9, 0}, .size = {19, 19}, .anchor = kit::kLeft, .sprite = icon});

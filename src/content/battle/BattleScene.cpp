@@ -78,8 +78,8 @@ void BuildStageNumber(Ref<Object> area, SubScene_Battle& battle) {
   constexpr int kStageWord = 130000104;
 
   auto plate = kit::Picture(area, "StagePlate",
-                            {.at = {58, -layout::kTopBarHeight - 11},
-                             .size = {100, 20},
+                            {.at = {63, -layout::kTopBarHeight - 11},
+                             .size = {110, 20},
                              .anchor = kit::kTopLeft,
                              .sprite = kit::kPill,
                              .color = kit::kInk.WithAlpha(0.72f)});
@@ -87,9 +87,9 @@ void BuildStageNumber(Ref<Object> area, SubScene_Battle& battle) {
 
   // Both appear once the stage is ready.
   battle.Stage = kit::Hidden(kit::Label(
-      plate, "Stage", {.at = {-12, 0}, .size = {40, 18}, .word = kStageWord, .style = {12, engine::kWhite}}));
+      plate, "Stage", {.at = {-12, 0}, .size = {50, 18}, .word = kStageWord, .style = {12, engine::kWhite}}));
   battle.StgaeNumberText =
-      kit::Hidden(kit::Label(plate, "StageNumber", {.at = {27, 0}, .size = {38, 20}, .style = kit::kNumber}));
+      kit::Hidden(kit::Label(plate, "StageNumber", {.at = {32, 0}, .size = {38, 20}, .style = kit::kNumber}));
   battle.Stage->Style.wrap = battle.StgaeNumberText->Style.wrap = false;
 }
 

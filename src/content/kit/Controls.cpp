@@ -101,7 +101,7 @@ Ref<engine::Button> Tab(Node parent, std::string name, const TabOptions& options
   auto tab = face(parent, std::move(name), PlaceOf(options), ToneSprite("Kit_Button", kTintable));
   tab->Image->Color = kTabIdle;
   float height = heightOr(options.size, 48);
-  LabelOptions caption{{0, 12}, {-8, 15}, kBottom, options.word, options.text, kSmallCaption};
+  LabelOptions caption{{0, 12}, {-3, 15}, kBottom, options.word, options.text, kSmallCaption};
 
   if (!hasCaption(options)) {
     Picture(tab, "Icon", {.at = {0, kFaceLift}, .size = {-10, -13}, .sprite = options.icon});

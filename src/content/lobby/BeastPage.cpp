@@ -32,9 +32,9 @@ void BuildSkill(UILevelBeastItem& item) {
   auto skill = kit::Group(item.Body, "Skill", Band(42, 41));
   item.SkillStatObj = kit::Hidden(kit::Well(skill, "Learnt", {.color = kit::kCream}))->Host();
   item.SkillName = kit::WordOf(
-      Line(item.SkillStatObj, "Name", {{0, -8}, {-10, 14}, kit::kTop}, {11, Color::Hex(0x7a3fc4)}));
+      Line(item.SkillStatObj, "Name", {{0, -7.5f}, {-10, 13.5f}, kit::kTop}, {11, Color::Hex(0x7a3fc4)}));
   item.SkillDescript =
-      kit::WordOf(Line(item.SkillStatObj, "Text", {{0, 14}, {-10, 26}, kit::kBottom}, {10, kit::kPlum}));
+      kit::WordOf(Line(item.SkillStatObj, "Text", {{0, 15}, {-10, 29}, kit::kBottom}, {10, kit::kPlum}));
   item.SkillLockObj = BuildHint(skill, "Locked", "Icon_Lock", kSkillLocked);
   item.MutantGuide = kit::Hidden(BuildHint(skill, "MutantGuide", "Icon_Mutant", kHowToFindMutant));
 }

@@ -26,7 +26,7 @@ Ref<UILevelInventItem> BuildInventionRow(Ref<engine::ScrollView> list) {
 
   item->Level = LevelPlate(item->Body);
   kit::Put(item->Level->Host()->Parent(), {{-31, -12}, {kLevelWidth, 16}, kit::kTopRight});
-  Line(item->Body, "Chance", {{-31, 24}, {52, 13}, kit::kBottomRight}, {9, kit::kFaintInk}, kChance,
+  Line(item->Body, "Chance", {{-31, 24}, {58, 13}, kit::kBottomRight}, {9, kit::kFaintInk}, kChance,
        kit::kMiddle);
   item->Cost = Line(item->Body, "Odds", {{-31, 11}, {52, 16}, kit::kBottomRight}, {12, kit::kInk},
                     kit::kNoWord, kit::kMiddle);

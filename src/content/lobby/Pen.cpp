@@ -133,7 +133,7 @@ Ref<Switch> BuildAutoSwitch(Ref<Object> yard, std::string name, float y, std::st
   autoSwitch->Process =
       kit::Gauge(group, "Progress", {.at = {0, -21}, .size = {36, 7}, .color = kit::kYellow});
   kit::Label(group, "Name",
-             {.at = {0, 20}, .size = {48, 13}, .word = word, .style = {9, engine::kWhite, 1.3f}});
+             {.at = {1, 20}, .size = {52, 13}, .word = word, .style = {9, engine::kWhite, 1.3f}});
 
   autoSwitch->StateText = kit::Label(
       group, "Result",

@@ -46,7 +46,7 @@ Ref<Item> MeatRow(Ref<Object> column, std::string name) {
   auto body = Body(item);
   item->Icon = Portrait(body, 44, 3);
   item->Name = kit::WordOf(Line(body, "Name", Band(6, 20), kName));
-  Line(body, "Text", Band(26, 18), kDetail, kMeatText);
+  Line(body, "Text", Band(25, 22), kDetail, kMeatText);
   BuildPrice(body, *item, kRowButton);
   return item;
 }

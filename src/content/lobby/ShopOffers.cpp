@@ -56,7 +56,7 @@ void BuildOffers(const LobbyStage& stage) {
   lobby.growthIAPWindow = kit::Hidden(kit::Group(stage.windows, "GrowthPack"))->Add<GrowthIAPWindow>();
   auto stand = BuildPackWindow(*lobby.growthIAPWindow, kGrowthPacks, kit::kNoWord, "Shop_Growth3");
   auto mark = kit::Picture(stand, "WithBeast", {{-42, 50}, {48, 48}, kit::kBottomRight, "Icon_Beast"});
-  kit::Label(mark, "Caption", {{0, -10}, {76, 18}, kit::kBottom, kWithBeast, "", kit::kSmallCaption});
+  kit::Label(mark, "Caption", {{0, -10}, {82, 22}, kit::kBottom, kWithBeast, "", kit::kSmallCaption});
   lobby.growthIAPWindow->beastReward = mark->Host();
 
   auto column = kit::Column(stage.lobbyView, "Offers", {.spacing = 4, .align = kit::kStart});

@@ -20,6 +20,8 @@ void WalletCounters::Follow(Ref<Text> gold, Ref<Text> candy, Ref<Text> meat) {
   follow(cachedCandy, candy, UserProperty::Candy, &WalletCounters::CandyTextEvent);
   follow(cachedGold, gold, UserProperty::Gold, &WalletCounters::GoldTextEvent);
   follow(cachedMeat, meat, UserProperty::Meat, &WalletCounters::MeatTextEvent);
+  // A fortune is shortened with a unit word.
+  App::Instance()->OnChangeLang().Subscribe([this](eLang) { show(cachedGold, cachedGold.shown); });
 }
 
 void WalletCounters::show(Counter<int64_t>& counter, int64_t amount) {

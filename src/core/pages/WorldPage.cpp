@@ -185,6 +185,12 @@ void WorldPage::bindMainGUI() {
     GameHost::LobbyRuler->RequestReloadGoldUI();
   });
 
+  // Prices and stats are written with the language's unit words.
+  app->OnChangeLang().Subscribe([](eLang) {
+    GameHost::LobbyRuler->RequestReloadGoldUI();
+    GameHost::LobbyRuler->RequestReloadCandyUI();
+  });
+
   bind->Lobby->Option->OnClick.Add([] {
     App::PlayUISound("Lobby_MenuClick");
     GameHost::Bind->Lobby->OptionWindow->OpenWindow();

@@ -2,7 +2,6 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/UIElements.h"
 #include "core/pages/Scene_World.h"
@@ -26,7 +25,8 @@ void UIShopIAPPartItem::Initialize(UIShopIAPPart* master, const std::string& id,
   Name->SetValue(product.CandyCount);
   Bonus->SetValue(product.BonusCount);
   BonusObj->SetActive(product.BonusCount != 0);
-  Omake->SetTextValue(Localize::Gold(product.GoldCount, /*shorten=*/true));
+  Omake->ShortValue = true;
+  Omake->SetValue(product.GoldCount);
   OmakeObj->SetActive(product.GoldCount != 0);
 
   Cost->SetText(displayPrice);

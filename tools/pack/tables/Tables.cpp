@@ -4,7 +4,6 @@
 
 #include "../Disk.h"
 #include "TableSource.h"
-#include "Texts.h"
 #include "data/KeyStore.h"
 #include "data/ParseInfo.h"
 #include "engine/crypto/Base64.h"
@@ -17,20 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Padding;
 
+constexpr Untranslated kUntranslated = Untranslated::TakesEnglish;
+
 Source Load(const fs::path& assets, const fs::path& file) {
   return {file.lexically_relative(assets).generic_string(), ReadFile(file)};
-}
-
-std::string LocalizeTable(const fs::path& assets) {
-  std::map<eLang, std::vector<Source>> sources;
-  for (const fs::path& file : FilesUnder(assets / "texts", ".txt")) {
-    const auto language = engine::ParseEnum<eLang>(file.parent_path().filename().string());
-    if (!language || *language == eLang::Unknown) {
-      throw std::runtime_error(fmt::format("{} is not in a language's folder", file.string()));
-    }
-    sources[*language].push_back(Load(assets, file));
-  }
-  return JoinTexts(sources);
 }
 
 // Saves are enciphered with two of the entries, so the same seed must give the same store for ever.
@@ -47,9 +36,24 @@ std::string Encipher(std::string_view plain, std::string_view key, std::string_v
 
 }  // namespace
 
+TextSources LoadTexts(const fs::path& assets) {
+  TextSources sources;
+  for (const fs::path& file : FilesUnder(assets / "texts", ".txt")) {
+    const std::string folder = file.parent_path().filename().string();
+    if (folder == "shared") {
+      sources.shared.push_back(Load(assets, file));
+    } else if (const auto language = engine::ParseEnum<eLang>(folder); language && language != eLang::Unknown) {
+      sources.languages[*language].push_back(Load(assets, file));
+    } else {
+      throw std::runtime_error(fmt::format("{} is not in a language's folder", file.string()));
+    }
+  }
+  return sources;
+}
+
 std::map<eTable, std::string> PlainTables(const fs::path& assets) {
   const Curves curves = ReadCurves(Load(assets, assets / "tables/curves.txt"));
-  std::map<eTable, std::string> tables{{eTable::Localize, LocalizeTable(assets)}};
+  std::map<eTable, std::string> tables{{eTable::Localize, JoinTexts(LoadTexts(assets), kUntranslated)}};
   for (const eTable table : engine::EnumValues<eTable>()) {
     if (table == eTable::Index || table == eTable::Localize) continue;
     const fs::path file = assets / "tables" / fmt::format("{}.txt", engine::EnumName(table));

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "../Step.h"
+#include "Texts.h"
 #include "data/eTable.h"
 
 namespace pack {
+
+TextSources LoadTexts(const std::filesystem::path& assets);
 
 // The twenty tables in the clear.
 std::map<eTable, std::string> PlainTables(const std::filesystem::path& assets);

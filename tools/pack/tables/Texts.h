@@ -1,15 +1,4 @@
-// Joins the texts of all languages into the localisation table.
-//
-// A source has one "id = text" a line. "\n" is a line break, and a line that begins with "#" a comment.
-//
-// A family of texts is written once, with lists that belong to the file. In the id a list stands for the
-// number of the choice, from 1, and in the text for its word. This gives 511 "Small Hat" to 522 "Big Cap":
-//
-//   [size] = Small | Big
-//   [thing] = Hat | Cap
-//   5[size][thing] = [size] [thing]
-//
-// A list that the id lacks may follow another's choice, for words that must agree: [sizeFeminine:size].
+// Joins the texts of all languages into the localisation table. assets/texts/README.md has the notation.
 #pragma once
 
 #include <map>
@@ -21,8 +10,20 @@
 
 namespace pack {
 
-// What is not translated takes the English. Throws for a ";", a repeated id, an id that English lacks, and
-// placeholders that differ from the English.
-std::string JoinTexts(const std::map<eLang, std::vector<Source>>& sources);
+struct TextSources {
+  std::map<eLang, std::vector<Source>> languages;
+  // Lines that hold in every language that does not give its own.
+  std::vector<Source> shared;
+};
+
+enum class Untranslated { TakesEnglish, IsRefused };
+
+// All that is wrong with one language, each with its place: lines that cannot be read, ids that it lacks or
+// that English lacks, and placeholders or colour tags that differ from the English.
+std::vector<std::string> TextFaults(const TextSources& sources, eLang language,
+                                    Untranslated untranslated = Untranslated::IsRefused);
+
+// Throws when any language has a fault.
+std::string JoinTexts(const TextSources& sources, Untranslated untranslated);
 
 }  // namespace pack

@@ -143,6 +143,10 @@ Paragraph Typeset(std::string_view source, const Face& face, std::optional<float
   return paragraph;
 }
 
+std::string FamilyOf(GlyphId glyph) {
+  return pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(fonts().at(glyph.font))));
+}
+
 void TraceGlyph(cairo_t* canvas, GlyphId glyph) {
   cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(fonts().at(glyph.font)));
   if (!font) return;

@@ -46,6 +46,9 @@ struct Face {
 // Lines wrap at `width`, if there is one.
 Paragraph Typeset(std::string_view markup, const Face& face, std::optional<float> width);
 
+// The font that the glyph was found in, such as "Noto Sans CJK JP".
+std::string FamilyOf(GlyphId glyph);
+
 // Adds the glyph's contours to the path, one unit to the em and y down.
 void TraceGlyph(cairo_t* canvas, GlyphId glyph);
 
