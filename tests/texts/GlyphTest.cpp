@@ -44,8 +44,11 @@ TEST_F(Glyphs, NoTextOfAnyLanguageLacksOne) {
 
 TEST_F(Glyphs, ChineseCharactersTakeTheirRegionsForms) {
   Play("until StartButton");
-  for (const auto& [language, region] : {std::pair{eLang::ZhHans, "SC"}, {eLang::ZhHant, "TC"}, {eLang::JP, "JP"},
-                                         {eLang::KR, "KR"}, {eLang::EN, "SC"}}) {
+  for (const auto& [language, region] : {std::pair{eLang::ZhHans, "SC"},
+                                         {eLang::ZhHant, "TC"},
+                                         {eLang::JP, "JP"},
+                                         {eLang::KR, "KR"},
+                                         {eLang::EN, "SC"}}) {
     App::Instance()->ChangeLanguage(language);
     const auto sample = Shaped("骨直角、あ한。");
     for (const auto& glyph : sample->lines.at(0).glyphs)

@@ -66,7 +66,8 @@ std::string FaultOf(const Text& label) {
     TextStyle smallest = label.Style;
     smallest.size = smallest.minSize = Proofreader::kSmallestLegible;
     const auto legible = type::TextBlock::Fit(label.GetText(), smallest, box);
-    const bool fits = legible.Size().x <= box.x && legible.Size().y <= box.y && !legible.paragraph->breaksAWord;
+    const bool fits =
+        legible.Size().x <= box.x && legible.Size().y <= box.y && !legible.paragraph->breaksAWord;
     if (!fits || label.Style.size < smallest.size) return fmt::format("shrinks to {:.1f}", block.fontSize);
   }
   if (block.Size().x > box.x + kSlack || block.Size().y > box.y + kSlack) return "overflows";
@@ -137,6 +138,6 @@ void Proofreader::read(const Text& label, const std::string& stop) {
   ids.resize(std::min(ids.size(), kMostIds));
   // One complaint for a word, whatever numbers are in it.
   if (!ids.empty() && !faulted.insert(fmt::format("{};{}", ids.front(), room)).second) return;
-  ADD_FAILURE() << fmt::format("[{}] \"{}\" {} in {} ({}: {})", fmt::join(ids, " "), Replace(text, "\n", "\\n"),
-                               fault, room, stop, drive::PathOf(*label.Host()));
+  ADD_FAILURE() << fmt::format("[{}] \"{}\" {} in {} ({}: {})", fmt::join(ids, " "),
+                               Replace(text, "\n", "\\n"), fault, room, stop, drive::PathOf(*label.Host()));
 }

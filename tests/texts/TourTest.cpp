@@ -1,17 +1,21 @@
 // Shows every text of the game in its own box, once for each language.
+#include "battle/stage/ending/Ending.h"
+#include "battle/stage/ending/EndingCuts.h"
+#include "battle/stage/hud/UIStageSelectorPopup.h"
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/Localize.h"
 #include "core/PhoneInfo.h"
 #include "core/assets/UIElements.h"
+#include "core/pages/Scene_World.h"
 #include "core/ui/UIHelpWindow.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UISplash.h"
 #include "core/ui/UIStringController.h"
 #include "core/ui/UIWindowElement.h"
-#include "battle/stage/ending/Ending.h"
-#include "battle/stage/ending/EndingCuts.h"
-#include "battle/stage/hud/UIStageSelectorPopup.h"
+#include "data/GameData.h"
 #include "data/ParseInfo.h"
+#include "data/UserProperty.h"
 #include "desktop/StandInCard.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Format.h"
@@ -19,9 +23,8 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIAutoFunc.h"
-#include "lobby/equip/UIEquipMicrowaveButton.h"
-#include "core/pages/Scene_World.h"
 #include "lobby/equip/UIEquipItemInfo.h"
+#include "lobby/equip/UIEquipMicrowaveButton.h"
 #include "lobby/lanes/UIBeastInfoWindow.h"
 #include "lobby/lanes/UIMatantMachineWindow.h"
 #include "lobby/lanes/UIMutantMachine.h"
@@ -39,9 +42,6 @@
 #include "platform/store/GameService.h"
 #include "support/PlayTest.h"
 #include "texts/Proofreader.h"
-#include "core/GameHost.h"
-#include "data/GameData.h"
-#include "data/UserProperty.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ using GameHost::GameDB;
 using U = UserProperty;
 
 // Each after the tab that it is reached through.
-constexpr const char* kPages[] = {"Equip", "Beast", "Upgrade", "Create", "Battle", "Invent", "Rewards", "Quest",
-                                  "Book",  "Boss",  "Shop",    "Gifts",  "Packs",  "Market", "Lobby"};
+constexpr const char* kPages[] = {"Equip",  "Beast",   "Upgrade", "Create", "Battle",
+                                  "Invent", "Rewards", "Quest",   "Book",   "Boss",
+                                  "Shop",   "Gifts",   "Packs",   "Market", "Lobby"};
 
 // A popup that only a long story would bring up. Its size is the one that its caller asks for.
 struct Popup {
@@ -126,7 +127,8 @@ class TourTest : public PlayTest {
     GameDB->ReloadStatusValues();
     GameHost::onUpdateMaxClearStageMIC().Say();
     GameHost::LobbyRuler->RequestReloadBeastList();
-    for (const auto& row : Lobby().Host()->GetAllInChildren<UILevelCreateItem>(engine::Search::All)) row->InitializeStrings();
+    for (const auto& row : Lobby().Host()->GetAllInChildren<UILevelCreateItem>(engine::Search::All))
+      row->InitializeStrings();
     U::Candy.Add(100000);
     U::Gold.Add(1e15);
   }
@@ -164,7 +166,8 @@ class Tour : public TourTest, public testing::WithParamInterface<eLang> {
   // The tutorial's props are cleared away while the world loads.
   void EnterWorld() {
     Play("tap StartButton");
-    Game().WaitUntil([] { return GameHost::Bind && GameHost::Bind->Lobby && Lobby().Tutorial; }, 60, "the lobby");
+    Game().WaitUntil([] { return GameHost::Bind && GameHost::Bind->Lobby && Lobby().Tutorial; }, 60,
+                     "the lobby");
     const auto lesson = Lobby().Tutorial->LockDescriptWindow->Host();
     const auto copy = lesson->Clone(Lobby().HelpWindow->Host()->Parent());
     Game().WaitUntil([] { return App::Instance()->CurrentScene == eScene::World; }, 60, "the world");
@@ -226,7 +229,8 @@ class Tour : public TourTest, public testing::WithParamInterface<eLang> {
 
     const auto machine = Lobby().MutantMachine->Window;
     Each("mutant machine", machine->Host(), species, [&](int id) { machine->ShowPopup(id, [] {}, [] {}); });
-    Each("new beast", Lobby().NewBeast->Host(), beasts, [](int id) { Lobby().NewBeast->ShowWindow(id, 100, [] {}); });
+    Each("new beast", Lobby().NewBeast->Host(), beasts,
+         [](int id) { Lobby().NewBeast->ShowWindow(id, 100, [] {}); });
     Each("level up", Lobby().AccountLevelUp->Host(), levels,
          [](int level) { Lobby().AccountLevelUp->ShowWindow(level, 100, 100, [] {}); });
     for (const int boss : bosses) {

@@ -49,8 +49,9 @@ TEST(TableSources, AMistakeNamesItsLine) {
 }
 
 TextSources Texts(const std::string& english, const std::string& korean, const std::string& shared = "") {
-  return {{{eLang::EN, {{"first", "1 = {0} of {1}"}, {"second", english}}}, {eLang::KR, {{"korean", korean}}}},
-          {{"shared", shared}}};
+  return {
+      {{eLang::EN, {{"first", "1 = {0} of {1}"}, {"second", english}}}, {eLang::KR, {{"korean", korean}}}},
+      {{"shared", shared}}};
 }
 
 std::string Join(const std::string& english, const std::string& korean, const std::string& shared = "") {
@@ -94,7 +95,8 @@ TEST(Texts, ATranslatorIsToldOfEveryFaultAtOnce) {
 }
 
 TEST(Texts, WhatWouldBreakTheTableOrAPatternIsRefused) {
-  for (const char* english : {"2 = a; b", "1 = again", "2 = a\\b", "two = a", "2 a", "2 =", "2 = $(3)", "2 = $(2)"}) {
+  for (const char* english :
+       {"2 = a; b", "1 = again", "2 = a\\b", "two = a", "2 a", "2 =", "2 = $(3)", "2 = $(2)"}) {
     EXPECT_THAT([&] { Join(english, ""); }, ThrowsMessage<std::runtime_error>(HasSubstr("second:1: ")))
         << english;
   }

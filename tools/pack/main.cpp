@@ -1,5 +1,5 @@
-// tumbrelix-pack: the build runs it to make the package; artists run it for contact sheets, and translators to
-// check their texts.
+// tumbrelix-pack: the build runs it to make the package; artists run it for contact sheets, and translators
+// to check their texts.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>

@@ -42,7 +42,8 @@ TextSources LoadTexts(const fs::path& assets) {
     const std::string folder = file.parent_path().filename().string();
     if (folder == "shared") {
       sources.shared.push_back(Load(assets, file));
-    } else if (const auto language = engine::ParseEnum<eLang>(folder); language && language != eLang::Unknown) {
+    } else if (const auto language = engine::ParseEnum<eLang>(folder);
+               language && language != eLang::Unknown) {
       sources.languages[*language].push_back(Load(assets, file));
     } else {
       throw std::runtime_error(fmt::format("{} is not in a language's folder", file.string()));
