@@ -12,7 +12,7 @@ program(tumbrelix src/desktop game)
 sources_in(files tools/drive)
 add_library(drive STATIC ${files})
 target_include_directories(drive PUBLIC tools)
-target_precompile_headers(drive PRIVATE cmake/Precompiled.h)
+target_precompile_headers(drive PRIVATE cmake/PrecompiledGame.h)
 target_link_libraries(drive PUBLIC game)
 program(tumbrelix-drive tools/drive drive)
 

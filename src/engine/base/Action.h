@@ -11,8 +11,8 @@ using Action = std::function<void()>;
 
 // Calls a copy of `callback`, if it is set, so that it may clear or replace itself.
 template <class... Parameters, class... Arguments>
-void Call(std::function<void(Parameters...)> callback, Arguments&&... arguments) {
-  if (callback) callback(std::forward<Arguments>(arguments)...);
+void Call(const std::function<void(Parameters...)>& callback, Arguments&&... arguments) {
+  if (const auto copy = callback) copy(std::forward<Arguments>(arguments)...);
 }
 
 // Holds a component's run-time state that a clone should start without.

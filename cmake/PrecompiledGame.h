@@ -1,0 +1,10 @@
+// The game's own widest headers. Their dictionaries alone take longer to instantiate than most files take to
+// compile. Files still include what they use.
+#pragma once
+
+#include "Precompiled.h"
+#include "core/App.h"
+#include "data/GameData.h"
+#include "data/UserProperty.h"
+#include "engine/Engine.h"
+#include "engine/ui/Ui.h"
