@@ -8,7 +8,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
 
-using engine::Padding;
+using engine::CipherPadding;
 
 namespace Encryption {
 
@@ -40,13 +40,13 @@ engine::Rijndael Encrypt::cipherFor(std::string_view kIndex, std::string_view vI
 
 std::string Encrypt::EncryptAESPKCS7Padding(std::string_view input, std::string_view kIndex,
                                             std::string_view vIndex) {
-  return engine::ToBase64(cipherFor(kIndex, vIndex).Encrypt(input, Padding::Pkcs7));
+  return engine::ToBase64(cipherFor(kIndex, vIndex).Encrypt(input, CipherPadding::Pkcs7));
 }
 
 std::string Encrypt::DecryptAESPKCS7Padding(std::string_view input, std::string_view kIndex,
                                             std::string_view vIndex, bool isDirect) {
   return engine::MendUtf8(
-      cipherFor(kIndex, vIndex, isDirect).Decrypt(engine::FromBase64(input), Padding::Pkcs7));
+      cipherFor(kIndex, vIndex, isDirect).Decrypt(engine::FromBase64(input), CipherPadding::Pkcs7));
 }
 
 Encrypt::Encoded Encrypt::EncodeEncryptPKCS7Padding(std::string_view plainText, std::string_view kIndex,

@@ -50,7 +50,7 @@ class Encrypt {
   static bool VerifySHA1Hash(std::string_view input, std::string_view hash);
 
  private:
-  static constexpr engine::Padding paddingMode = engine::Padding::Iso10126;
+  static constexpr engine::CipherPadding paddingMode = engine::CipherPadding::Iso10126;
 
   static engine::Rijndael cipherFor(std::string_view kIndex, std::string_view vIndex, bool isDirect = false);
 

@@ -24,7 +24,7 @@ TEST_F(EncryptTest, TheKeyStoreIsCutIntoEntriesBetweenItsGaps) {
   engine::Settings::Override({{"firstOffer", first}, {"secondOffer", second}});
   const auto set = [](const std::string& store) {
     const engine::Rijndael cipher(std::string(32, 'A'), std::string(32, 'B'));
-    Encrypt::SetDummy(engine::ToBase64(cipher.Encrypt(store, engine::Padding::Iso10126)));
+    Encrypt::SetDummy(engine::ToBase64(cipher.Encrypt(store, engine::CipherPadding::Iso10126)));
   };
   const std::string store = std::string(23, '.') + std::string(32, 'x') + "..." + std::string(32, 'y');
 

@@ -24,20 +24,20 @@ TEST(Rijndael, GivesTheKnownAnswers) {
        "A7i82wai+Mu5tKr2GdmZS5LSItSI8hSXgG1g9IdGRgeDm"},
   };
   for (const auto& [plain, enciphered] : answers) {
-    EXPECT_EQ(ToBase64(Cipher().Encrypt(plain, Padding::Pkcs7)), enciphered);
-    EXPECT_EQ(Cipher().Decrypt(FromBase64(enciphered), Padding::Pkcs7), plain);
+    EXPECT_EQ(ToBase64(Cipher().Encrypt(plain, CipherPadding::Pkcs7)), enciphered);
+    EXPECT_EQ(Cipher().Decrypt(FromBase64(enciphered), CipherPadding::Pkcs7), plain);
   }
 }
 
 TEST(Rijndael, RefusesWhatItCannotHaveWritten) {
   // The first block alone, so that these bytes are taken for the padding.
   const auto endingIn = [](std::string tail) {
-    return Cipher().Encrypt(std::string(32 - tail.size(), 'a') + tail, Padding::Pkcs7).substr(0, 32);
+    return Cipher().Encrypt(std::string(32 - tail.size(), 'a') + tail, CipherPadding::Pkcs7).substr(0, 32);
   };
-  EXPECT_EQ(Cipher().Decrypt(endingIn("x\2"), Padding::Iso10126), std::string(30, 'a'));
-  EXPECT_THROW(Cipher().Decrypt(endingIn("x\2"), Padding::Pkcs7), std::invalid_argument);
+  EXPECT_EQ(Cipher().Decrypt(endingIn("x\2"), CipherPadding::Iso10126), std::string(30, 'a'));
+  EXPECT_THROW(Cipher().Decrypt(endingIn("x\2"), CipherPadding::Pkcs7), std::invalid_argument);
   for (const std::string& bad : {endingIn({'\0'}), endingIn({33}), std::string(), std::string(33, 'a')}) {
-    EXPECT_THROW(Cipher().Decrypt(bad, Padding::Iso10126), std::invalid_argument);
+    EXPECT_THROW(Cipher().Decrypt(bad, CipherPadding::Iso10126), std::invalid_argument);
   }
   EXPECT_THROW(Rijndael(std::string(32, 'k'), std::string(16, 'v')), std::invalid_argument);
 }

@@ -77,21 +77,21 @@ Block UnmixColumns(const Block& state) {
   return MixColumns(spread);
 }
 
-std::string Pad(std::string_view plain, Padding padding) {
+std::string Pad(std::string_view plain, CipherPadding padding) {
   const size_t count = Rijndael::kBlockBytes - plain.size() % Rijndael::kBlockBytes;
   std::string padded(plain);
   padded.append(count, static_cast<char>(count));
-  if (padding == Padding::Iso10126) {
+  if (padding == CipherPadding::Iso10126) {
     std::random_device noise;
     std::generate(padded.end() - count, padded.end() - 1, [&] { return static_cast<char>(noise()); });
   }
   return padded;
 }
 
-std::string Unpad(std::string padded, Padding padding) {
+std::string Unpad(std::string padded, CipherPadding padding) {
   const size_t count = static_cast<uint8_t>(padded.back());
   if (count == 0 || count > Rijndael::kBlockBytes ||
-      (padding == Padding::Pkcs7 && !padded.ends_with(std::string(count, padded.back())))) {
+      (padding == CipherPadding::Pkcs7 && !padded.ends_with(std::string(count, padded.back())))) {
     throw std::invalid_argument("the cipher text's padding is malformed");
   }
   padded.resize(padded.size() - count);
@@ -122,7 +122,7 @@ Rijndael::Rijndael(std::string_view key, std::string_view initialVector) {
   }
 }
 
-std::string Rijndael::Encrypt(std::string_view plain, Padding padding) const {
+std::string Rijndael::Encrypt(std::string_view plain, CipherPadding padding) const {
   std::string bytes = Pad(plain, padding);
   Block previous = vector;
   for (size_t at = 0; at < bytes.size(); at += kBlockBytes) {
@@ -132,7 +132,7 @@ std::string Rijndael::Encrypt(std::string_view plain, Padding padding) const {
   return bytes;
 }
 
-std::string Rijndael::Decrypt(std::string_view cipher, Padding padding) const {
+std::string Rijndael::Decrypt(std::string_view cipher, CipherPadding padding) const {
   if (cipher.empty() || cipher.size() % kBlockBytes != 0) {
     throw std::invalid_argument("the cipher text is not a whole number of blocks");
   }

@@ -10,7 +10,7 @@
 namespace engine {
 
 // Both end in the count of bytes added. PKCS #7 repeats that count, ISO 10126 fills with random bytes.
-enum class Padding { Pkcs7, Iso10126 };
+enum class CipherPadding { Pkcs7, Iso10126 };
 
 class Rijndael {
  public:
@@ -20,9 +20,9 @@ class Rijndael {
   // Throws std::invalid_argument unless both are 32 bytes long.
   Rijndael(std::string_view key, std::string_view initialVector);
 
-  std::string Encrypt(std::string_view plain, Padding padding) const;
+  std::string Encrypt(std::string_view plain, CipherPadding padding) const;
   // Throws std::invalid_argument for a partial block or malformed padding.
-  std::string Decrypt(std::string_view cipher, Padding padding) const;
+  std::string Decrypt(std::string_view cipher, CipherPadding padding) const;
 
  private:
   static constexpr int kRounds = 14;

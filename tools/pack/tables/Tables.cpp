@@ -14,7 +14,7 @@ namespace pack {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::Padding;
+using engine::CipherPadding;
 
 constexpr Untranslated kUntranslated = Untranslated::TakesEnglish;
 
@@ -30,7 +30,8 @@ std::string KeyStoreText(const std::string& seed) {
   return text.substr(0, length);
 }
 
-std::string Encipher(std::string_view plain, std::string_view key, std::string_view vector, Padding padding) {
+std::string Encipher(std::string_view plain, std::string_view key, std::string_view vector,
+                     CipherPadding padding) {
   return engine::ToBase64(engine::Rijndael(key, vector).Encrypt(plain, padding));
 }
 
@@ -83,11 +84,11 @@ Files PackTables(const Context& context) {
   Files files;
   files[ParseInfo::PathOf(KeyStore::kAssetName)] =
       Encipher(store, KeyStore::OwnKey(setting("firstOffer")), KeyStore::OwnVector(setting("secondOffer")),
-               Padding::Iso10126);
+               CipherPadding::Iso10126);
   for (const auto& [table, text] : tables) {
     const auto& [key, vector] = ParseInfo::AddressDic().at(table);
     files[ParseInfo::PathOf(engine::EnumName(table))] =
-        Encipher(text, entry(key), entry(vector), Padding::Pkcs7);
+        Encipher(text, entry(key), entry(vector), CipherPadding::Pkcs7);
   }
   return files;
 }
