@@ -160,7 +160,7 @@ Ref<BeastSpirit> LobbyRuler::CreateLobbyBeast(BeastDataPtr babyData, Vec2 spawnP
   baby->InitializeBeastData(std::move(babyData));
   baby->InitializeBeastSpirit(startState);
   baby->SetBeastSize(GetBeastSize(id));
-  baby->Coll2D()->SetEnabled(!isRewardWindowOpen());
+  baby->Coll2D()->SetEnabled(beastsTakeTouch);
   if (const auto aura = object->Get<BeastLobbyFXControl>()) {
     aura->OffFXOnLobby();
     engine::Destroy(aura);

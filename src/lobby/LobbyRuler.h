@@ -133,6 +133,8 @@ class LobbyRuler {
   // Widgets do not shield beasts from the finger, so every window calls these two.
   void RequestBeastTouchDisable() { setBeastTouch(false); }
   void RequestBeastTouchEnable() { setBeastTouch(!isRewardWindowOpen()); }
+  // What those two last said. It also holds for a beast that arrives in between.
+  bool BeastsTakeTouch() const { return beastsTakeTouch; }
   void RequestReloadGoldUI();
   void RequestReloadCandyUI();
   void SetSpiritUIAnimationSpeed();
@@ -145,6 +147,8 @@ class LobbyRuler {
   engine::Routine RecoveryBeast();
   void setBeastTouch(bool enabled);
   static bool isRewardWindowOpen();
+
+  bool beastsTakeTouch = true;
 
   static inline Broadcaster<int>::MIC onBeastLevelUpMic, onUnionMic, onMutantMic;
   static inline Broadcaster<>::MIC onBeastCountChangeMic;

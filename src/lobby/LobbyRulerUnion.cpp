@@ -15,6 +15,7 @@
 #include "engine/text/Format.h"
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/equip/UIEquip.h"
 
 using engine::Format;
 using engine::Random;
@@ -29,10 +30,8 @@ constexpr int kGradeStep = 10;
 
 // A beast's id is also the string id of its name.
 std::string ColoredName(int id) {
-  const Color color = GameHost::GameDB->GetBeastGradeColor(id);
-  const auto byte = [](float share) { return engine::RoundToInt(engine::Clamp01(share) * 255); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
-                     Localize::Word(id));
+  const std::string rgb = UIEquip::ColorCode(GameHost::GameDB->GetBeastGradeColor(id)).substr(0, 6);
+  return "<color=#" + rgb + ">" + Localize::Word(id) + "</color>";
 }
 
 void PayForUnion(int beastID, Vec2 place) {

@@ -144,7 +144,9 @@ void LobbyRuler::RequestBeastLevelUpEvent(int id) {
 
 void LobbyRuler::RequestBeastGetawayFromCreator() {
   for (const auto& baby : Babies) {
-    if (!LobbyBind()->IsOutsideCreator(baby->Position())) baby->SetCurrentState(ePawnState::Lobby_OutFence);
+    // One in the mutant machine stays there.
+    if (baby->IgnoresTouch || LobbyBind()->IsOutsideCreator(baby->Position())) continue;
+    baby->SetCurrentState(ePawnState::Lobby_OutFence);
   }
 }
 
@@ -155,6 +157,7 @@ bool LobbyRuler::isRewardWindowOpen() {
 }
 
 void LobbyRuler::setBeastTouch(bool enabled) {
+  beastsTakeTouch = enabled;
   for (const auto& baby : Babies) baby->Coll2D()->SetEnabled(enabled);
 }
 

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
+#include "core/Words.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "core/ui/UIService.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int kTitle = 93000000, kQuestion = 93000001, kDelete = 93000002, kLockedQuestion = 93000011,
-              kDeleted = 93000020, kCancel = 13;
+              kDeleted = 93000020;
 
 void Ask(int question, int height, Action confirm, Action cancel) {
   App::Instance()->UI->ShowPopupWindow({.WidthSize = 165,
@@ -22,7 +23,7 @@ void Ask(int question, int height, Action confirm, Action cancel) {
                                         .Title = Localize::Word(kTitle),
                                         .Content = Localize::Word(question),
                                         .LBttnText = Localize::Word(kDelete),
-                                        .RBttnText = Localize::Word(kCancel),
+                                        .RBttnText = Localize::Word(word::kCancel),
                                         .LBttnAction = std::move(confirm),
                                         .RBttnAction = cancel,
                                         .BackAction = cancel});
@@ -54,18 +55,6 @@ void UIBeastTrash::close() {
   TouchOverFXObj->SetActive(false);
   StopAllRoutines();
   StartRoutine(RestoreSlot());
-}
-
-Routine UIBeastTrash::ExtendSlot() { return resize(kOpenSize, 15, 0.02f); }
-Routine UIBeastTrash::RestoreSlot() { return resize(kRestSize, 40, 0.05f); }
-
-Routine UIBeastTrash::resize(float size, float rate, float closeEnough) {
-  const Vec2 target(size);
-  while (glm::distance(TrashRect->Size(), target) > closeEnough) {
-    TrashRect->SetSize(Lerp(TrashRect->Size(), target, Clock::RealDelta() * rate));
-    co_await NextFrame();
-  }
-  TrashRect->SetSize(target);
 }
 
 // The questions

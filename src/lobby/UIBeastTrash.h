@@ -27,9 +27,8 @@ class UIBeastTrash : public UIEventTrigger {
   void OnCreated() override;
 
  private:
-  engine::Routine ExtendSlot();
-  engine::Routine RestoreSlot();
-  engine::Routine resize(float size, float rate, float closeEnough);
+  engine::Routine ExtendSlot() { return openTo(TrashRect, Vec2(kOpenSize)); }
+  engine::Routine RestoreSlot() { return shutTo(TrashRect, Vec2(kRestSize)); }
   void close();
 
   void ShowPopupDelBeast(Ref<BeastSpirit> target, bool isLocked);

@@ -53,7 +53,6 @@ void UIRewardWindow::closeWindow() {
   Host()->SetActive(false);
   setButtonsEnabled(false);
   App::Instance()->BackKeyExecute.Remove(this);
-  App::PlayUISound("Lobby_WindowClose");
   GameHost::LobbyRuler->RequestBeastTouchEnable();
   onClosed();
 }

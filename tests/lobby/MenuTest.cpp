@@ -4,6 +4,7 @@
 #include "core/ui/UITabMenu.h"
 #include "engine/physics/Collider.h"
 #include "lobby/UIBeastTrash.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "support/LobbyTest.h"
@@ -21,6 +22,20 @@ TEST_F(MenuTest, APageKeepsTheFingerOffThePenAndTheBackKeyLeavesIt) {
   Play("release\n key Escape\n press " + At(beast));
   EXPECT_TRUE(Lobby().MainMenu->IsSelectedTabIndex(0));
   EXPECT_TRUE(Ruler().IsOnClickBeast);
+}
+
+TEST_F(MenuTest, ABeastThatArrivesBehindAWindowIsOutOfReachUntilItCloses) {
+  Start();
+  Lobby().LaneSlots.At(0)->EntryBeast(Put(kFirst, {0, 24}));
+  const auto returning = Lobby().LaneSlots.At(0)->AssignedSpirit;
+  Lobby().LaneSlots.At(0)->EntryBeast(Put(kSecond, {0, 24}));
+
+  Play("tap Option\n wait 5");
+  const auto summoned = Put(kThird, {-12, 10});
+  ASSERT_TRUE(returning->Host()->ActiveSelf());
+  for (const auto& beast : {returning, summoned}) EXPECT_FALSE(beast->Coll2D()->Enabled());
+  Play("key Escape");
+  for (const auto& beast : {returning, summoned}) EXPECT_TRUE(beast->Coll2D()->Enabled());
 }
 
 TEST_F(MenuTest, ThreeLevelsAtOnceShowInOrderPayOnceAndOpenTheirTabs) {

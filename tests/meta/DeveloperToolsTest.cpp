@@ -52,6 +52,7 @@ TEST_F(DeveloperTools, EquipmentKeysWrapAndAnUnknownItemDoesNoHarm) {
   EXPECT_EQ(UserProperty::EquipList.back()->ID, GameHost::GameDB->EquipItemDic.Keys().back());
   Play("key LeftAlt+U\n tap EquipTab\n wait 0.5");
   EXPECT_EQ(UserProperty::EquipList.back()->ID, 0);
+  EXPECT_FALSE(drive::IsReady("Corner/Emergency")) << "shown, it could be held or worn";
 }
 
 TEST_F(DeveloperTools, TheOverclockRunsTwiceItsSecondsAndASecondStartOnlyLengthensIt) {

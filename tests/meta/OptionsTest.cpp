@@ -65,6 +65,15 @@ TEST(Cloud, AMissingOrDamagedCopyChangesNothingAndTheGameGoesOn) {
   }
 }
 
+TEST(Archive, RestoresThePlayerWhenTheSaveHasGone) {
+  Installation game;
+  game.Play("world", game.Load(AtStage(42)));
+  Json store = game.Store();
+  ASSERT_EQ(store.erase(kSaveKey), 1u);
+  Files::Write(game.Folder() / "store.json", store.dump());
+  game.Play("world\n expect /Score_CurrentStage == 42");
+}
+
 TEST(Options, ChangesSurviveTheBackgroundAndARestart) {
   Installation game;
   game.Play(kOpenOptions +

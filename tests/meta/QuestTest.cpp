@@ -1,5 +1,6 @@
 #include "meta/quests/UIQuest.h"
 #include "meta/quests/UIQuestItem.h"
+#include "support/Installation.h"
 #include "support/LobbyPageTest.h"
 
 namespace {
@@ -31,6 +32,22 @@ TEST_F(Quests, EachRewardIsPaidOnceAndTheNoticeStaysUntilTheLast) {
   EXPECT_FALSE(Lobby().RewardNoticeMain->ActiveSelf());
   // The reward and the step that it ends are saved together.
   Play("expect /Quest_Level/NewBeast == 1\n expect /Property_Meat == 100");
+}
+
+TEST(QuestRewards, ArePaidOnceAcrossARestart) {
+  const std::string claim =
+      "world\n tap RewardsTab\n wait 0.3\n tap CreateBeast/Body/Get\n"
+      "expect /Quest_Level/CreateBeast == 1\n expect /Property_Candy == 20\n";
+  Installation game;
+  game.Play(claim,
+            game.Load({{"Property_Tutorial", 2000}, {"Score_AccountLevel", 3}, {"Beast_SummonCount", 20}}));
+  game.Play(claim);
+}
+
+TEST_F(Quests, HoldingCollectsEveryStepThatHasBeenReached) {
+  Open({"Rewards"}, {{"Score_AccountLevel", 3}, {"Beast_SummonCount", 50}});
+  Play("press CreateBeast/Body/Get\n wait 2\n release");
+  EXPECT_EQ(U::QuestLevel.At(eQuest::CreateBeast), 2);
 }
 
 TEST_F(Quests, TheyCountWhileTheirPageIsClosed) {

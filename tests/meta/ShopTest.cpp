@@ -149,6 +149,14 @@ TEST_F(Market, MeatMovesToItsNextPriceAndButtonsFollowTheWallet) {
   EXPECT_TRUE(ShowsPopup());
 }
 
+TEST_F(Market, HoldingBuysMeatForGoldAgainAndAgainWithoutAPopup) {
+  Open({"Shop", "Market"}, {{"Property_Gold", 1e12}});
+  const int before = U::BuyGoodsCountMeatGold;
+  Play("press MeatForGold/Body/Buy\n wait 1.3");
+  EXPECT_EQ(U::BuyGoodsCountMeatGold - before, 3);
+  EXPECT_FALSE(ShowsPopup());
+}
+
 TEST_F(Market, SpeedUpsAddTheirDaysUntilTheStockIsFull) {
   Open({"Shop", "Market"}, {{"Property_Candy", 50000}});
   const auto week = GameHost::LobbyRuler->ShopGamePart->SpeedItemDic.At("speedbuff.candy7");

@@ -1,6 +1,7 @@
 #include "content/lobby/EquipPage.h"
 
 #include "content/effects/Presets.h"
+#include "content/kit/Motion.h"
 #include "content/lobby/Help.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "engine/animation/Animator.h"
@@ -29,10 +30,6 @@ constexpr kit::Place kCookerPlace{{100, 39}, {132, 190}}, kCornerPlace{{100, -97
 constexpr Color kWornWell = Color::Hex(0xd9c8f2), kWornPad = Color::Hex(0xb9a0e0),
                 kPad = Color::Hex(0xe2c496), kKitchen = Color::Hex(0xcdeef5),
                 kPlatePad = Color::Hex(0xa3d3e0);
-
-void Animate(kit::Node piece, Clip clip) {
-  piece->Add<engine::Animator>(engine::MakeController(std::move(clip)))->UsesRealTime = true;
-}
 
 Ref<Object> Section(Ref<Object> page, std::string name, const kit::Place& place, Color color, int word,
                     std::string_view icon) {
@@ -159,16 +156,17 @@ Ref<Object> Stove(kit::Node parent, std::initializer_list<const char*> alsoShown
 
 Ref<Object> BuildBoiling(Ref<Object> kitchen) {
   auto boiling = kit::Group(kitchen, "Boiling");
-  Animate(
+  kit::Animate(
       Stove(boiling, {"Flame", "Steam", "CoverLeft", "CoverRight"}),
-      {.length = 0.6f,
-       .loop = true,
-       .tracks = {{"Lid", Channel::Y, {{0, 0}, {0.12f, 4}, {0.3f, 0}, {0.42f, 3}, {0.6f, 0}}},
-                  {"Lid", Channel::Rotation, {{0, 0}, {0.12f, 7}, {0.3f, 0}, {0.42f, -7}, {0.6f, 0}}},
-                  {"Pot", Channel::ScaleY, {{0, 1}, {0.3f, 1.05f}, {0.6f, 1}}},
-                  {"Flame", Channel::ScaleY, {{0, 1}, {0.15f, 1.3f}, {0.3f, 1}, {0.45f, 1.2f}, {0.6f, 1}}},
-                  {"Steam", Channel::Y, {{0, 0}, {0.6f, 9, Ease::Out}}},
-                  {"Steam", Channel::Alpha, {{0, 0}, {0.15f, 1}, {0.6f, 0}}}}});
+      Clip{
+          .length = 0.6f,
+          .loop = true,
+          .tracks = {{"Lid", Channel::Y, {{0, 0}, {0.12f, 4}, {0.3f, 0}, {0.42f, 3}, {0.6f, 0}}},
+                     {"Lid", Channel::Rotation, {{0, 0}, {0.12f, 7}, {0.3f, 0}, {0.42f, -7}, {0.6f, 0}}},
+                     {"Pot", Channel::ScaleY, {{0, 1}, {0.3f, 1.05f}, {0.6f, 1}}},
+                     {"Flame", Channel::ScaleY, {{0, 1}, {0.15f, 1.3f}, {0.3f, 1}, {0.45f, 1.2f}, {0.6f, 1}}},
+                     {"Steam", Channel::Y, {{0, 0}, {0.6f, 9, Ease::Out}}},
+                     {"Steam", Channel::Alpha, {{0, 0}, {0.15f, 1}, {0.6f, 0}}}}});
   return boiling;
 }
 
@@ -179,10 +177,11 @@ Ref<Object> BuildServed(Ref<Object> kitchen) {
                {.at = abovePot, .size = {76, 76}, .sprite = kit::kGlow, .color = kit::kYellow});
   Stove(served)->FindDeep("Lid")->SetActive(false);
   kit::Picture(served, "Dish", {.at = abovePot, .size = {32, 32}, .sprite = "Icon_Gift"});
-  Animate(served, {.length = 0.9f,
-                   .loop = true,
-                   .tracks = {{"Dish", Channel::Y, {{0, 0}, {0.45f, 5}, {0.9f, 0}}},
-                              {"Glow", Channel::Scale, {{0, 0.85f}, {0.45f, 1.1f}, {0.9f, 0.85f}}}}});
+  kit::Animate(served,
+               Clip{.length = 0.9f,
+                    .loop = true,
+                    .tracks = {{"Dish", Channel::Y, {{0, 0}, {0.45f, 5}, {0.9f, 0}}},
+                               {"Glow", Channel::Scale, {{0, 0.85f}, {0.45f, 1.1f}, {0.9f, 0.85f}}}}});
   return served;
 }
 
@@ -247,12 +246,12 @@ void BuildGuide(Ref<Object> page, SubScene_Lobby& lobby) {
   kit::Picture(marker, "Hand", {.at = {8, -18}, .size = {34, 34}, .sprite = "Icon_Hand"});
   lobby.EquipGuideCircle = guide->Add<UIEquipGuideCircle>();
   lobby.EquipGuideCircle->Target = marker;
-  Animate(guide, {.length = 1.8f,
-                  .loop = true,
-                  .tracks = {{"Ring", Channel::Scale, {{0, 1.15f}, {0.45f, 0.95f}, {1.8f, 1.15f}}},
-                             {"Hand", Channel::Y, {{0.45f, 0}, {1.25f, kRise}}},
-                             {"Hand", Channel::Alpha, {{0, 0}, {0.2f, 1}, {1.5f, 1}, {1.8f, 0}}}},
-                  .events = {{0, "Initialize"}}});
+  kit::Animate(guide, Clip{.length = 1.8f,
+                           .loop = true,
+                           .tracks = {{"Ring", Channel::Scale, {{0, 1.15f}, {0.45f, 0.95f}, {1.8f, 1.15f}}},
+                                      {"Hand", Channel::Y, {{0.45f, 0}, {1.25f, kRise}}},
+                                      {"Hand", Channel::Alpha, {{0, 0}, {0.2f, 1}, {1.5f, 1}, {1.8f, 0}}}},
+                           .events = {{0, "Initialize"}}});
 }
 
 Ref<UIEquipItemInfo> BuildTooltip(Ref<Object> page) {

@@ -11,6 +11,16 @@ namespace {
 constexpr int kLevelWord = 50100001, kLevelUpWord = 50100002, kMaxWord = 50100003;
 constexpr float kButtonWidth = 94, kButtonX = -52;
 
+template <class Trigger>
+Ref<Trigger> AddHold(Ref<engine::Button> button) {
+  auto hold = button->Host()->Add<Trigger>();
+  hold->LevelUPButton = button;
+  // On its upper edge, where the finger does not hide it.
+  hold->HoldGauge =
+      kit::Hidden(kit::Gauge(button, "HoldGauge", {.at = {0, 3}, .size = {-8, 11}, .anchor = kit::kTop}));
+  return hold;
+}
+
 }  // namespace
 
 Ref<engine::ScrollView> List(kit::Node page, std::string name, float above, float below) {
@@ -123,12 +133,9 @@ Ref<engine::Image> BuildVideoButton(UILevelItem& item) {
 }
 
 Ref<UIBeastLevelUPEventTrigger> BuildHold(UILevelItem& item) {
-  auto hold = item.LevelUp->Host()->Add<UIBeastLevelUPEventTrigger>();
-  hold->LevelUPButton = item.LevelUp;
-  // On its upper edge, where the finger does not hide it.
-  hold->HoldGauge = kit::Hidden(
-      kit::Gauge(item.LevelUp, "HoldGauge", {.at = {0, 3}, .size = {-8, 11}, .anchor = kit::kTop}));
-  return hold;
+  return AddHold<UIBeastLevelUPEventTrigger>(item.LevelUp);
 }
+
+void RepeatWhileHeld(Ref<engine::Button> button) { AddHold<UIGetRewardEventTrigger>(button); }
 
 }  // namespace content::list_row

@@ -56,5 +56,7 @@ void BuildUpgrade(kit::Node row, UILevelItem& item, float portraitSize);
 // Binds the video's button, and returns the icon of what it pays.
 Ref<engine::Image> BuildVideoButton(UILevelItem& item);
 Ref<UIBeastLevelUPEventTrigger> BuildHold(UILevelItem& item);
+// Makes any other button repeat, at a gentler pace, while it is held.
+void RepeatWhileHeld(Ref<engine::Button> button);
 
 }  // namespace content::list_row

@@ -102,7 +102,7 @@ Ref<Object> Page(Ref<Object> screen, std::string name, Panel panel, float top) {
 
   auto page = kit::Tile(screen, std::move(name),
                         {.at = {0, -top / 2}, .size = {-12, -10 - top}, .color = kit::kCream});
-  page->Host()->Add<PanelTag>(panel);
+  screen->Parent()->Get<PanelReport>()->allPanels.push_back({page->Host(), panel});
   page->Host()->Add<engine::Animator>(settle)->UsesRealTime = true;
   return page->Host();
 }
@@ -136,6 +136,7 @@ void BuildMainMenu(Ref<Object> area, LobbyStage& stage) {
   stage.lobbyView = kit::Group(area, "LobbyView", overThePen);
   stage.lobbyView->Add<PanelTag>(Panel::main);
   auto screens = kit::Group(area, "Screens", overThePen);
+  screens->Add<PanelReport>();
 
   auto equip = Screen(screens, "Equip");
   stage.equipPage = Page(equip, "EquipPage", Panel::adandon_panel, 0);

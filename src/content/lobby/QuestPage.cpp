@@ -28,6 +28,7 @@ void BuildQuestPage(const LobbyStage& stage) {
   item->GetButton = PriceButton(body, "Get", {{-52, 0}, {94, 46}, kit::kRight}, kCollect);
   item->Reward = kit::PriceOf(item->GetButton);
   item->RewardIcon = kit::IconOf(item->GetButton);
+  RepeatWhileHeld(item->GetButton);
 
   // A finished quest has no goal to name, so this covers all but its portrait.
   auto finished = kit::Hidden(kit::Tile(

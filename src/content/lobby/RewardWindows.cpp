@@ -17,6 +17,7 @@ using engine::Ease;
 
 constexpr int kNewBeast = 40000210, kLevelUp = 40000211, kBase = 40000212, kNow = 40000213;
 constexpr float kWidth = 280;
+constexpr Vec2 kPlateSize{104, 26};
 
 // The sheet pops up, rays turn behind the star of the show, and that bounces.
 engine::Controller Fanfare() {
@@ -57,13 +58,6 @@ Ref<engine::Button> OkayButton(Ref<Object> sheet) {
   return button;
 }
 
-// A dark plate with an icon and an amount.
-Ref<engine::Text> Reward(kit::Node parent, std::string name, std::string_view icon, Vec2 at = {0, 0}) {
-  auto plate = kit::Picture(parent, std::move(name), {at, {104, 26}, kit::kBottom, kit::kPill, kit::kPlum});
-  kit::Picture(plate, "Icon", {{12, 1}, {32, 32}, kit::kLeft, icon});
-  return kit::Label(plate, "Amount", {.at = {12, 0}, .size = {-40, 22}, .style = {17, kit::kYellow, 1.8f}});
-}
-
 UINewBeastWindow::StatUI StatRow(Ref<Object> table, std::string name, std::string_view icon, int word) {
   auto row = kit::Well(table, std::move(name), {.size = {0, 22}});
   auto emphasis = kit::Well(row, "Emphasis", {.color = Color::Hex(0xffd966)});
@@ -82,10 +76,7 @@ void BuildNewBeast(UINewBeastWindow& window) {
   auto panel = kit::Panel(sheet, "Panel", {.size = {kWidth, 376}, .title = kNewBeast, .tone = kit::kOrange});
 
   window.Grade = kit::Tile(panel, "Grade", {{0, -96}, {-32, 140}, kit::kTop});
-  auto backdrop = kit::Group(window.Grade, "Backdrop", {.size = {-6, -6}});
-  backdrop->Add<engine::RectMask>();
-  kit::Picture(backdrop, "Rays",
-               {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.8f)});
+  BuildRays(window.Grade, 0.8f);
   window.Icon = kit::Picture(window.Grade, "Hero", {.at = {0, -2}, .size = {122, 122}});
   window.BeastName = kit::WordOf(kit::Label(
       panel, "Name", {.at = {0, -184}, .size = {-32, 30}, .anchor = kit::kTop, .style = {22, kit::kInk}}));
@@ -100,7 +91,7 @@ void BuildNewBeast(UINewBeastWindow& window) {
                    StatRow(table, "Gold", "Icon_Gold", kGoldChance),
                    StatRow(table, "Critical", "Icon_Critical", kCriChance)};
 
-  window.Candy = Reward(panel, "Candy", "Icon_Candy", {0, 35});
+  window.Candy = RewardPlate(panel, "Candy", "Icon_Candy", kPlateSize, {0, 35});
   window.Okay = OkayButton(sheet);
 }
 
@@ -109,18 +100,15 @@ void BuildLevelUp(UILevelAccountWindow& window) {
   auto panel = kit::Panel(sheet, "Panel", {.size = {kWidth, 206}, .title = kLevelUp, .tone = kit::kOrange});
 
   auto stand = kit::Tile(panel, "Stand", {{0, -86}, {-32, 120}, kit::kTop, kit::ColorOf(kit::kPurple)});
-  auto backdrop = kit::Group(stand, "Backdrop", {.size = {-6, -6}});
-  backdrop->Add<engine::RectMask>();
-  kit::Picture(backdrop, "Rays",
-               {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.6f)});
+  BuildRays(stand);
   auto star = kit::Picture(stand, "Hero", {.size = {108, 108}, .sprite = "Icon_Star"});
   window.Level =
       kit::Label(star, "Level", {.at = {0, -4}, .size = {70, 44}, .style = {34, engine::kWhite, 3.4f}});
   window.Level->Style.wrap = false;
 
   auto rewards = kit::Row(panel, "Rewards", {{0, 35}, {0, 30}, kit::kBottom, 14});
-  window.Candy = Reward(rewards, "Candy", "Icon_Candy");
-  window.Meat = Reward(rewards, "Meat", "Icon_Meat");
+  window.Candy = RewardPlate(rewards, "Candy", "Icon_Candy", kPlateSize);
+  window.Meat = RewardPlate(rewards, "Meat", "Icon_Meat", kPlateSize);
   window.CandyObj = window.Candy->Host()->Parent();
   window.MeatObj = window.Meat->Host()->Parent();
 
@@ -133,6 +121,19 @@ void BuildLevelUp(UILevelAccountWindow& window) {
 }
 
 }  // namespace
+
+void BuildRays(kit::Node tile, float alpha) {
+  auto backdrop = kit::Group(tile, "Backdrop", {.size = {-6, -6}});
+  backdrop->Add<engine::RectMask>();
+  kit::Picture(backdrop, "Rays",
+               {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(alpha)});
+}
+
+Ref<engine::Text> RewardPlate(kit::Node parent, std::string name, std::string_view icon, Vec2 size, Vec2 at) {
+  auto plate = kit::Picture(parent, std::move(name), {at, size, kit::kBottom, kit::kPill, kit::kPlum});
+  kit::Picture(plate, "Icon", {{12, 1}, {32, 32}, kit::kLeft, icon});
+  return kit::Label(plate, "Amount", {.at = {12, 0}, .size = {-40, 22}, .style = {17, kit::kYellow, 1.8f}});
+}
 
 void BuildRewardWindows(const LobbyStage& stage) {
   SubScene_Lobby& lobby = stage.lobby;

@@ -80,6 +80,7 @@ void BuildMarketPage(const LobbyStage& stage) {
 
   lobby.ShopGameMeatGoldItem = MeatRow<UIShopGamePartMeatGoldItem>(column, "MeatForGold");
   kit::IconOf(lobby.ShopGameMeatGoldItem->BuyButton)->Sprite = engine::Sprite::Get("Icon_Gold");
+  RepeatWhileHeld(lobby.ShopGameMeatGoldItem->BuyButton);
   lobby.ShopGameMeatEggItem = MeatRow<UIShopGamePartMeatEggItem>(column, "MeatForCandy");
 
   kit::Label(column, "SpeedHeading", {.size = {0, 16}, .word = kSpeedHeading, .style = {12, kit::kPlum}});

@@ -1,4 +1,5 @@
 #include "content/lobby/LobbyLayout.h"
+#include "content/lobby/RewardWindows.h"
 #include "content/lobby/Shop.h"
 #include "engine/input/ColliderTouch.h"
 #include "lobby/SubScene_Lobby.h"
@@ -11,12 +12,7 @@ namespace {
 constexpr int kFirstGift = 50794000, kFirstGiftText = 50794001, kGrowthPacks = 50791000,
               kWithBeast = 50793004;
 
-Ref<engine::Text> Amount(Ref<Object> row, std::string name, std::string_view icon) {
-  auto plate =
-      kit::Picture(row, std::move(name), {.size = {116, 28}, .sprite = kit::kPill, .color = kit::kPlum});
-  kit::Picture(plate, "Icon", {{12, 1}, {32, 32}, kit::kLeft, icon});
-  return kit::Label(plate, "Amount", {.at = {12, 0}, .size = {-40, 22}, .style = {17, kit::kYellow, 1.8f}});
-}
+constexpr Vec2 kPlateSize{116, 28};
 
 // Returns the stand on which the pack's picture is shown.
 Ref<engine::Image> BuildPackWindow(PackWindow& window, int title, int text, std::string_view picture) {
@@ -28,17 +24,14 @@ Ref<engine::Image> BuildPackWindow(PackWindow& window, int title, int text, std:
   window.closeBtn = kit::CloseOf(panel);
 
   auto stand = kit::Tile(panel, "Stand", {{0, -94}, {-32, 132}, kit::kTop, kit::ColorOf(kit::kPurple)});
-  auto backdrop = kit::Group(stand, "Backdrop", {.size = {-6, -6}});
-  backdrop->Add<engine::RectMask>();
-  kit::Picture(backdrop, "Rays",
-               {.size = {380, 380}, .sprite = "Fx_Rays", .color = engine::kWhite.WithAlpha(0.6f)});
+  BuildRays(stand);
   kit::Picture(stand, "Pack", {.size = {112, 112}, .sprite = picture});
 
   window.description =
       kit::Label(panel, "Text", {{0, -184}, {-32, 38}, kit::kTop, text, "", {14, kit::kInk}});
   auto amounts = kit::Row(panel, "Amounts", {{0, 90}, {0, 30}, kit::kBottom, 14});
-  window.candyNum = Amount(amounts, "Candy", "Icon_Candy");
-  window.goldNum = Amount(amounts, "Gold", "Icon_Gold");
+  window.candyNum = RewardPlate(amounts, "Candy", "Icon_Candy", kPlateSize);
+  window.goldNum = RewardPlate(amounts, "Gold", "Icon_Gold", kPlateSize);
   window.buyBtn =
       kit::Button(panel, "Buy", {.at = {0, 40}, .size = {150, 46}, .anchor = kit::kBottom, .price = "-"});
   window.price = kit::PriceOf(window.buyBtn);

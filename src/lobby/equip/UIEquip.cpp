@@ -98,7 +98,7 @@ void UIEquip::ReloadInfo() {
   // Over a copy: a plate's redraw may find the cook over, and that takes both plates' items away.
   for (const auto items = UserProperty::EquipList; const auto& item : items) {
     if (item->Place == kTrash || item->Place == kCooked || GetItemInSlot(item->Place) != item) continue;
-    GetSlot(item->Place)->SetPlaceEquip(item);
+    if (GameHost::GameDB->EquipItemDic.Contains(item->ID)) GetSlot(item->Place)->SetPlaceEquip(item);
   }
   ReloadByCandy();
 }

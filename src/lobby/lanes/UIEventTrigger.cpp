@@ -1,8 +1,29 @@
 #include "lobby/lanes/UIEventTrigger.h"
 
+#include "engine/ui/Ui.h"
 #include "lobby/lanes/HoldDetector.h"
 
 using namespace engine;
+
+namespace {
+
+Routine Resize(Ref<RectTransform> rect, Vec2 size, float rate, float closeEnough) {
+  while (glm::distance(rect->Size(), size) > closeEnough) {
+    rect->SetSize(Lerp(rect->Size(), size, Clock::RealDelta() * rate));
+    co_await NextFrame();
+  }
+  rect->SetSize(size);
+}
+
+}  // namespace
+
+Routine UIEventTrigger::openTo(Ref<RectTransform> rect, Vec2 size) {
+  return Resize(rect, size, /*rate=*/15, /*closeEnough=*/0.02f);
+}
+
+Routine UIEventTrigger::shutTo(Ref<RectTransform> rect, Vec2 size) {
+  return Resize(rect, size, /*rate=*/40, /*closeEnough=*/0.05f);
+}
 
 bool UIEventTrigger::Hears(Pointer event) const {
   switch (event) {

@@ -7,8 +7,9 @@
 #include "engine/ui/Pointer.h"
 
 namespace engine {
+class RectTransform;
 class Slider;
-}
+}  // namespace engine
 
 class UIEventTrigger : public engine::Component, public engine::PointerHandler {
  public:
@@ -47,6 +48,10 @@ class UIEventTrigger : public engine::Component, public engine::PointerHandler {
   void OnPointer(engine::Pointer event, const PointerData& data) override;
 
  protected:
+  // A drop target opens up under a held beast, and snaps shut again.
+  static engine::Routine openTo(Ref<engine::RectTransform> rect, Vec2 size);
+  static engine::Routine shutTo(Ref<engine::RectTransform> rect, Vec2 size);
+
   // Real seconds until the gauge appears, and that it then takes to fill.
   float holdCheckStartTime = 0.3f;
   float holdTime = 0.33f;

@@ -150,7 +150,7 @@ void UILane::returnOldest() {
 void UILane::SetBeastReturnLobby(Ref<BeastSpirit> baby) {
   const auto figure = baby->Host();
   baby->ResetSortLayer();
-  baby->Coll2D()->SetEnabled(true);
+  baby->Coll2D()->SetEnabled(Ruler().BeastsTakeTouch());
 
   figure->SetLocalPosition({0, -0.5f, 0});
   figure->SetParent(Lobby().BeastParent);

@@ -3,8 +3,8 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
-#include "core/Words.h"
 #include "core/fx/FXDeactiveSelf.h"
+#include "core/ui/Notice.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -57,14 +57,7 @@ void UIMutantMachine::ExecuteFXFirstShow() {
 
 void UIMutantMachine::ShowHelpWindow() {
   if (Ruler().IsOnClickBeast) return;
-  App::Instance()->UI->ShowPopupWindow({.WidthSize = 165,
-                                        .HeightSize = 140,
-                                        .Title = Localize::Word(kTitle),
-                                        .Content = Localize::Word(kHelp),
-                                        .RBttnText = Localize::Word(word::kOk),
-                                        .LBActive = false,
-                                        .RBttnAction = [] {},
-                                        .BackAction = [] {}});
+  ShowNotice(kTitle, Localize::Word(kHelp), 165, 140);
 }
 
 // A beast held over the machine
@@ -88,17 +81,6 @@ void UIMutantMachine::SetDefaultSlotState() {
   Icon->SetActive(true);
   resizing.Stop();
   resizing = StartRoutine(RestoreSlot());
-}
-
-Routine UIMutantMachine::ExtendSlot() { return resize({85, 85}, /*speed=*/15, /*nearEnough=*/0.02f); }
-Routine UIMutantMachine::RestoreSlot() { return resize(defaultSize, /*speed=*/40, /*nearEnough=*/0.05f); }
-
-Routine UIMutantMachine::resize(Vec2 size, float speed, float nearEnough) {
-  while (glm::distance(MachineRect->Size(), size) > nearEnough) {
-    MachineRect->SetSize(Lerp(MachineRect->Size(), size, Clock::RealDelta() * speed));
-    co_await NextFrame();
-  }
-  MachineRect->SetSize(size);
 }
 
 // The question

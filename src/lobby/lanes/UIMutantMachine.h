@@ -37,7 +37,7 @@ class UIMutantMachine : public UIEventTrigger {
   void OnPointerExitDelegate(const PointerData& data) override;
 
  private:
-  static constexpr Vec2 defaultSize{62, 58};
+  static constexpr Vec2 defaultSize{62, 58}, kOpenSize{85, 85};
 
   void ShowPopupChangeBeast(Ref<BeastSpirit> target, bool isLocked);
   void CancelChangeBeast(Ref<BeastSpirit> target, bool isLocked);
@@ -45,9 +45,8 @@ class UIMutantMachine : public UIEventTrigger {
   engine::Routine ChangeEvent(Ref<BeastSpirit> target);
 
   void SetDefaultSlotState();
-  engine::Routine ExtendSlot();
-  engine::Routine RestoreSlot();
-  engine::Routine resize(Vec2 size, float speed, float nearEnough);
+  engine::Routine ExtendSlot() { return openTo(MachineRect, kOpenSize); }
+  engine::Routine RestoreSlot() { return shutTo(MachineRect, defaultSize); }
   engine::Routine moveCage(Ref<Object> to, float speed, Ref<BeastSpirit> inside);
 
   // From the drop until the cage is back, or the player declines.

@@ -57,7 +57,7 @@ class UILevelCreateItemCreatorUpgrade : public UILevelCreateItem {
 };
 
 // Not a level but a minute in which the lobby summons and merges by itself. Buying it again meanwhile adds
-// another minute.
+// another minute; closing the game ends it.
 class UILevelCreateItemOverClock : public UILevelCreateItem {
  public:
   static constexpr eLobbyStatus OverClock = eLobbyStatus::OverClock;

@@ -10,7 +10,9 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
+#include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "meta/shop/UIShopADPart.h"
 #include "platform/AdManager.h"
 
 using engine::Routine;
@@ -98,12 +100,6 @@ void UILevelItem::playCandyVideo(int64_t reward) {
 }
 
 void UILevelItem::playGoldVideo() {
-  AdManager::Instance()->ShowVideo([] {
-    constexpr int kGoldBuffStarted = 50780030;
-    UserProperty::SetStartCoolTime(eCoolTime::ADGoldBuff, true);
-    GameHost::GameDB->SetGameSpeedBuff(true);
-    GameHost::GameDB->ReloadBuffIcons();
-    App::Instance()->UI->ShowSplash(Localize::Word(kGoldBuffStarted));
-    App::PlayUISound("Lobby_BuyGold");
-  });
+  AdManager::Instance()->ShowVideo(
+      [] { GameHost::LobbyRuler->ShopADPart->OnSuccessRewardAD(eCoolTime::ADGoldBuff); });
 }

@@ -52,7 +52,7 @@ class UILevelItem : public engine::Component {
   void dressAsCurrency(Ref<engine::Image> icon, Ref<engine::Text> text) const;
 
   static void playCandyVideo(int64_t reward);
-  // Its reward is the gold buff.
+  // Its reward is the shop's gold buff.
   static void playGoldVideo();
 
  private:

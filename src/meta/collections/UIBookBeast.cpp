@@ -21,12 +21,6 @@ namespace {
 
 void MoveToFront(Ref<Object> object) { object->SetSiblingIndex(object->Parent()->ChildCount()); }
 
-Color GradeColor(int id) {
-  const auto& ids = GameDB->BeastKeyIDList;
-  const float share = static_cast<float>(id - ids.front()) / (ids.back() - ids.front());
-  return LobbyRuler::LobbyBind()->BeastGradeColors.Evaluate(share);
-}
-
 // The smallest beasts would be lost in their pictures.
 float Magnification(int id) {
   constexpr float kModestSize = 72, kMost = 1.6f;
@@ -113,7 +107,7 @@ void UIBookBeastItem::Initialize(int id) {
 
   Name->ChangeStringID(id);
   Silhouette->Sprite = catalogue.GetLobbyBeastIconSprite(id);
-  Backdrop->Color = GradeColor(id);
+  Backdrop->Color = GameDB->GetBeastGradeColor(id);
   MutantTrim->SetActive(IsMutant(id));
   initialized = true;
 }

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
+#include "core/Words.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/UserProperty.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOk = 10, kCancel = 13;
 constexpr int kUploadDone = 82000921, kUploadFailed = 82000930, kDownloadFailed = 82000980;
 
 UIService& ui() { return *App::Instance()->UI; }
@@ -39,7 +39,7 @@ void ask(const Question& question, Action goOn) {
                         .HeightSize = question.height,
                         .Title = text(question.title),
                         .Content = text(question.content),
-                        .LBttnText = text(kCancel),
+                        .LBttnText = text(word::kCancel),
                         .RBttnText = text(question.button),
                         .LBttnAction = cancel,
                         .RBttnAction = std::move(goOn),
@@ -53,7 +53,7 @@ struct Result {
 };
 
 void show(const Result& result, Action onClose) {
-  ui().ShowOneButtonPopup(text(result.title), result.content, text(kOk), std::move(onClose), false,
+  ui().ShowOneButtonPopup(text(result.title), result.content, text(word::kOk), std::move(onClose), false,
                           result.width, result.height);
 }
 

@@ -13,10 +13,19 @@
 #include "platform/store/GameService.h"
 
 void UIGameService::Initialize() {
-  const SubScene_Lobby& lobby = *GameHost::Bind->Lobby;
   SetDismissUIRequest();
+  InitializeGSLeaderBoard();
+  InitializeGSAchievement();
+}
+
+void UIGameService::InitializeGSLeaderBoard() {
+  const SubScene_Lobby& lobby = *GameHost::Bind->Lobby;
   wire(lobby.GSLeaderBoard, lobby.GSLeaderBoardEvent,
        [] { App::Instance()->GameService->ShowLearderboardUI(); });
+}
+
+void UIGameService::InitializeGSAchievement() {
+  const SubScene_Lobby& lobby = *GameHost::Bind->Lobby;
   wire(lobby.GSAchievement, lobby.GSAchievementEvent,
        [] { App::Instance()->GameService->ShowAchievementUI(); });
 }

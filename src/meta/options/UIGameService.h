@@ -25,6 +25,8 @@ class UIGameService {
   void SetDismissNetworkRequest() { RequestNetworkEvent = false; }
 
  private:
+  void InitializeGSLeaderBoard();
+  void InitializeGSAchievement();
   void wire(Ref<engine::EventRelay> button, Ref<UIAnimationEvent> animation, Action showView);
 
   bool wasOnBeast = false;

@@ -7,6 +7,7 @@
 #include "core/assets/UIElements.h"
 #include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
+#include "core/ui/Notice.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
 #include "data/UserProperty.h"
@@ -23,19 +24,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOk = 10;
 constexpr int kOn = 82000005, kOff = 82000006, kSixtyFrames = 82000007, kThirtyFrames = 82000008;
 constexpr int kSignInFirst = 99003001;
 
 void showRestoreResult(int content, int height) {
   constexpr int kTitle = 82000070;
-  App::Instance()->UI->ShowPopupWindow({.HeightSize = height,
-                                        .Title = Localize::Word(kTitle),
-                                        .Content = Localize::Word(content),
-                                        .RBttnText = Localize::Word(kOk),
-                                        .LBActive = false,
-                                        .RBttnAction = [] {},
-                                        .BackAction = [] {}});
+  ShowNotice(kTitle, Localize::Word(content), 150, height);
 }
 
 }  // namespace

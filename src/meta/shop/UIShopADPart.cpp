@@ -5,6 +5,7 @@
 #include "core/Localize.h"
 #include "core/SceneObjectCreator.h"
 #include "core/pages/Scene_World.h"
+#include "core/ui/Notice.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -12,7 +13,6 @@
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIBeastCreator.h"
 #include "meta/shop/UIShopADPartItem.h"
-#include "meta/shop/UIShopPart.h"
 
 using GameHost::Bind;
 
@@ -101,7 +101,7 @@ void UIShopADPart::OnSuccessRewardAD(eCoolTime type) {
 }
 
 void UIShopADPart::ShowADFailPopup(int titleID, int contentID, Action onClose) {
-  UIShopPart::ShowNotice(titleID, Localize::Word(contentID), 150, 95, [onClose] { engine::Call(onClose); });
+  ShowNotice(titleID, Localize::Word(contentID), 150, 95, [onClose] { engine::Call(onClose); });
 }
 
 void UIShopADPart::ReserveADTime() {

@@ -6,10 +6,10 @@
 #include "core/Localize.h"
 #include "core/SceneObjectCreator.h"
 #include "core/pages/Scene_World.h"
+#include "core/ui/Notice.h"
 #include "core/ui/UIBlocker.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
-#include "core/ui/UIWindowElement.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
@@ -145,12 +145,10 @@ void UIShopIAPPart::ShowPopupNextPack(const std::string& id) {
 void UIShopIAPPart::PackageAddBeast(const std::string& id) {
   if (id != packs::kTopGrowth) return;
 
-  const auto& ruler = GameHost::LobbyRuler;
-  const auto beast = ruler->AddNewBeastSpirit(packs::kTopGrowthBeast, GameHost::GameScreen->LobbyOffsetCenter,
+  const auto beast =
+      GameHost::LobbyRuler->AddNewBeastSpirit(packs::kTopGrowthBeast, GameHost::GameScreen->LobbyOffsetCenter,
                                               /*staminaRate=*/1, ePawnState::Lobby_Idle);
   beast->SelfData->IsLock = true;
   beast->DisplayLockInfo();
-  // The purchase's popup opened before this beast was there to be shielded from the finger.
-  if (App::Instance()->UI->PopupWindow->Host()->ActiveInHierarchy()) ruler->RequestBeastTouchDisable();
   UserProperty::SaveData(/*saveCurrentTime=*/true, /*uploadToCloud=*/true);
 }

@@ -3,8 +3,8 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
-#include "core/Words.h"
 #include "core/pages/Scene_World.h"
+#include "core/ui/Notice.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -17,17 +17,6 @@
 #include "platform/AdManager.h"
 
 using engine::Format;
-
-void UIShopPart::ShowNotice(int titleWord, std::string content, int width, int height, Action onClose) {
-  App::Instance()->UI->ShowPopupWindow({.WidthSize = width,
-                                        .HeightSize = height,
-                                        .Title = Localize::Word(titleWord),
-                                        .Content = std::move(content),
-                                        .RBttnText = Localize::Word(word::kOk),
-                                        .LBActive = false,
-                                        .RBttnAction = onClose,
-                                        .BackAction = onClose});
-}
 
 void UIShopPart::SetButtonState(engine::Button& button, bool isEnabled, Color enabledColor) {
   button.Interactable = isEnabled;

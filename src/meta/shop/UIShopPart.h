@@ -23,8 +23,6 @@ class UIShopPart {
   // Grants the product, saves and thanks the player. An id that the catalogue lacks does nothing.
   static void ShowIAPSuccess(const std::string& itemKey);
 
-  // A popup with one button, which the back key presses too.
-  static void ShowNotice(int titleWord, std::string content, int width, int height, Action onClose = [] {});
   // A button that cannot be used turns grey.
   static void SetButtonState(engine::Button& button, bool isEnabled, Color enabledColor);
 
