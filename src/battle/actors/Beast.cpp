@@ -75,6 +75,8 @@ void Beast::Initialize() {
   gauge->SetLocalScale(gaugeOriginScale);
   MainGauge()->SetGaugeColor(kStaminaColor);
 
+  standBack();
+
   const auto outline = Host()->Add<PawnOutline>();
   outline->OutColor = engine::kWhite;
   outline->Initialize();
@@ -82,6 +84,16 @@ void Beast::Initialize() {
   SetSpriteColor(GameHost::Bind->Battle->TimeColorChanger->GetCurrentPawnAddColor(TimeColorChanger::kBeast));
   SetFaceDir(kRight);
   if (const auto shadow = Host()->GetInChildren<ShadowMarker>()) shadowTransform = shadow->Host();
+}
+
+// A reach counts from the beast's origin whatever its size, so a giant would stand inside the wall that it
+// strikes. It is drawn further back instead.
+void Beast::standBack() {
+  const auto fist = Host()->GetInChildren<ContactorMarker>();
+  if (!fist) return;
+  const float excess = fist->Host()->Position().x - Position().x - UsualReach(Stat.Role());
+  if (excess <= 0) return;
+  for (const auto& part : Host()->Children()) part->SetPosition(part->Position() - Vec3(excess, 0, 0));
 }
 
 void Beast::InitializeBeastData(BeastDataPtr beastData) {

@@ -130,6 +130,7 @@ class Beast : public Pawn {
   void InitializeBattleFSMStates();
   void InitializeBeastProjectilePool();
   void InitializeInvincibilityObject();
+  void standBack();
   void setShadowPosition(float offsetY);
   void cancelPendingActions();
   void resize(Vec3 scale);

@@ -51,14 +51,21 @@ Ref<UIWindowElement> BuildPopup(Ref<Object> canvas) {
   view->Title = kit::TitleOf(panel);
 
   auto column = kit::Column(panel, "Body", {.at = {0, -5}, .size = {-32, -44}, .stretch = true});
-  auto message = kit::Row(column, "Message", {.stretch = true});
-  kit::Flex(message);
+  // Dark, for the pale highlights of some messages. A short one is set large, and a long one shrinks to fit.
+  auto board = kit::Well(column, "Board", {.size = {0, 10}, .color = kit::kPlum});
+  kit::Flex(board);
+  auto message = kit::Row(board, "Message", {.size = {-16, -8}, .stretch = true});
   view->Picture = kit::Picture(message, "Picture", {.size = {84, 60}, .sprite = "Icon_SupplyBox"});
-  view->Content = kit::Label(message, "Content", {.style = {14, kit::kInk}});
+  view->Content = kit::Label(message, "Content", {.style = {16, kit::kCream}});
   kit::Flex(view->Content);
   BuildAmountLine(column, "Gold", view->GoldIcon, view->GoldAmount);
   BuildAmountLine(column, "Candy", view->CandyIcon, view->CandyAmount);
   BuildAmountLine(column, "Meat", view->MeatIcon, view->MeatAmount);
+
+  view->AdButton = kit::Button(column, "Advert", {.text = "-", .icon = "Icon_Video", .tone = kit::kBlue});
+  view->AdttnText = kit::CaptionOf(view->AdButton);
+  // Its caption is the same in every language, so the pictures tell it: a video for a gift.
+  kit::Picture(view->AdButton, "Gift", {{-22, 2}, {26, 26}, kit::kRight, "Icon_Gift"});
 
   auto row = kit::Row(column, "Buttons", {.size = {0, 40}});
   auto addButton = [&](std::string name, kit::Tone tone, Ref<Button>& button, Ref<Text>& label) {
@@ -70,9 +77,6 @@ Ref<UIWindowElement> BuildPopup(Ref<Object> canvas) {
   addButton("Middle", kit::kOrange, view->MButton, view->MBttnText);
   addButton("Right", kit::kGreen, view->RButton, view->RBttnText);
   view->Margin = kit::Group(row, "Margin", {.size = {10, 10}});
-
-  view->AdButton = kit::Button(column, "Advert", {.text = "-", .icon = "Icon_Video", .tone = kit::kBlue});
-  view->AdttnText = kit::CaptionOf(view->AdButton);
   return kit::Hidden(view);
 }
 
@@ -146,9 +150,18 @@ Ref<LoadingCurtain> BuildLoadingCurtain(Ref<Object> parent) {
 Ref<UIPopupMsgElement> MakeFloatingNumberTemplate() {
   constexpr int kOrder = 100;
 
+  // Hits come thick and fast on one spot, so each number drifts off and dwindles to make room for the next.
+  constexpr float kLife = 0.65f;
+  const Clip drift{.length = kLife,
+                   .tracks = {{"Drift", Channel::X, {{0, 0}, {kLife, 1.2f, Ease::Linear}}},
+                              {"Drift", Channel::Y, {{0, 0}, {kLife, 4, Ease::Linear}}},
+                              {"Drift", Channel::Scale, {{0, 1}, {0.25f, 1}, {kLife, 0.7f}}}}};
+
   auto root = Object::CreateTemplate("FloatingNumber");
+  auto drifter = Object::Create("Drift", root);
+  root->Add<Animator>(MakeController(drift))->UsesRealTime = true;
   auto addMesh = [&](std::string name, Vec3 at, int order) {
-    auto mesh = Object::Create(std::move(name), root, at)->Add<TextMesh>();
+    auto mesh = Object::Create(std::move(name), drifter, at)->Add<TextMesh>();
     mesh->Layer = SortingLayer::Foreground;
     mesh->Order = order;
     mesh->Style.wrap = false;

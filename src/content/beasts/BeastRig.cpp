@@ -55,7 +55,7 @@ constexpr auto kSpecies = std::to_array<Species>({
     {Biped, {Fire, "ArmA"}, {Fire, "ArmA"}, {Fire, "ArmA"}},         // Gatlingator
     {Biped, {Chop, "ArmA"}, {Jab, "ArmA"}, {Chop, "ArmA"}},          // Gravehelm
     {Brute, {Jab, "ArmB"}, {Swing, "ArmA"}, {Roar}},                 // Drillgarde
-    {Brute, {Jab, "ArmB"}, {Swing, "ArmA"}, {Roar}},                 // Stormdrum
+    {Brute, {Chop, "ArmB"}, {Swing, "ArmA"}, {Roar}},                // Stormdrum
     {Flyer, {Gust}, {Spit}, {Gust}},                                 // Orrerion
     {Serpent, {Spit}, {Jab, "HeadC"}, {Roar}},                       // Chronohydra
     {Machine, {Jab, "ArmA"}, {Spit}, {Slam}},                        // Omegadon

@@ -161,7 +161,7 @@ void AddBlasts(Ref<Object> pivot) {
   blasts->SetLocalScale(1 / kScale);
   blasts->SetActive(false);
   fx::Look look;
-  const Vec2 spots[] = {{-2, 6}, {7, 11}, {1, 13}, {9, 4}, {3, 8}};
+  const Vec2 spots[] = {{-4, 5}, {4, 10}, {-2, 11}, {6, 4}, {0, 7}};
   for (int i = 0; const Vec2 spot : spots)
     look = look + fx::Explosion(7).At(spot).After(0.22f * i++).Times(4, 1.1f);
   fx::Attach(blasts, look, {.order = 100});

@@ -20,8 +20,8 @@ using engine::Emitter;
 constexpr Vec2 kChest{0, 2.5f};
 
 void FillBlows(FXElements& all) {
-  all.beastDamagedFX = Pooled("BeastDamaged", Hit(kRed, 2.2f));
-  all.beastDamagedExpFX = Pooled("BeastDamagedExp", Explosion(3.6f));
+  all.beastDamagedFX = Pooled("BeastDamaged", Hit(kRed, 1.6f));
+  all.beastDamagedExpFX = Pooled("BeastDamagedExp", Explosion(2.5f));
   all.beastStepFX = Pooled("BeastStep", Dust(4, 2), kUnderfoot);
   all.beastProjectileDropFX = Pooled("BeastProjectileDrop", Smoke({kSand, kSnow}, 2.6f, 3));
   all.buildingDamagedFX =

@@ -25,10 +25,13 @@ Ref<Window> buildWindow(Ref<Object> parent, std::string name, float height) {
 void buildTipBanner(Ref<Object> parent) {
   auto root = kit::Group(parent, "Tips", lobby_place::kTipBanner);
   auto banner = root->Add<UIHelpMessageBanner>();
-  banner->ParentImg = kit::Picture(root, "Strip", {.sprite = kit::kPill, .color = engine::kClear});
-  banner->ParentObj = banner->ParentImg->Host();
+  // The strip is never more than a tint, so a plank nailed to the fence keeps the pickets out of the words.
+  banner->ParentObj = kit::Picture(root, "Plank", {.sprite = "TipPlank"})->Host();
+  banner->ParentImg = kit::Picture(banner->ParentObj, "Strip",
+                                   {.size = {-4, -4}, .sprite = kit::kPill, .color = engine::kClear});
+  kit::Picture(banner->ParentObj, "Icon", {{9, 1}, {21, 21}, kit::kLeft, "Icon_Bulb"});
 
-  auto window = kit::Group(banner->ParentObj, "Window", {.size = {-10, 0}});
+  auto window = kit::Group(banner->ParentObj, "Window", {.at = {6, 0}, .size = {-24, 0}});
   window->Add<engine::RectMask>();
   auto mark = [](Ref<Object> on, const char* name, Vec2 side) {
     return kit::Group(on, name, {.size = {1, 1}, .anchor = side});

@@ -127,8 +127,8 @@ Ref<engine::Image> BuildVideoButton(UILevelItem& item) {
   item.AdText = kit::CaptionOf(item.AdBtn);
   kit::Put(item.AdText, {{2, 2}, {-44, 16}});
   auto reward = kit::Picture(item.AdBtn, "Reward", {{-13, 2}, {17, 17}, kit::kRight, "Icon_Candy"});
-  // So that it is not taken for a price.
-  kit::Picture(reward, "Plus", {{0, 1}, {13, 13}, kit::kTopRight, "Icon_Plus"});
+  // "More of this", as on the gold buff's sign in battle: it must not be taken for a price.
+  kit::Picture(reward, "More", {{0, -1}, {14, 14}, kit::kTopRight, "Icon_LevelUp"});
   return reward;
 }
 

@@ -55,7 +55,7 @@ inline constexpr kit::Place kOverThePen{{0, -12}, {0, -136}};
 inline constexpr kit::Place kLaneSlots{{0, 44}, {296, 56}, kit::kBottom};
 
 // In the yard or the view.
-inline constexpr kit::Place kTipBanner{{40, -4}, {268, 18}, kit::kTop};
+inline constexpr kit::Place kTipBanner{{42, -4}, {268, 20}, kit::kTop};
 inline constexpr kit::Place kReturnQueue{{0, -38}, {220, 26}, kit::kTop};
 inline constexpr kit::Place kMutantMachine{{-34, -60}, {62, 66}, kit::kTopRight};
 // Columns of round buttons, 32 each: the offers, and the store's services.

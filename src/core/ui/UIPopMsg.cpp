@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 // World units of letter height at a font size of 1.
-constexpr float kLetterHeight = 1.9f;
+constexpr float kLetterHeight = 1.65f;
 constexpr float kOutlineShare = 0.12f;
 
 }  // namespace
