@@ -20,3 +20,6 @@ foreach(script ${scripts})
   add_test(NAME Play.${name} COMMAND tumbrelix-drive ${script})
   set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME Kills COMMAND ${CMAKE_SOURCE_DIR}/scripts/kill-often $<TARGET_FILE:tumbrelix-drive> 5)
+set_tests_properties(Kills PROPERTIES TIMEOUT 900)

@@ -84,11 +84,15 @@ OptionData PhoneInfo::OptionData() {
   auto lines = engine::Split(*text, '\n');
   lines.resize(7);
   auto number = [&](int line, int fallback) {
-    return engine::ParseNumber<int>(lines[line]).value_or(fallback);
+    const auto value = engine::ParseNumber<int>(lines[line]);
+    if (!value) Files::KeepDamaged(GetSavePath(kConfigFile));
+    return value.value_or(fallback);
   };
   auto flag = [&](int line, bool fallback) {
     const std::string word = engine::ToLower(engine::Trim(lines[line]));
-    return word == "true" || (word != "false" && fallback);
+    if (word == "true" || word == "false") return word == "true";
+    Files::KeepDamaged(GetSavePath(kConfigFile));
+    return fallback;
   };
   return {.BGM = std::clamp(number(0, kDefaultOptions.BGM), 0, kMaxVolume),
           .SFX = std::clamp(number(1, kDefaultOptions.SFX), 0, kMaxVolume),
@@ -129,7 +133,10 @@ eLang PhoneInfo::Language() {
     language =
         engine::ParseEnum<eLang>(Files::Read(GetSavePath(kLanguageFile)).value_or("")).value_or(language);
   }
-  if (language == eLang::Unknown) SetLanguage(SystemLanguage());
+  if (language == eLang::Unknown) {
+    Files::KeepDamaged(GetSavePath(kLanguageFile));
+    SetLanguage(SystemLanguage());
+  }
   return language;
 }
 

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/KeyStore.h"
 #include "data/ParseInfo.h"
+#include "data/TableReaders.h"
 #include "data/TableRow.h"
 #include "engine/base/Log.h"
 #include "engine/text/Strings.h"
@@ -15,29 +16,6 @@ using Encryption::Encrypt;
 using engine::RoundHalfEven;
 
 namespace {
-
-constexpr std::pair<eTable, void (GameData::*)(const GameData::Rows&)> kReaders[] = {
-    {eTable::Wreck, &GameData::SetWreckTable},
-    {eTable::Beast, &GameData::SetBeastTable},
-    {eTable::Mutant, &GameData::SetMutantTable},
-    {eTable::EquipItem, &GameData::SetEquipItemTable},
-    {eTable::BattleFactor, &GameData::SetBattleFactorTable},
-    {eTable::CriChanceGold, &GameData::SetCriChanceGoldTable},
-    {eTable::BattleFactorGem, &GameData::SetBattleFactorGemTable},
-    {eTable::CriChanceGem, &GameData::SetCriChanceGemTable},
-    {eTable::CreatorFactor, &GameData::SetCreatorTable},
-    {eTable::CreatorAuto, &GameData::SetCreatorAutoTable},
-    {eTable::LobbySpace, &GameData::SetLobbySpaceTable},
-    {eTable::CreatorUpgrade, &GameData::SetCreatorUpgradeTable},
-    {eTable::UpgradeChance, &GameData::SetUpgradeChanceTable},
-    {eTable::AccountLevel, &GameData::SetAccountTable},
-    {eTable::MeatGold, &GameData::SetMeatGoldTable},
-    {eTable::MeatEgg, &GameData::SetMeatEggTable},
-    {eTable::Shop, &GameData::SetShopTable},
-    {eTable::Quest, &GameData::SetQuestTable},
-    {eTable::Invention, &GameData::SetInventionTable},
-    {eTable::Localize, &GameData::SetLocalizeTable},
-};
 
 std::optional<std::string> Decipher(eTable table, const std::string& asset) {
   const auto& [key, vector] = ParseInfo::AddressDic().at(table);
@@ -81,8 +59,8 @@ bool GameData::ParseTables(const TableAssets& assets) {
   }
 
   Dictionary<eTable, Rows> rows;
-  for (const auto& [table, read] : kReaders) rows.Add(table, TableRow::SplitTable(texts.At(table)));
-  for (const auto& [table, read] : kReaders) (this->*read)(rows.At(table));
+  for (const auto& [table, read] : kTableReaders) rows.Add(table, TableRow::SplitTable(texts.At(table)));
+  for (const auto& [table, read] : kTableReaders) (this->*read)(rows.At(table));
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Format.h"
+#include "engine/text/ParseJson.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -130,7 +131,7 @@ std::string UserProperty::GetSaveDataMetaForCloud() {
 bool UserProperty::LoadCloudData(const std::string& cloudData) {
   Summary summary;
   try {
-    const Json object = Json::parse(cloudData);
+    const Json object = engine::ParseJson(cloudData);
     for (const auto& name : dataForCloudDic().Keys()) summary.Add(name, object.at(name).get<std::string>());
     FiguresOf(summary);
   } catch (const std::exception& error) {

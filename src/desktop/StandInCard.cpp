@@ -40,6 +40,9 @@ void StandInCard::ShowPayment(Answer answer) {
 }
 
 void StandInCard::ShowList(int title, const std::vector<Row>& rows) {
+  // Its buttons ask for it at the end of a bounce, by when another card may have opened.
+  if (IsShowing()) return;
+
   auto panel = open([](bool) {})->buildFrame(title, {310, 420});
   auto list = kit::ScrollList(panel, "List", {.at = {0, -7}, .size = {-20, -40}});
   for (const Row& row : rows) {

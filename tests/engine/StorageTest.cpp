@@ -47,7 +47,10 @@ TEST_F(StorageTest, SettingsOverrideSingleMembersAndRefuseMistakes) {
   Settings::Override({{"developer", true}});
   EXPECT_TRUE(Settings::Flag("developer"));
   EXPECT_EQ(Settings::Number("channel"), 1);
-  for (const char* text : {"{", "[]", R"({"chanel": 15})", R"({"channel": "15"})"}) {
+  const std::string bottomless =
+      R"({"studio_networks": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  for (const char* text : {"{", "[]", R"({"chanel": 15})", R"({"channel": "15"})", R"({"channel": 1e30})",
+                           R"({"addresses": {"dateSites": [1]}})", bottomless.c_str()}) {
     Files::Write(file, text);
     EXPECT_THROW(Settings::OverrideFromFile(file), std::runtime_error) << text;
   }

@@ -25,6 +25,7 @@ std::span<const Command> BasicCommands();
 std::span<const Command> StateCommands();
 std::span<const Command> WorldCommands();
 std::span<const Command> TutorialCommands();
+std::span<const Command> MonkeyCommands();
 
 std::vector<Command> AllCommands();
 

@@ -35,7 +35,8 @@ Arguments argumentsFor(const Command& command, std::istream& line) {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto family : {BasicCommands(), StateCommands(), WorldCommands(), TutorialCommands()})
+  for (auto family :
+       {BasicCommands(), StateCommands(), WorldCommands(), TutorialCommands(), MonkeyCommands()})
     all.insert(all.end(), family.begin(), family.end());
   return all;
 }

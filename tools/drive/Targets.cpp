@@ -142,6 +142,26 @@ std::vector<Sighting> Touchables() {
   return touchables;
 }
 
+std::optional<Vec2> PointOnAnyWidget(RandomSource& luck, Ref<Object> within) {
+  std::vector<Ref<Object>> untried;
+  for (const auto& canvas : Canvas::AllShown()) {
+    canvas->ForEachGraphic([&](Graphic& graphic, const Box&) {
+      if (graphic.Touchable && (!within || graphic.Host()->IsInside(*within)))
+        untried.push_back(graphic.Host());
+    });
+  }
+  for (; !untried.empty(); untried.pop_back()) {
+    std::swap(untried[luck.Bits() % untried.size()], untried.back());
+    const auto object = untried.back();
+    const bool isHeard = hearsTouches(object) || PointerRouter::Listener(object, Pointer::Click);
+    const auto box = isHeard ? screenBoxOf(*object) : std::nullopt;
+    if (!box) continue;
+    const Vec2 point = box->min + box->Size() * Vec2{luck.Value(), luck.Value()};
+    if (PointerRouter::Pick(point) == object) return point;
+  }
+  return std::nullopt;
+}
+
 std::string PathOf(const Object& object) {
   auto parent = object.Parent();
   int number = 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 
 namespace drive {
@@ -25,6 +26,8 @@ struct Sighting {
 std::vector<Sighting> VisibleTexts();
 // Widgets and colliders that a touch can reach.
 std::vector<Sighting> Touchables();
+// A point on one of those widgets, each about as likely as the next. It is much cheaper than listing them.
+std::optional<Vec2> PointOnAnyWidget(engine::RandomSource& luck, Ref<Object> within = nullptr);
 
 std::string PathOf(const Object& object);
 // [left, top, width, height] on the scripts' screen.

@@ -5,6 +5,7 @@
 #include "data/Encrypt.h"
 #include "data/save/SaveValues.h"
 #include "engine/base/Log.h"
+#include "engine/text/ParseJson.h"
 
 using Encryption::Encrypt;
 
@@ -39,13 +40,6 @@ void Serialise(const Json& json, int depth, std::string& text) {
   text.append("\n").append(depth, '\t').append(json.is_object() ? "}" : "]");
 }
 
-// Our saves nest three deep. Far deeper ones would exhaust the stack of whatever copies them.
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-  constexpr int kMaxDepth = 32;
-  Require(depth <= kMaxDepth, "it nests too deeply");
-  return true;
-}
-
 }  // namespace
 
 std::string Encipher(const Json& saveObject) {
@@ -69,7 +63,8 @@ std::optional<StagedLoad> TryLoad(const std::string& storedText) {
   try {
     const auto plain = getDecryptData(storedText);
     Require(plain.has_value(), "it does not decipher");
-    const Json wholeLoadData = Json::parse(*plain, RefuseDeepNesting);
+    const Json wholeLoadData = engine::ParseJson(*plain);
+    Require(wholeLoadData.is_object(), "it is not a JSON object");
 
     StagedLoad load;
     for (const auto* version : saveLoadByVersions()) version->Load(wholeLoadData, load);

@@ -6,6 +6,7 @@
 #include "data/PropertyIO.h"
 #include "data/save/SaveKeys.h"
 #include "engine/base/Math.h"
+#include "engine/text/ParseJson.h"
 #include "engine/text/Strings.h"
 
 namespace save {
@@ -15,7 +16,7 @@ constexpr double kTwoTo63 = 0x1p63;
 
 // A text that spells a number counts as that number.
 Json AsNumber(const Json& json) {
-  Json number = json.is_string()   ? Json::parse(json.get_ref<const std::string&>(), nullptr, false)
+  Json number = json.is_string()   ? engine::ParseJson(json.get_ref<const std::string&>())
                 : json.is_number() ? json
                                    : Json();
   Require(number.is_number(), "a number was expected");

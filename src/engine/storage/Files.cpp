@@ -61,7 +61,7 @@ void Files::Open(const fs::path& folder) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   lockFile = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lockFile < 0) {
+  if (lockFile < 0 || ::access(folder.c_str(), W_OK) != 0) {
     throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
   }
   if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
@@ -110,13 +110,16 @@ void Files::Delete(const fs::path& path) {
 }
 
 void Files::KeepDamaged(const fs::path& path) {
+  if (!Exists(path)) return;
   auto bytes = Read(path);
-  for (int number = 1; bytes; ++number) {
+  for (int number = 1;; ++number) {
+    std::error_code error;
     fs::path copy = fmt::format("{}.damaged-{}", path.string(), number);
-    if (Read(copy) == bytes) return;
+    if (fs::equivalent(path, copy, error) || (bytes && Read(copy) == bytes)) return;
     if (Exists(copy)) continue;
     Log::Warning(fmt::format("{} is damaged; keeping it as {}", path.string(), copy.filename().string()));
-    Write(copy, *bytes);
+    // A second name needs neither room on the disk nor a file that can be read.
+    if (!bytes || !Write(copy, *bytes)) fs::create_hard_link(path, copy, error);
     return;
   }
 }

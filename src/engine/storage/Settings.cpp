@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Files.h"
+#include "engine/text/ParseJson.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,13 @@ void merge(Json& into, const Json& members) {
     if (std::string_view(known.type_name()) != value.type_name()) {
       throw std::runtime_error(fmt::format("the setting \"{}\" must be a JSON {}", name, known.type_name()));
     }
+    if (value.is_number() && !(value.is_number_integer() && std::abs(value.get<double>()) <= INT_MAX)) {
+      throw std::runtime_error(
+          fmt::format("the setting \"{}\" must be a whole number of ordinary size", name));
+    }
+    if (value.is_array() && !std::ranges::all_of(value, &Json::is_string)) {
+      throw std::runtime_error(fmt::format("the setting \"{}\" must be a list of texts", name));
+    }
     if (known.is_object() && !known.empty()) {
       merge(known, value);
     } else {
@@ -37,7 +47,7 @@ void merge(Json& into, const Json& members) {
 void Settings::OverrideFromFile(const std::filesystem::path& path) {
   auto text = Files::Read(path);
   if (!text) throw std::runtime_error(fmt::format("cannot read the settings file {}", path.string()));
-  Json members = Json::parse(*text, nullptr, false);
+  Json members = ParseJson(*text);
   if (members.is_discarded()) throw std::runtime_error(fmt::format("{} is not valid JSON", path.string()));
   Override(members);
 }

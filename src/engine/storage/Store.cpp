@@ -5,6 +5,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/storage/Files.h"
+#include "engine/text/ParseJson.h"
 
 namespace engine {
 namespace {
@@ -25,13 +26,8 @@ State& state() {
 }
 
 bool loadFrom(const std::filesystem::path& path) {
-  auto text = Files::Read(path);
-  if (!text) return false;
-  // Refusing anything nested while parsing keeps a hostile file from growing a deep tree.
-  bool flat = true;
-  auto watchDepth = [&](int depth, Json::parse_event_t, Json&) { return flat = flat && depth <= 1; };
-  Json entries = Json::parse(*text, watchDepth, false);
-  if (!flat || !entries.is_object() || !std::ranges::all_of(entries, &Json::is_string)) {
+  Json entries = ParseJson(Files::Read(path).value_or(""));
+  if (!entries.is_object() || !std::ranges::all_of(entries, &Json::is_string)) {
     Files::KeepDamaged(path);
     return false;
   }

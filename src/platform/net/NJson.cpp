@@ -1,5 +1,7 @@
 #include "platform/net/NJson.h"
 
+#include "engine/text/ParseJson.h"
+
 namespace {
 
 void dropNullMembers(Json& value) {
@@ -22,14 +24,7 @@ std::string NJson::ToJson(const Json& value) {
 }
 
 Json NJson::Parse(const std::string& text) {
-  constexpr int kDeepest = 64;
-
-  bool isShallow = true;
-  auto watchDepth = [&](int depth, Json::parse_event_t, const Json&) {
-    return isShallow = isShallow && depth <= kDeepest;
-  };
-  Json value = Json::parse(text, watchDepth, false);
-  if (!isShallow) return Json(Json::value_t::discarded);
+  Json value = engine::ParseJson(text);
   dropNullMembers(value);
   return value;
 }

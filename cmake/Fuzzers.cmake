@@ -1,0 +1,19 @@
+# libFuzzer targets for the two readers, in builds with the sanitizers. They link their own copies of the
+# readers, which report their coverage, so the rest of the game is neither built twice nor slowed.
+if(NOT CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=address")
+  return()
+endif()
+
+function(fuzzer name runs)
+  add_executable(tumbrelix-fuzz-${name} ${ARGN})
+  target_compile_options(tumbrelix-fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(tumbrelix-fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  target_precompile_headers(tumbrelix-fuzz-${name} PRIVATE cmake/Precompiled.h)
+  target_link_libraries(tumbrelix-fuzz-${name} PRIVATE game)
+  add_dependencies(tumbrelix-fuzz-${name} assets)
+  add_test(NAME Fuzz.${name} COMMAND tumbrelix-fuzz-${name} -seed=1 -runs=${runs} -max_len=20000)
+endfunction()
+
+fuzzer(save 500 tools/fuzz/SaveFuzzer.cpp src/data/save/SaveRepair.cpp src/data/save/SaveSchema.cpp
+       src/data/save/SaveText.cpp src/data/save/SaveValues.cpp src/engine/text/DateTime.cpp)
+fuzzer(tables 5000 tools/fuzz/TableFuzzer.cpp src/data/GameDataTables.cpp src/data/TableRow.cpp)
