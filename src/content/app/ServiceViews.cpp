@@ -108,6 +108,27 @@ Controller Rocking() {
                              .tracks = {{"", Channel::Rotation, {{0, -12}, {0.4f, 12}, {0.8f, -12}}}}});
 }
 
+// Hits come thick and fast on one spot, so their numbers take turns at three ways of drifting off.
+Controller Drifting() {
+  constexpr float kLife = 0.65f;
+  static constexpr std::pair<const char*, Vec2> kWays[] = {
+      {"Up", {1.2f, 4.6f}}, {"Right", {4.6f, 2.4f}}, {"Left", {-2.6f, 3.6f}}};
+
+  const auto takeTurn = [](Animator& animator) {
+    static size_t turn = 0;
+    animator.Play(kWays[turn++ % std::size(kWays)].first);
+  };
+  AnimatorLayer layer{.states = {{.name = "Born", .onEnter = takeTurn}}};
+  for (const auto& [name, end] : kWays) {
+    const Clip drift{.length = kLife,
+                     .tracks = {{"Drift", Channel::X, {{0, 0}, {kLife, end.x, Ease::Out}}},
+                                {"Drift", Channel::Y, {{0, 0}, {kLife, end.y, Ease::Linear}}},
+                                {"Drift", Channel::Scale, {{0, 1}, {0.25f, 1}, {kLife, 0.7f}}}}};
+    layer.states.push_back({.name = name, .clip = drift});
+  }
+  return MakeController(std::vector{layer});
+}
+
 }  // namespace
 
 Ref<UIService> BuildUIService(Ref<Object> parent) {
@@ -150,16 +171,9 @@ Ref<LoadingCurtain> BuildLoadingCurtain(Ref<Object> parent) {
 Ref<UIPopupMsgElement> MakeFloatingNumberTemplate() {
   constexpr int kOrder = 100;
 
-  // Hits come thick and fast on one spot, so each number drifts off and dwindles to make room for the next.
-  constexpr float kLife = 0.65f;
-  const Clip drift{.length = kLife,
-                   .tracks = {{"Drift", Channel::X, {{0, 0}, {kLife, 1.2f, Ease::Linear}}},
-                              {"Drift", Channel::Y, {{0, 0}, {kLife, 4, Ease::Linear}}},
-                              {"Drift", Channel::Scale, {{0, 1}, {0.25f, 1}, {kLife, 0.7f}}}}};
-
   auto root = Object::CreateTemplate("FloatingNumber");
   auto drifter = Object::Create("Drift", root);
-  root->Add<Animator>(MakeController(drift))->UsesRealTime = true;
+  root->Add<Animator>(Drifting())->UsesRealTime = true;
   auto addMesh = [&](std::string name, Vec3 at, int order) {
     auto mesh = Object::Create(std::move(name), drifter, at)->Add<TextMesh>();
     mesh->Layer = SortingLayer::Foreground;

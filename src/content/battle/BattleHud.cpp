@@ -84,7 +84,7 @@ Ref<UISupportFires> BuildSupportButtons(Ref<Object> area) {
 Ref<UIStageSelector> BuildStageSelector(Ref<Object> area) {
   constexpr Vec2 kSize{26, 22};
 
-  auto line = Line(area, "StageSelector", {112, kFirstLine}, 56, 2);
+  auto line = Line(area, "StageSelector", {122, kFirstLine}, 56, 2);
   auto selector = line->Add<UIStageSelector>();
   selector->m_kBackwardButton =
       kit::IconButton(line, "JumpBackward", {.size = kSize, .icon = "Icon_DoubleLeft"});

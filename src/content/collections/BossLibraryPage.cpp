@@ -80,6 +80,8 @@ void BuildPicture(UIBossLibraryItem& entry) {
   auto floor = kit::Group(scenery, "Floor", {{14, -9}, {1, 1}, kit::kBottom});
   floor->SetLocalScale(kModelZoom);
   entry.BossParent = kit::RectOf(kit::Group(floor, "Model", {.size = {1, 1}}));
+  // The last boss is drawn small enough for the battle band, and would look lost here.
+  entry.ModelZooms = {{2000, 1.65f}};
 }
 
 void BuildMask(UIBossLibraryItem& entry) {

@@ -17,13 +17,17 @@ Ref<Window> buildWindow(Ref<Object> parent, std::string name, float height) {
   window->Background = kit::Dimmer(root);
   auto panel = kit::Panel(root, "Panel", {.size = {310, height}, .titleText = " "});
   window->Subject = kit::WordOf(kit::TitleOf(panel));
-  window->Content = kit::WordOf(kit::Label(panel, "Content", {.at = {0, 18}, .size = {-36, -96}}));
+  auto board = kit::Well(panel, "Board", {.at = {0, 18}, .size = {-32, -90}, .color = kit::kPlum});
+  window->Content =
+      kit::WordOf(kit::Label(board, "Content", {.size = {-16, -10}, .style = {16, kit::kCream}}));
   window->Okay = kit::Button(panel, "Okay", {.at = {0, 36}, .anchor = kit::kBottom, .word = kGotIt});
   return window;
 }
 
 void buildTipBanner(Ref<Object> parent) {
   auto root = kit::Group(parent, "Tips", lobby_place::kTipBanner);
+  // Just before the back fence, so that beasts which stand there keep their heads.
+  kit::SortApart(root, /*order=*/2, engine::SortingLayer::Ground);
   auto banner = root->Add<UIHelpMessageBanner>();
   // The strip is never more than a tint, so a plank nailed to the fence keeps the pickets out of the words.
   banner->ParentObj = kit::Picture(root, "Plank", {.sprite = "TipPlank"})->Host();
@@ -54,7 +58,7 @@ void buildTipBanner(Ref<Object> parent) {
 }  // namespace
 
 void BuildHelp(const LobbyStage& stage) {
-  stage.lobby.HelpWindow = buildWindow<UIHelpWindow>(stage.windows, "HelpWindow", 230);
+  stage.lobby.HelpWindow = buildWindow<UIHelpWindow>(stage.windows, "HelpWindow", 210);
   buildTipBanner(stage.lobbyView);
 }
 

@@ -49,9 +49,11 @@ void BuildCard(kit::Node canvas, Ref<UITutorial> tutorial, eTutorial episode, st
   float width = 2 * kMargin - kGap;
   for (const Term& term : terms) width += term.size + kGap;
 
-  // Under the logo at first, and later in the sky, where it hides no fighting.
-  const float y = episode < eTutorial::BattleScreen ? -158 : -94;
-  auto place = kit::Group(canvas, std::string(EnumName(episode)), {{0, y}, {width, kCardHeight}, kit::kTop});
+  // Under the logo at first, and later smaller, in the corner of the sky where it hides no fighting.
+  const bool isOverBattle = episode >= eTutorial::BattleScreen;
+  const Vec2 at = isOverBattle ? Vec2(62, -60) : Vec2(0, -158);
+  auto place = kit::Group(canvas, std::string(EnumName(episode)), {at, {width, kCardHeight}, kit::kTop});
+  if (isOverBattle) place->SetLocalScale(0.75f);
   auto card = kit::Hidden(kit::Tile(place, "Card", {.color = kit::kCream}));
   auto row = kit::Row(card, "Terms", {.spacing = kGap});
   for (const Term& term : terms) {

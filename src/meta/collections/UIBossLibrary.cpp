@@ -117,6 +117,7 @@ void UIBossLibraryItem::Initialize(int id) {
   StageText->SetText(std::to_string(BossStage));
   Silhouette->Sprite = GetPortrait(id);
   Backdrop->Color = BackdropColors.At(BossStage);
+  if (ModelZooms.Contains(BossStage)) BossParent->Host()->SetLocalScale(ModelZooms.At(BossStage));
 
   StoryPopupButton->OnClick.Add(
       [id] { LobbyRuler::LobbyBind()->BossLibraryWindow->ShowWindow(id, StoryOf(id)); });

@@ -33,6 +33,8 @@ class UIBossLibraryItem : public engine::Component {
   // The boss's shape on the mask, and the sky behind its model, which takes its colour by the boss's stage.
   Ref<engine::Image> Silhouette, Backdrop;
   Dictionary<int, Color> BackdropColors;
+  // By stage too, for the models that need a closer look.
+  Dictionary<int, float> ModelZooms;
 
   Ref<engine::Animator> BossAnim;
   int BossStage = 0;
