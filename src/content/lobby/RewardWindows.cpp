@@ -101,9 +101,9 @@ void BuildLevelUp(UILevelAccountWindow& window) {
 
   auto stand = kit::Tile(panel, "Stand", {{0, -86}, {-32, 120}, kit::kTop, kit::ColorOf(kit::kPurple)});
   BuildRays(stand);
-  auto star = kit::Picture(stand, "Hero", {.size = {108, 108}, .sprite = "Icon_Star"});
+  auto badge = kit::Picture(stand, "Hero", {.size = {108, 108}, .sprite = "LevelBadge"});
   window.Level =
-      kit::Label(star, "Level", {.at = {0, -4}, .size = {70, 44}, .style = {34, engine::kWhite, 3.4f}});
+      kit::Label(badge, "Level", {.at = {0, -4}, .size = {70, 44}, .style = {34, engine::kWhite, 3.4f}});
   window.Level->Style.wrap = false;
 
   auto rewards = kit::Row(panel, "Rewards", {{0, 35}, {0, 30}, kit::kBottom, 14});
