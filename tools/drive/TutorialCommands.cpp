@@ -21,7 +21,8 @@ namespace {
 Ref<Object> FindAnswer() {
   for (const Sighting& each : Touchables()) {
     const auto button = each.object->Get<engine::Button>();
-    const bool isAnswer = each.object->Name == "Okay" || each.object->Name == "Right";
+    const bool isAnswer =
+        each.object->Name == "Okay" || each.object->Name == "Right" || each.object->Name == "Close";
     if (isAnswer && button && button->Interactable) return each.object;
   }
   return nullptr;

@@ -58,11 +58,12 @@ fs::path Files::DefaultFolder() {
 
 void Files::Open(const fs::path& folder) {
   if (lockFile >= 0) ::close(lockFile);
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
+  std::error_code error;
+  fs::create_directories(folder, error);
   lockFile = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFile < 0 || ::access(folder.c_str(), W_OK) != 0) {
-    throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
+    const std::string reason = error ? error.message() : std::strerror(errno);
+    throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), reason));
   }
   if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
     throw std::runtime_error(fmt::format("another Tumbrelix is already using {}", folder.string()));
