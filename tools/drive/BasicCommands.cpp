@@ -1,4 +1,5 @@
 // The commands that know nothing of the game.
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/Commands.h"
@@ -120,6 +121,7 @@ void stats(Driver&, const Arguments&, Json& answer) {
   answer["time_scale"] = Clock::TimeScale;
   answer["objects"] = Object::Count();
   answer["routines"] = RoutineCount();
+  answer["heap_kb"] = mallinfo2().uordblks / 1024;
   answer["errors"] = Log::ErrorCount();
   answer["quit"] = Application::WantsToQuit();
 }

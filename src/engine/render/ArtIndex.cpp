@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/Clock.h"
 #include "engine/package/Package.h"
 
 namespace engine {
@@ -57,10 +58,27 @@ ArtIndex readIndex() {
   return index;
 }
 
+std::vector<AtlasPage*>& loadedPages() {
+  static std::vector<AtlasPage*> pages;
+  return pages;
+}
+
 }  // namespace
 
+void AtlasPage::FreeIdle() {
+  constexpr double kIdleSeconds = 30;
+
+  std::erase_if(loadedPages(), [](AtlasPage* page) {
+    if (Clock::RealTime() - page->lastDrawn < kIdleSeconds) return false;
+    gl::FreeTexture(std::exchange(page->texture, 0));
+    return true;
+  });
+}
+
 gl::Texture AtlasPage::Texture() {
+  lastDrawn = Clock::RealTime();
   if (!texture) {
+    loadedPages().push_back(this);
     texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
     const Picture picture = Decode();
     texture = gl::MakeTexture({picture.Width, picture.Height}, picture.Rgba.data(), true);

@@ -15,7 +15,10 @@ class AtlasPage {
  public:
   explicit AtlasPage(std::string file) : file(std::move(file)) {}
 
-  // Loads the page at the first call.
+  // Frees the pages that nothing has drawn for a while: a whole game passes through far more than it shows.
+  static void FreeIdle();
+
+  // Loads the page if it is not loaded.
   gl::Texture Texture();
   // Its colours are premultiplied. Throws when the file is missing or damaged.
   Picture Decode() const;
@@ -23,6 +26,7 @@ class AtlasPage {
  private:
   std::string file;
   gl::Texture texture = 0;
+  double lastDrawn = 0;
 };
 
 struct ArtIndex {

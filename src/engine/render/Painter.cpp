@@ -20,7 +20,7 @@ bool isEmpty(const Box& box) { return !(box.min.x < box.max.x && box.min.y < box
 gl::Texture textureOf(const Sprite* sprite) { return sprite ? sprite->Page->Texture() : gl::WhiteTexture(); }
 const Box& inkOf(const Sprite* sprite) { return sprite ? sprite->Ink : kWhole; }
 Vec2 uvOf(const Sprite* sprite, Vec2 share) {
-  return sprite ? pointIn(sprite->Uv, shareOf(sprite->Ink, share)) : Vec2(0);
+  return sprite ? pointIn(sprite->Uv, shareOf(sprite->Ink, share)) : gl::kPlainUv;
 }
 
 // What is left of a convex polygon inside a box.
@@ -158,7 +158,7 @@ void Painter::DrawShape(const Sprite* sprite, const Affine& place, const Box& bo
 void Painter::DrawTriangle(const Affine& place, const std::array<Vec2, 3>& corners, Color color,
                            const Material& material) {
   Brush brush(*this, place, color, material);
-  if (!brush.IsClear()) brush.Triangle(gl::WhiteTexture(), corners, {});
+  if (!brush.IsClear()) brush.Triangle(gl::WhiteTexture(), corners, {gl::kPlainUv, gl::kPlainUv, gl::kPlainUv});
 }
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, const Affine& place, const Box& box,

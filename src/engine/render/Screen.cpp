@@ -13,6 +13,7 @@
 #include "engine/render/gl/Batcher.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/render/ArtIndex.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,7 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   batcher().Begin(surfaceSize);
   for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, Letterbox(surfaceSize));
   batcher().Flush();
+  AtlasPage::FreeIdle();
 }
 
 }  // namespace engine

@@ -22,13 +22,26 @@ bool packAll(std::vector<stbrp_rect>& boxes, int width, int height) {
   return stbrp_pack_rects(&context, boxes.data(), int(boxes.size()));
 }
 
-// Packs as many boxes as it can on the smallest page that does best, and returns that page blank.
-Bitmap packPage(std::vector<stbrp_rect>& boxes) {
+// Takes the longest run from the front that fits on one page. Neighbours in a file are drawn one after another,
+// and each change of page between them would cost a draw call.
+std::vector<stbrp_rect> takePageful(std::vector<stbrp_rect>& boxes) {
   const bool hasGiant = std::ranges::any_of(
       boxes, [](const stbrp_rect& box) { return std::max(box.w, box.h) * kCell > kUsualPage; });
-  const int limit = hasGiant ? kLargestPage : kUsualPage;
+  const int side = hasGiant ? kLargestPage : kUsualPage;
+  size_t fits = 1;
+  for (size_t fails = boxes.size() + 1; fails - fits > 1;) {
+    std::vector trial(boxes.begin(), boxes.begin() + (fits + fails) / 2);
+    (packAll(trial, side, side) ? fits : fails) = trial.size();
+  }
+  std::vector taken(boxes.begin(), boxes.begin() + fits);
+  boxes.erase(boxes.begin(), boxes.begin() + fits);
+  return taken;
+}
+
+// Packs the boxes on the smallest page that holds them, and returns that page blank.
+Bitmap packPage(std::vector<stbrp_rect>& boxes) {
   int width = kSmallestPage, height = kSmallestPage;
-  while (!packAll(boxes, width, height) && height < limit) (width == height ? width : height) *= 2;
+  while (!packAll(boxes, width, height) && height < kLargestPage) (width == height ? width : height) *= 2;
   return {width, height};
 }
 
@@ -43,14 +56,13 @@ Atlas Arrange(const std::vector<Sprite>& sprites) {
   Atlas atlas;
   atlas.places.resize(sprites.size());
   while (!boxes.empty()) {
-    Bitmap page = packPage(boxes);
-    for (const stbrp_rect& box : boxes) {
-      if (!box.was_packed) continue;
+    std::vector<stbrp_rect> pageful = takePageful(boxes);
+    Bitmap page = packPage(pageful);
+    for (const stbrp_rect& box : pageful) {
       const Atlas::Place place{int(atlas.pages.size()), box.x * kCell + kPadding, box.y * kCell + kPadding};
       page.Paste(sprites[box.id].bitmap, place.x, place.y, kPadding);
       atlas.places[box.id] = place;
     }
-    std::erase_if(boxes, [](const stbrp_rect& box) { return box.was_packed; });
     atlas.pages.push_back(std::move(page));
   }
   return atlas;

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::CipherPadding;
 
-constexpr Untranslated kUntranslated = Untranslated::TakesEnglish;
+constexpr Untranslated kUntranslated = Untranslated::IsRefused;
 
 Source Load(const fs::path& assets, const fs::path& file) {
   return {file.lexically_relative(assets).generic_string(), ReadFile(file)};

@@ -29,7 +29,7 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   constexpr uint64_t kAll = ~uint64_t{0};
   const Footprint footprint{first.y, last.y, (kAll << first.x) & (kAll >> (kColumns - 1 - last.x))};
 
-  Batch& batch = batchFor(texture, clip, footprint);
+  Batch& batch = batchFor(texture, quad[0].uv == kPlainUv, clip, footprint);
   batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
   for (int row = first.y; row <= last.y; ++row) batch.covered[row] |= footprint.columns;
   ++quadsWaiting;
@@ -42,12 +42,12 @@ bool Batcher::Batch::Overlaps(const Footprint& footprint) const {
   return false;
 }
 
-Batcher::Batch& Batcher::batchFor(Texture texture, PixelRect clip, const Footprint& footprint) {
+Batcher::Batch& Batcher::batchFor(Texture texture, bool isPlain, PixelRect clip, const Footprint& footprint) {
   // The earliest batch that will do leaves later quads the most room to move.
   Batch* earliest = nullptr;
   for (size_t i = used; i-- > 0;) {
     Batch& batch = batches[i];
-    if (batch.texture == texture && batch.clip == clip) earliest = &batch;
+    if ((isPlain || batch.texture == texture) && batch.clip == clip) earliest = &batch;
     if (batch.Overlaps(footprint)) break;
   }
   if (earliest) return *earliest;

@@ -40,7 +40,7 @@ class Batcher {
     bool Overlaps(const Footprint& footprint) const;
   };
 
-  Batch& batchFor(Texture texture, PixelRect clip, const Footprint& footprint);
+  Batch& batchFor(Texture texture, bool isPlain, PixelRect clip, const Footprint& footprint);
 
   std::vector<Batch> batches;  // those past `used` only keep their memory
   size_t used = 0;

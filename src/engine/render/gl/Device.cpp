@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -33,7 +34,7 @@ constexpr char kFragmentShader[] = R"(
   varying vec2 vUv;
   varying vec4 vTint, vLight;
   void main() {
-    vec4 texel = texture2D(page, vUv, -0.4);
+    vec4 texel = max(texture2D(page, vUv, -0.4), step(vUv.x, -0.5));
     vec3 colour = mix(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.rgb, vLight.a);
     gl_FragColor = vec4(colour * vTint.rgb + vLight.rgb * texel.a, texel.a * vTint.a);
   })";
@@ -113,6 +114,8 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
   if (!window || !SDL_GL_CreateContext(window)) {
     throw std::runtime_error(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
   }
+  // Under software GL a freed page must go back to the system, not into the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   bindBuffers();
   useProgram();
   glEnable(GL_BLEND);
@@ -148,6 +151,10 @@ Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba, bool withMipmaps) {
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void FreeTexture(Texture texture) {
+  if (texture != state.white) glDeleteTextures(1, &texture);
 }
 
 Texture WhiteTexture() { return state.white; }

@@ -23,6 +23,9 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// A quad with this for its texture coordinates is plain white, whichever texture is bound.
+inline constexpr glm::vec2 kPlainUv{-1, -1};
+
 // The whole material travels with each vertex, so that only the texture and the clip part two batches.
 struct Vertex {
   glm::vec2 position;  // pixels
@@ -49,6 +52,7 @@ void EnsureContext();
 // `rgba` may be null. Mipmaps need sides that are powers of two.
 Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba, bool withMipmaps);
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba);
+void FreeTexture(Texture texture);
 Texture WhiteTexture();
 
 // Directs drawing to the window, or to a surface in memory.
