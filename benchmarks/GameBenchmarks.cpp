@@ -16,13 +16,16 @@ namespace {
 
 constexpr float kTopSpeed = 2.9f;
 
-Json beast(int serial, int id) { return {{"Serial", serial}, {"ID", id}, {"IsLock", false}, {"Stamina", 1e12}}; }
+Json beast(int serial, int id) {
+  return {{"Serial", serial}, {"ID", id}, {"IsLock", false}, {"Stamina", 1e12}};
+}
 
 Json busySave() {
   constexpr int kPen = 35;
 
-  Json save{{"Property_Tutorial", 2000}, {"Score_CurrentStage", 1308}, {"Score_MaxClearStage", 1307},
-            {"Score_AccountLevel", 400}, {"Property_BeastLastSerial", 200}, {"Lobby_FuncLevel", {{"Space", 28}}}};
+  Json save{{"Property_Tutorial", 2000},       {"Score_CurrentStage", 1308},
+            {"Score_MaxClearStage", 1307},     {"Score_AccountLevel", 400},
+            {"Property_BeastLastSerial", 200}, {"Lobby_FuncLevel", {{"Space", 28}}}};
   for (int slot = 0; int id : {1000250, 1000261, 1000270, 1000281, 1000291}) {
     save["Beast_BeastSlots"][std::to_string(slot)] = beast(100 + slot, id);
     ++slot;

@@ -158,7 +158,8 @@ void Painter::DrawShape(const Sprite* sprite, const Affine& place, const Box& bo
 void Painter::DrawTriangle(const Affine& place, const std::array<Vec2, 3>& corners, Color color,
                            const Material& material) {
   Brush brush(*this, place, color, material);
-  if (!brush.IsClear()) brush.Triangle(gl::WhiteTexture(), corners, {gl::kPlainUv, gl::kPlainUv, gl::kPlainUv});
+  if (!brush.IsClear())
+    brush.Triangle(gl::WhiteTexture(), corners, {gl::kPlainUv, gl::kPlainUv, gl::kPlainUv});
 }
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, const Affine& place, const Box& box,

@@ -7,13 +7,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
-#include "engine/render/ArtIndex.h"
 
 namespace engine {
 namespace {

@@ -22,8 +22,8 @@ bool packAll(std::vector<stbrp_rect>& boxes, int width, int height) {
   return stbrp_pack_rects(&context, boxes.data(), int(boxes.size()));
 }
 
-// Takes the longest run from the front that fits on one page. Neighbours in a file are drawn one after another,
-// and each change of page between them would cost a draw call.
+// Takes the longest run from the front that fits on one page. Neighbours in a file are drawn one after
+// another, and each change of page between them would cost a draw call.
 std::vector<stbrp_rect> takePageful(std::vector<stbrp_rect>& boxes) {
   const bool hasGiant = std::ranges::any_of(
       boxes, [](const stbrp_rect& box) { return std::max(box.w, box.h) * kCell > kUsualPage; });

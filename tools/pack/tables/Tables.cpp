@@ -16,8 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::CipherPadding;
 
-constexpr Untranslated kUntranslated = Untranslated::IsRefused;
-
 Source Load(const fs::path& assets, const fs::path& file) {
   return {file.lexically_relative(assets).generic_string(), ReadFile(file)};
 }
@@ -55,7 +53,8 @@ TextSources LoadTexts(const fs::path& assets) {
 
 std::map<eTable, std::string> PlainTables(const fs::path& assets) {
   const Curves curves = ReadCurves(Load(assets, assets / "tables/curves.txt"));
-  std::map<eTable, std::string> tables{{eTable::Localize, JoinTexts(LoadTexts(assets), kUntranslated)}};
+  std::map<eTable, std::string> tables{
+      {eTable::Localize, JoinTexts(LoadTexts(assets), Untranslated::IsRefused)}};
   for (const eTable table : engine::EnumValues<eTable>()) {
     if (table == eTable::Index || table == eTable::Localize) continue;
     const fs::path file = assets / "tables" / fmt::format("{}.txt", engine::EnumName(table));

@@ -114,8 +114,6 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
   if (!window || !SDL_GL_CreateContext(window)) {
     throw std::runtime_error(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
   }
-  // Under software GL a freed page must go back to the system, not into the heap.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   bindBuffers();
   useProgram();
   glEnable(GL_BLEND);
@@ -155,6 +153,8 @@ void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba) {
 
 void FreeTexture(Texture texture) {
   if (texture != state.white) glDeleteTextures(1, &texture);
+  // Under software GL its memory was ours, and the heap would keep it.
+  malloc_trim(0);
 }
 
 Texture WhiteTexture() { return state.white; }
