@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/App.h"
+#include "core/Words.h"
+#include "desktop/StandInCard.h"
 #include "engine/storage/Settings.h"
 #include "platform/PanelReport.h"
 #include "platform/archive/LocalHostCloudArchiveServer.h"
@@ -121,6 +123,13 @@ TEST_F(StandInTest, TheVideoCardPausesTheGameAndPaysOnlyWhenWatched) {
   show();
   Play("wait 3.2");
   EXPECT_THAT(heard, ElementsAre("fail", "fail", "reward"));
+}
+
+TEST_F(StandInTest, AListAskedForTwiceIsClosedOnce) {
+  Play("world");
+  for (int times = 0; times < 2; ++times) desktop::StandInCard::ShowList(word::kOk, {});
+  Play("wait 0.5\n tap StandInCard/Canvas/Panel/Close");
+  EXPECT_FALSE(App::Instance()->IsPaused());
 }
 
 }  // namespace
