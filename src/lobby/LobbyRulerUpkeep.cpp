@@ -29,6 +29,19 @@
 
 namespace {
 
+class PendingReload : public engine::Component {
+ public:
+  Action Reload;
+
+  void OnEnabled() override { engine::Call(std::exchange(Reload, {})); }
+};
+
+// At once, if the list is on show.
+void ReloadWhenShown(Ref<Object> list, Action reload) {
+  if (list->ActiveInHierarchy()) return reload();
+  list->GetOrAdd<PendingReload>()->Reload = std::move(reload);
+}
+
 void AnnounceLoot(int situation) {
   // The situations' texts follow the sentence's own.
   constexpr int kEquipFound = 1901900, kLastSituation = 5;
@@ -161,9 +174,11 @@ void LobbyRuler::setBeastTouch(bool enabled) {
   for (const auto& baby : Babies) baby->Coll2D()->SetEnabled(enabled);
 }
 
+// Every coin that lands comes here, and there are some eighty rows to word anew.
 void LobbyRuler::RequestReloadGoldUI() {
-  LevelBeast->ReloadInfo();
-  LevelBattle->ReloadInfo();
+  ReloadWhenShown(LobbyBind()->LevelBeastTab->Host()->Parent(), [page = LevelBeast] { page->ReloadInfo(); });
+  ReloadWhenShown(LobbyBind()->LevelBattleItemCandy->Host()->Parent(),
+                  [page = LevelBattle] { page->ReloadInfo(); });
 
   ShopGamePart->ReloadInfoGold();
 }

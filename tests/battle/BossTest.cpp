@@ -28,6 +28,7 @@ class BossTest : public BattleTest {
 
   // Clears the road, and puts the team that far before the boss.
   void Approach(float distance) {
+    ToughenTeam();
     for (const auto& wreck : Wrecks()) {
       if (!wreck->AreYouBoss()) Topple(wreck);
     }

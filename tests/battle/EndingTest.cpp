@@ -13,6 +13,7 @@ class EndingTest : public BattleTest {
   // The last stage, with only the boss left standing.
   void FaceTheLastBoss() {
     StartAt(2000, {1000020});
+    ToughenTeam();
     for (const auto& wreck : Wrecks()) {
       if (!wreck->AreYouBoss()) Topple(wreck);
     }

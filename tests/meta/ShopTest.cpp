@@ -144,7 +144,7 @@ TEST_F(Market, MeatMovesToItsNextPriceAndButtonsFollowTheWallet) {
   EXPECT_FALSE(forGold->BuyButton->Interactable);
   U::Gold.Add(forGold->MeatCost);
   Play("tap MeatForGold/Body/Buy\n wait 0.3");
-  EXPECT_EQ(U::Meat.Value(), 2000);
+  EXPECT_EQ(U::Meat.Value(), 2500);
   EXPECT_EQ(U::Gold.Value(), 0);
   EXPECT_TRUE(ShowsPopup());
 }

@@ -26,6 +26,7 @@ std::span<const Command> StateCommands();
 std::span<const Command> WorldCommands();
 std::span<const Command> TutorialCommands();
 std::span<const Command> MonkeyCommands();
+std::span<const Command> AutoplayCommands();
 
 std::vector<Command> AllCommands();
 

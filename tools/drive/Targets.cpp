@@ -199,6 +199,11 @@ Vec2 Locate(Ref<Object> object) {
   return reachablePoint(object, *box).value_or(box->Center());
 }
 
+std::optional<Vec2> Reach(Ref<Object> object) {
+  auto box = object->ActiveInHierarchy() ? screenBoxOf(*object) : std::nullopt;
+  return box ? reachablePoint(object, *box) : std::nullopt;
+}
+
 bool IsReady(const std::string& target) {
   if (matching(target).empty()) return false;
   auto object = FindObject(target);

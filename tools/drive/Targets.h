@@ -38,6 +38,8 @@ Ref<Object> FindObject(const std::string& target);
 // A point of the target on the logical screen: one where a touch reaches it, if there is any.
 Vec2 Locate(const std::string& target);
 Vec2 Locate(Ref<Object> object);
+// Nothing when it is hidden, off the screen or covered.
+std::optional<Vec2> Reach(Ref<Object> object);
 
 // It is there and on the screen and, if it takes touches, nothing is in their way.
 bool IsReady(const std::string& target);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Object.h"
@@ -50,18 +52,34 @@ void applyLook(const Control& control, const Object& object, Inherited& look) {
   }
 }
 
+enum class Part { Other, Canvas, Graphic, Control, Mask };
+
+// Remembered by class: every picture and every touch walks the widgets, and a cast that fails is slow.
+Part partOf(const Component& component) {
+  static auto* known = new std::unordered_map<const std::type_info*, Part>;
+  const auto [entry, isNew] = known->try_emplace(&typeid(component), Part::Other);
+  if (isNew) {
+    if (dynamic_cast<const Canvas*>(&component)) entry->second = Part::Canvas;
+    if (dynamic_cast<const Graphic*>(&component)) entry->second = Part::Graphic;
+    if (dynamic_cast<const Control*>(&component)) entry->second = Part::Control;
+    if (dynamic_cast<const RectMask*>(&component)) entry->second = Part::Mask;
+  }
+  return entry->second;
+}
+
 template <class Visit>
 void walk(const Object& object, Inherited look, const Canvas& owner, const Visit& visit) {
   Graphic* graphic = nullptr;
   for (const auto& component : object.RawComponents()) {
-    if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas != &owner) return;
+    const Part part = partOf(*component);
+    if (part == Part::Canvas && component.get() != &owner) return;
     if (!component->IsLive()) continue;
-    if (auto* found = dynamic_cast<Graphic*>(component.get())) {
-      graphic = found;
-    } else if (auto* control = dynamic_cast<Control*>(component.get())) {
-      applyLook(*control, object, look);
-    } else if (auto* mask = dynamic_cast<RectMask*>(component.get())) {
-      look.clip = mask->Cut(look.clip);
+    if (part == Part::Graphic) {
+      graphic = static_cast<Graphic*>(component.get());
+    } else if (part == Part::Control) {
+      applyLook(static_cast<Control&>(*component), object, look);
+    } else if (part == Part::Mask) {
+      look.clip = static_cast<RectMask&>(*component).Cut(look.clip);
     }
   }
   if (IsNowhere(look.clip)) return;
@@ -111,13 +129,18 @@ void Canvas::ForEachGraphic(const std::function<void(Graphic&, const Box&)>& vis
 }
 
 std::vector<Ref<Canvas>> Canvas::AllShown() {
-  std::vector<Ref<Canvas>> shown;
+  using Rank = std::tuple<float, SortingLayer, int, float>;
+  std::vector<std::pair<Rank, Canvas*>> ranked;
   liveCanvases().ForEach([&](Canvas& canvas) {
-    if (canvas.Viewer()) shown.push_back(&canvas);
+    if (const auto viewer = canvas.Viewer()) {
+      ranked.emplace_back(Rank(viewer->Depth, canvas.Layer, canvas.Order, -canvas.Host()->Position().z),
+                          &canvas);
+    }
   });
-  std::ranges::stable_sort(shown, {}, [](const Ref<Canvas>& canvas) {
-    return std::tuple(canvas->Viewer()->Depth, canvas->Layer, canvas->Order, -canvas->Host()->Position().z);
-  });
+  std::ranges::stable_sort(ranked, {}, [](const auto& each) { return each.first; });
+
+  std::vector<Ref<Canvas>> shown;
+  for (const auto& [rank, canvas] : ranked) shown.push_back(canvas);
   return shown;
 }
 
