@@ -28,7 +28,6 @@ class BossTest : public BattleTest {
 
   // Clears the road, and puts the team that far before the boss.
   void Approach(float distance) {
-    ToughenTeam();
     for (const auto& wreck : Wrecks()) {
       if (!wreck->AreYouBoss()) Topple(wreck);
     }
@@ -159,7 +158,7 @@ TEST_F(BossTest, ASweepSparesThoseBehindAndStopsWhenTheBossFalls) {
 }
 
 TEST_F(BossTest, TheGeneralFiresSixMissilesStaysDownAndTakesHisPoolsWithHim) {
-  StartAt(1000, {kSnail});
+  StartAt(1000, {kSnail}, SturdySnail());
   const Ref<Object> pools = GameHost::Bind->Battle->WrecksProjectilePool;
   const auto near = pools->Find("BossGeneralMissilePool")->Get<ProjectilePool>();
   const auto far = pools->Find("BossGeneralMissileBackPool")->Get<ProjectilePool>();
@@ -199,7 +198,7 @@ TEST_F(BossTest, TheSitesTroopsShareItsPowerAndGoDownWithIt) {
 }
 
 TEST_F(BossTest, TheLastBossPaysForALongSkillAndHisFirstDeathIsRecorded) {
-  StartAt(2000, {kSnail});
+  StartAt(2000, {kSnail}, SturdySnail());
   Approach(16);
   Endure("the long skill", [] { return TheBoss()->Animator->CurrentState().name == "Attack_B"; }, 300);
   EXPECT_NEAR(TheBoss()->Stat.Power / GameData::GetBossPower(), 1.1, 1e-4);

@@ -12,8 +12,7 @@ class EndingTest : public BattleTest {
  protected:
   // The last stage, with only the boss left standing.
   void FaceTheLastBoss() {
-    StartAt(2000, {1000020});
-    ToughenTeam();
+    StartAt(2000, {1000020}, SturdySnail());
     for (const auto& wreck : Wrecks()) {
       if (!wreck->AreYouBoss()) Topple(wreck);
     }

@@ -35,14 +35,8 @@ class BattleTest : public PlayTest {
   static std::vector<Ref<Beast>> Team() { return GameHost::BattleBeastGenerator->GenerateBeasts; }
   static std::vector<Ref<Wreck>> Wrecks() { return GameHost::BattleWreckGenerator->GenerateWrecks; }
 
-  // However the tables are tuned, no troop or boss can drive the team off.
-  static void ToughenTeam() {
-    constexpr float kStamina = 1e9f;
-    for (const auto& beast : Team()) {
-      std::ranges::fill(GameHost::GameDB->BeastDic.At(beast->Stat.ID()).MaxStaminaTable, kStamina);
-      beast->Stat.SetStamina(kStamina);
-    }
-  }
+  // Levels enough for the snail to outlast the first volleys of a late stage, and too few for its skill.
+  static Json SturdySnail() { return {{"Beast_BeastFirmLevel", {{"1000020", 99}, {"1000021", 99}}}}; }
 
   void Until(std::string_view what, const std::function<bool()>& done, double seconds = 120) {
     Game().WaitUntil(done, seconds, what);

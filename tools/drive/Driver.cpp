@@ -35,8 +35,8 @@ Arguments argumentsFor(const Command& command, std::istream& line) {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto family :
-       {BasicCommands(), StateCommands(), WorldCommands(), TutorialCommands(), MonkeyCommands(), AutoplayCommands()})
+  for (auto family : {BasicCommands(), StateCommands(), WorldCommands(), TutorialCommands(), MonkeyCommands(),
+                      AutoplayCommands()})
     all.insert(all.end(), family.begin(), family.end());
   return all;
 }

@@ -99,6 +99,7 @@ void autoplay(Driver& driver, const Arguments& arguments, Json& answer) {
       chore.run(hands);
       chore.dueAt = Clock::RealTime() + (isRelaxed ? chore.relaxedPeriod : chore.period);
     }
+    hands.ShowPen();
     hands.Wait(kGlance);
   }
 
