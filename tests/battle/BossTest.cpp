@@ -109,7 +109,9 @@ TEST_P(BossFight, AttacksFallsAndGivesWayToTheNextStage) {
   // Every wait of an attack may end a frame late.
   constexpr float kSlack = 0.4f;
 
-  StartAt(fight.stage, {kSnail}, {{"Property_ClearAllStage", 1}});
+  Json save = SturdySnail();
+  save["Property_ClearAllStage"] = 1;
+  StartAt(fight.stage, {kSnail}, save);
   const Ref<Boss> boss = TheBoss();
   ASSERT_EQ(boss->Stat.ID, fight.id);
   EXPECT_EQ(Wrecks().back(), Ref<Wreck>(boss));

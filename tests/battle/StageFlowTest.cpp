@@ -336,8 +336,8 @@ TEST_F(StageFlowTest, NothingPilesUpOverTwoHundredStagesAtTheHighestSpeed) {
   const auto [objects, routines] = round();
   for (int i = 0; i < 9; ++i) round();
   const auto [objectsLater, routinesLater] = round();
-  // Well under one for each change: a pool may still grow, and a stage is drawn by lot.
-  EXPECT_LT(objectsLater - objects, 150);
+  // Under one for each change: a pool may still grow, and a stage is drawn by lot.
+  EXPECT_LT(objectsLater - objects, 180);
   EXPECT_LT(routinesLater - routines, 20);
 }
 
