@@ -189,8 +189,10 @@ TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
   Paint([](Painter& painter) {
     for (float y : {-6, -3, 0, 3}) {
       painter.DrawSprite(Sprite::Get("Square"), {}, {{-4, y}, {4, y + 2}}, kRed);
-      painter.DrawSprite(nullptr, {}, {{-2, y}, {2, y + 2}}, kGreen);
+      painter.DrawSprite(Sprite::Get("Stranger"), {}, {{-2, y}, {2, y + 2}}, kGreen);
       painter.DrawSprite(Sprite::Get("Square"), {}, {{-1, y}, {1, y + 2}}, kBlue);
+      // Plain colour joins a batch of any texture.
+      painter.DrawSprite(nullptr, {}, {{3, y}, {4, y + 2}}, kBlack);
     }
   });
   EXPECT_EQ(Count(kBlue), 4 * 40 * 40);

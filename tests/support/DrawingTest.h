@@ -31,6 +31,8 @@ class DrawingTest : public EngineTest {
         data-figure="" data-pivot="20,40"><g data-part="Body" data-pivot="20,30">
           <g data-part="Arm" data-pivot="20,20"><rect x="20" y="16" width="20" height="8" fill="#0f0"/></g>
           <rect x="15" y="15" width="10" height="25" fill="#f00"/></g></svg>)");
+    engine::Files::Write(art / "elsewhere/Stranger.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"
+        viewBox="0 0 20 20"><rect width="20" height="20" fill="#fff"/></svg>)");
     pack::Pack({art.parent_path(), folder.Path() / "package"});
     engine::Package::SetOverlay(folder.Path() / "package");
     camera->OrthographicSize = 8;
