@@ -26,7 +26,8 @@ Amount Wallet<Amount>::Value() const {
 
 template <class Amount>
 void Wallet<Amount>::SetValue(Amount value) {
-  if (value != value) return;  // one sum gone wrong must not cost the player everything
+  if (std::isnan(static_cast<double>(value)))
+    return;  // one sum gone wrong must not cost the player everything
   const Amount old = Value();
   Property[static_cast<int>(ePropertyCode::FREE_GAME)] = Storable(value);
   onChangeMIC.Say(Sum(Value(), -old));
