@@ -11,6 +11,7 @@
 #include "core/LoginDays.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
+#include "core/ui/UITabMenu.h"
 #include "core/ui/UIWindowElement.h"
 #include "data/GameData.h"
 #include "data/ParseInfo.h"
@@ -97,6 +98,12 @@ TEST(LoginDays, CountCalendarDaysFromTheFirstReadableOne) {
 TEST_F(AppTest, TheBackKeySavesAndAsksBeforeLeavingTheWorld) {
   EnterWorldAfterTutorial();
   UserProperty::LastSavedTime = {};
+  const auto& menu = *GameHost::Bind->Lobby->MainMenu;
+
+  Play("tap BeastTab\n key Escape");
+  EXPECT_TRUE(menu.IsSelectedTabIndex(0));
+  EXPECT_FALSE(PopupIsUp());
+  EXPECT_EQ(UserProperty::LastSavedTime, DateTime()) << "only the tab changed";
 
   Play("key Escape\n see Leave Tumbrelix for now?");
   EXPECT_LT(App::LeaveTime().TotalSeconds(), 1);
