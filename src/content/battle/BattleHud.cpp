@@ -20,6 +20,8 @@ using namespace engine;
 // Two lines run under the wallets. The stage's number begins the first.
 constexpr float kFirstLine = -layout::kTopBarHeight - 11, kSecondLine = kFirstLine - 22;
 constexpr float kLeftMargin = 6;
+constexpr float kStageSelectorLeft = 122, kStageSelectorWidth = 56,
+                kAfterStageSelector = kStageSelectorLeft + kStageSelectorWidth + 6;
 constexpr Color kShade = kit::kInk.WithAlpha(0.72f);
 
 Ref<Object> Line(Ref<Object> area, std::string name, Vec2 start, float width, float spacing) {
@@ -84,7 +86,7 @@ Ref<UISupportFires> BuildSupportButtons(Ref<Object> area) {
 Ref<UIStageSelector> BuildStageSelector(Ref<Object> area) {
   constexpr Vec2 kSize{26, 22};
 
-  auto line = Line(area, "StageSelector", {122, kFirstLine}, 56, 2);
+  auto line = Line(area, "StageSelector", {kStageSelectorLeft, kFirstLine}, kStageSelectorWidth, 2);
   auto selector = line->Add<UIStageSelector>();
   selector->m_kBackwardButton =
       kit::IconButton(line, "JumpBackward", {.size = kSize, .icon = "Icon_DoubleLeft"});
@@ -143,11 +145,14 @@ void BuildBuffIcons(Ref<Object> line, SubScene_Battle& battle) {
   }
 }
 
+// Up on the stage's line, after the jump buttons: down on the road it would hide a boss's gauge.
 Ref<UIEndingBonus> BuildEndingBonus(Ref<Object> area) {
   constexpr int kNameWord = 91000030, kGiftWord = 91000031;
+  constexpr Vec2 kSize{112, 16};
 
-  auto place =
-      kit::Group(area, "EndingBonus", {.at = {-60, 10}, .size = {112, 16}, .anchor = kit::kBottomRight});
+  auto place = kit::Group(
+      area, "EndingBonus",
+      {.at = {kAfterStageSelector + kSize.x / 2, kFirstLine}, .size = kSize, .anchor = kit::kTopLeft});
   const auto panel = [&](std::string name, std::string_view icon, int word) {
     auto plate = Pill(place, std::move(name), {});
     kit::Picture(plate, "Icon", {.at = {9, 0}, .size = {19, 19}, .anchor = kit::kLeft, .sprite = icon});
