@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Ui.h"
+#include "support/LoopbackServer.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -59,6 +63,33 @@ TEST_F(Driving, TimeFollowsTheGamesFrameRateAndAbsences) {
   EXPECT_EQ(Play("wait 2\n stats")["frame"], 60);
   Play("away 3600");
   EXPECT_EQ(engine::Clock::UtcNow().ToString(), "2026-01-01 13:00:02");
+}
+
+engine::Routine AwaitAnswer(engine::WebRequest* request, bool* isAnswered) {
+  co_await request->Done();
+  *isAnswered = true;
+}
+
+// Otherwise a slow host takes a minute of the game's time for every few tenths of a second of its own.
+TEST_F(Driving, WhileTheNetworkIsAskedTimeKeepsToTheMachinesClock) {
+  LoopbackServer slowHost([](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    response.body = "late";
+  });
+  engine::WebRequest request({.url = slowHost.Address() + "/", .timeOut = 10});
+  bool isAnswered = false;
+  engine::StartGlobalRoutine(AwaitAnswer(&request, &isAnswered));
+
+  const double asked = engine::Clock::RealTime();
+  Game().WaitUntil([&] { return isAnswered; }, 5, "the answer");
+  EXPECT_EQ(request.Body, "late");
+  EXPECT_GT(engine::Clock::RealTime() - asked, 0.25);
+  EXPECT_EQ(engine::WebRequest::InFlight(), 0);
+
+  // Once answered, frames are as quick as they can be again.
+  const auto before = std::chrono::steady_clock::now();
+  Play("wait 10");
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
 }  // namespace

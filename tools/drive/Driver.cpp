@@ -5,11 +5,13 @@
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "drive/Commands.h"
 #include "engine/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
 #include "engine/text/Strings.h"
 
 namespace drive {
@@ -77,8 +79,14 @@ Json Driver::Run(std::string_view line) {
   return answer;
 }
 
+// The network answers on the machine's clock, so while it is being asked, frames keep to that clock too: the
+// game's time runs as it would for a player, and waits such as the title's do not run out before an answer.
 void Driver::Frames(int count) {
-  for (int i = 0; i < count; ++i) engine::Application::Step(1.0 / Clock::TargetFrameRate);
+  for (int i = 0; i < count; ++i) {
+    const double frame = 1.0 / Clock::TargetFrameRate;
+    if (engine::WebRequest::InFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(frame));
+    engine::Application::Step(frame);
+  }
 }
 
 void Driver::Wait(double realSeconds) {

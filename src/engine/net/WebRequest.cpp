@@ -12,6 +12,8 @@ constexpr long kDefaultTimeOut = 90;
 constexpr size_t kLargestBody = 256 << 20;
 constexpr long kFirstErrorStatus = 400;
 
+int inFlight = 0;
+
 size_t takeBody(char* bytes, size_t, size_t count, void* target) {
   std::string& body = static_cast<WebRequest*>(target)->Body;
   if (body.size() + count > kLargestBody) return 0;
@@ -31,7 +33,9 @@ size_t takeHeader(char* bytes, size_t, size_t count, void* target) {
 }  // namespace
 
 struct WebRequest::Transfer {
+  Transfer() { ++inFlight; }
   ~Transfer() {
+    --inFlight;
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
     curl_multi_cleanup(multi);
@@ -79,6 +83,8 @@ WebRequest::WebRequest(const Options& options) {
 }
 
 WebRequest::~WebRequest() = default;
+
+int WebRequest::InFlight() { return inFlight; }
 
 // The answer always comes on a later frame, even a refusal.
 Wait WebRequest::Done() {

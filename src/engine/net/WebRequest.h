@@ -43,6 +43,8 @@ class WebRequest {
   static std::string Escape(const std::string& text);
   // An HTTP date as Unix seconds.
   static std::optional<int64_t> ParseDate(const std::string& text);
+  // Exchanges begun and neither answered nor dropped.
+  static int InFlight();
 
  private:
   struct Transfer;
