@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
+#include "lobby/lanes/UIMutantMachine.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "support/LobbyTest.h"
@@ -110,6 +111,20 @@ TEST_F(MenuTest, DiscoveriesWaitTheirTurnAndAnEarlyBackKeyLosesNothing) {
   EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
   EXPECT_EQ(UserProperty::Candy.Value() - candy,
             beasts.At(kFlyer).FirstUnionReward + beasts.At(kTank).FirstUnionReward);
+}
+
+TEST_F(MenuTest, TwoMutantsFoundAtOnceStillBringOutTheMachine) {
+  Start();
+  const auto machine = Lobby().MutantMachine;
+  ASSERT_FALSE(machine->IsUsable()) << "the save knew no mutant when the lobby was built";
+  Ruler().RequestAnnounceNewBeast(1000041);
+  Ruler().RequestAnnounceNewBeast(1000051);
+
+  Play("wait 2\n tap NewBeast/Sheet/Okay\n wait 0.2");
+  EXPECT_TRUE(machine->IsUsable());
+  Play("wait 2\n tap NewBeast/Sheet/Okay\n wait 0.2");
+  EXPECT_TRUE(machine->IsUsable());
+  EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
 }
 
 TEST_F(MenuTest, ASlidingRowTurnsBackFromWhereItIs) {
