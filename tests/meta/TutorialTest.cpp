@@ -38,6 +38,19 @@ TEST_F(TutorialTest, ANewPlayerEndsWithALevelledFighterAndTheGifts) {
   EXPECT_EQ(UserProperty::BeastLevel.At(1000020), UserProperty::BeastLevel.At(1000010) + 2);
 }
 
+// Gold spent in a lesson can raise the account a level or two before the lesson ends.
+class LevelledTutorialTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LevelledTutorialTest, WindowsThatOpenDuringALessonDoNotStopIt) {
+  Play("world\n tutorial " + std::to_string(GetParam()) + "\n wait 1");
+  while (UserProperty::AccountLevel < 3) GameHost::AddExp(1);
+  Play("tutorial");
+  ExpectFinished();
+  EXPECT_TRUE(UserProperty::AccountLevelUpQueue.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Episodes, LevelledTutorialTest, testing::Values(200, 500, 700));
+
 TEST_F(TutorialTest, OnlyWhatIsPointedAtAnswers) {
   Play("world\n tutorial 500\n wait 1\n key Escape");
   for (const auto& each : drive::Touchables()) {
