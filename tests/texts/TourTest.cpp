@@ -36,6 +36,8 @@
 #include "meta/options/UIAgreementKR.h"
 #include "meta/options/UICloudService.h"
 #include "meta/options/UIWindowForCloud.h"
+#include "meta/shop/PackIds.h"
+#include "meta/shop/PackWindows.h"
 #include "meta/shop/UIShopPart.h"
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
@@ -198,6 +200,10 @@ class Tour : public TourTest, public testing::WithParamInterface<eLang> {
     Lobby().BeastInfo->ShowWindow(kMightiest, {0, 40});
     Window("beast stats");
     Glimpse(Lobby().CloudCheckWindow->Host(), "cloud comparison");
+    Glimpse(Lobby().firstIAPWindow->Host(), "first gift");
+    // The last growth pack, with its beast.
+    U::PurchasedGrowthPackages.assign(packs::orderGrowthPack.begin(), packs::orderGrowthPack.end() - 1);
+    Glimpse(Lobby().growthIAPWindow->Host(), "growth pack");
     desktop::StandInCard::ShowVideo([](bool) {});
     Window("video");
     desktop::StandInCard::ShowPayment([](bool) {});
