@@ -19,6 +19,7 @@
 #include "meta/shop/UIShopIAPPart.h"
 #include "meta/shop/UIShopIAPPartItem.h"
 #include "platform/sdk/ResultReceivers.h"
+#include "support/Installation.h"
 #include "support/LobbyPageTest.h"
 
 namespace {
@@ -120,6 +121,23 @@ TEST_F(Gifts, OfTheFailuresOnlySoldOutPaysAndOnlyWhenItsPopupCloses) {
     Play("key Escape\n frames 2");
     EXPECT_EQ(U::Candy.Value(), candy);
   }
+}
+
+TEST(Restart, AVideosCoolTimeAndAPurchaseOutliveTheGame) {
+  Installation game;
+  const std::string options =
+      game.Settings({{"channel", 15}}) +
+      game.Load({{"Property_Tutorial", 2000}, {"Score_AccountLevel", 19}, {"Property_Candy", 0}});
+  game.Play(
+      "world\n tap ShopTab\n wait 0.5\n tap GiftsTab\n wait 0.5\n tap ADCandy/Body/Watch\n wait 4\n"
+      "tap PacksTab\n wait 2\n reveal com.tmx.candy.price5000/Body/Buy\n tap "
+      "com.tmx.candy.price5000/Body/Buy\n"
+      "wait 0.5\n tap StandInCard/Canvas/Panel/Buttons/Pay\n wait 0.5\n expect /Property_Candy == 4400",
+      options + "--now 2026-06-01T12:00:00Z");
+  game.Play(
+      "world\n expect /IAP_Times == 1\n expect /Property_Candy == 4400\n tap ShopTab\n wait 0.5\n"
+      "tap GiftsTab\n wait 0.5\n see 05:0\n tap ADCandy/Body/Watch\n wait 4\n expect /Property_Candy == 4400",
+      "--now 2026-06-01T12:05:00Z");
 }
 
 // The market
