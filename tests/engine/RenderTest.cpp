@@ -179,10 +179,26 @@ TEST_F(Drawing, ClipsIntersectAndDoNotOutliveARendererThatThrows) {
 TEST_F(Drawing, ADamagedPageIsReportedOnce) {
   const auto page = Package::Locate("art/test/0.page");
   std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  // Seen small first, it is read without its finest mipmap, and seen large it would be read again.
+  Show("Square")->Host()->SetLocalScale(0.1f);
+  Shot();
   Show("Square");
   Shot();
-  Shot();
   EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
+TEST_F(Drawing, APageSeenSmallLeavesOutItsFinestMipmapUntilItIsSeenLarge) {
+  const auto pureRed = [](const Picture& shot) {
+    int count = 0;
+    for (int x = 0; x < shot.Width; ++x) count += shot.At(x, 160).r > 0.9f && shot.At(x, 160).b < 0.1f;
+    return count;
+  };
+  Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);
+  Show("Stripes", kWhite, {0, -4, 0})->Host()->SetLocalScale(0);
+  Shot();
+  const auto large = Show("Stripes", kWhite);
+  large->Host()->SetLocalScale(4);
+  EXPECT_GT(pureRed(Shot()), 10);
 }
 
 TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {

@@ -26,7 +26,9 @@ class DrawingTest : public EngineTest {
         <g data-sprite="Rust" data-size="20,20"><rect width="20" height="20" fill="#c84000"/></g>
         <g data-sprite="TopLeft" data-size="40,40"><rect width="20" height="20" fill="#f00"/></g>
         <g data-sprite="Frame" data-size="20,20" data-slice="4,8,4,4">
-          <rect width="20" height="20" fill="#f00"/><rect x="4" y="8" width="12" height="8" fill="#00f"/></g></svg>)");
+          <rect width="20" height="20" fill="#f00"/><rect x="4" y="8" width="12" height="8" fill="#00f"/></g>
+        <g data-sprite="Stripes" data-size="20,20" data-density="1">)" +
+                                                     stripes() + "</g></svg>");
     engine::Files::Write(art / "test/Doll.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"
         data-figure="" data-pivot="20,40"><g data-part="Body" data-pivot="20,30">
           <g data-part="Arm" data-pivot="20,20"><rect x="20" y="16" width="20" height="8" fill="#0f0"/></g>
@@ -54,6 +56,15 @@ class DrawingTest : public EngineTest {
     renderer->Sprite = engine::Sprite::Get(sprite);
     renderer->Color = colour;
     return renderer;
+  }
+
+  // Columns a texel wide, red and blue by turns.
+  static std::string stripes() {
+    std::string columns;
+    for (int x = 0; x < 20; ++x) {
+      columns += fmt::format(R"(<rect x="{}" width="1" height="20" fill="{}"/>)", x, x % 2 ? "#00f" : "#f00");
+    }
+    return columns;
   }
 
   Ref<engine::Camera> camera = Object::Create("Camera", nullptr, {0, 0, -10})->Add<engine::Camera>();

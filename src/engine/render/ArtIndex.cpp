@@ -1,9 +1,13 @@
 #include "engine/render/ArtIndex.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <zstd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -58,6 +62,99 @@ ArtIndex readIndex() {
   return index;
 }
 
+constexpr int kChannels = 4;
+
+// A page that is seen only small leaves out its finest mipmaps. It is never made coarser while it is kept, so
+// that it is loaded at most twice.
+int levelsToDrop(const glm::mat2& uvPerPixel, glm::ivec2 size) {
+  constexpr int kMostDropped = 1;
+  // The sampler measures the steps on each axis; the largest share is the least that it might see.
+  const glm::mat2 texels = glm::mat2(size.x, 0, 0, size.y) * uvPerPixel;
+  const float texelsPerPixel =
+      std::max({std::abs(texels[0].x), std::abs(texels[0].y), std::abs(texels[1].x), std::abs(texels[1].y)});
+  return std::min(gl::LevelsNeverRead(texelsPerPixel), kMostDropped);
+}
+
+// Each texel is the mean of four, which is right for premultiplied colours. A side of 1 stays 1.
+Picture halve(const Picture& picture) {
+  const int width = std::max(picture.Width / 2, 1), height = std::max(picture.Height / 2, 1);
+  const size_t across = picture.Width > 1 ? kChannels : 0,
+               down = picture.Height > 1 ? picture.Width * kChannels : 0;
+  Picture half{width, height, std::vector<uint8_t>(size_t(width) * height * kChannels)};
+  uint8_t* to = half.Rgba.data();
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = &picture.Rgba[size_t(y) * (down ? 2 : 1) * picture.Width * kChannels];
+    for (int x = 0; x < width; ++x) {
+      const uint8_t* from = row + size_t(x) * (across ? 2 : 1) * kChannels;
+      for (int channel = 0; channel < kChannels; ++channel, ++from) {
+        *to++ = uint8_t((from[0] + from[across] + from[down] + from[across + down] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+// A page file holds its width and height, then RGBA bytes under Zstandard.
+class PageFile {
+ public:
+  PageFile(std::string name) : name(std::move(name)), bytes(Package::Read(this->name)) {
+    constexpr uint32_t kLargestSide = 4096;
+    uint32_t sides[2] = {};
+    if (bytes.size() > sizeof sides) std::memcpy(sides, bytes.data(), sizeof sides);
+    if (std::min(sides[0], sides[1]) == 0 || std::max(sides[0], sides[1]) > kLargestSide) throw damaged();
+    size = {int(sides[0]), int(sides[1])};
+    packed = std::string_view(bytes).substr(sizeof sides);
+  }
+
+  glm::ivec2 Size() const { return size; }
+
+  Picture Decode() const {
+    std::vector<uint8_t> rgba(size_t(size.x) * size.y * kChannels);
+    if (ZSTD_decompress(rgba.data(), rgba.size(), packed.data(), packed.size()) != rgba.size())
+      throw damaged();
+    return {size.x, size.y, std::move(rgba)};
+  }
+
+  // The same, halved, without ever holding the whole page: two rows at a time.
+  Picture DecodeHalved() const {
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    Picture band{size.x, std::min(size.y, 2), {}};
+    band.Rgba.resize(size_t(band.Width) * band.Height * kChannels);
+    Picture half{std::max(size.x / 2, 1), std::max(size.y / 2, 1), {}};
+    half.Rgba.reserve(size_t(half.Width) * half.Height * kChannels);
+
+    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+    size_t hint = 1;
+    for (int y = 0; y < half.Height; ++y) {
+      ZSTD_outBuffer out{band.Rgba.data(), band.Rgba.size(), 0};
+      while (out.pos < out.size) {
+        const size_t before = in.pos + out.pos;
+        hint = ZSTD_decompressStream(context.get(), &out, &in);
+        if (ZSTD_isError(hint) || in.pos + out.pos == before) throw damaged();
+      }
+      const Picture row = halve(band);
+      half.Rgba.insert(half.Rgba.end(), row.Rgba.begin(), row.Rgba.end());
+    }
+    // The frame may end with a checksum.
+    for (ZSTD_outBuffer none{nullptr, 0, 0}; hint != 0;) {
+      const size_t before = in.pos;
+      hint = ZSTD_decompressStream(context.get(), &none, &in);
+      if (ZSTD_isError(hint) || in.pos == before) throw damaged();
+    }
+    if (in.pos != in.size) throw damaged();
+    return half;
+  }
+
+ private:
+  std::runtime_error damaged() const {
+    return std::runtime_error(fmt::format("the asset package's {} is damaged", name));
+  }
+
+  std::string name, bytes;
+  glm::ivec2 size;
+  std::string_view packed;
+};
+
 std::vector<AtlasPage*>& loadedPages() {
   static std::vector<AtlasPage*> pages;
   return pages;
@@ -75,34 +172,37 @@ void AtlasPage::FreeIdle() {
   });
 }
 
-gl::Texture AtlasPage::Texture() {
+gl::Texture AtlasPage::Texture(const glm::mat2& uvPerPixel) {
   lastDrawn = Clock::RealTime();
   if (!texture) {
     loadedPages().push_back(this);
     texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
-    const Picture picture = Decode();
-    texture = gl::MakeTexture({picture.Width, picture.Height}, picture.Rgba.data(), true);
+    load(uvPerPixel);
+  } else if (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped) {
+    load(uvPerPixel);
   }
   return texture;
 }
 
-Picture AtlasPage::Decode() const {
-  constexpr uint32_t kLargestSide = 4096, kChannels = 4;
+void AtlasPage::load(const glm::mat2& uvPerPixel) {
+  {
+    const PageFile page(file);
+    const int toDrop = levelsToDrop(uvPerPixel, page.Size());
+    std::vector<Picture> levels{toDrop > 0 ? page.DecodeHalved() : page.Decode()};
+    for (int level = 1; level < toDrop; ++level) levels[0] = halve(levels[0]);
+    while (levels.back().Width > 1 || levels.back().Height > 1) levels.push_back(halve(levels.back()));
 
-  // Its width and height, then RGBA bytes under Zstandard.
-  const std::string bytes = Package::Read(file);
-  uint32_t size[2] = {};
-  if (bytes.size() > sizeof size) std::memcpy(size, bytes.data(), sizeof size);
-  const auto [width, height] = size;
-  if (std::min(width, height) > 0 && std::max(width, height) <= kLargestSide) {
-    std::vector<uint8_t> rgba(width * height * kChannels);
-    const std::string_view packed = std::string_view(bytes).substr(sizeof size);
-    if (ZSTD_decompress(rgba.data(), rgba.size(), packed.data(), packed.size()) == rgba.size()) {
-      return {int(width), int(height), std::move(rgba)};
-    }
+    std::vector<gl::Level> images;
+    for (const Picture& level : levels) images.push_back({{level.Width, level.Height}, level.Rgba.data()});
+    texture = gl::MakeTexture(images, texture == gl::WhiteTexture() ? 0 : texture);
+    size = page.Size();
+    dropped = toDrop;
   }
-  throw std::runtime_error(fmt::format("the asset package's {} is damaged", file));
+  // What was decoded is freed, and the heap would keep it.
+  malloc_trim(0);
 }
+
+Picture AtlasPage::Decode() const { return PageFile(file).Decode(); }
 
 const ArtIndex& ArtIndex::Get() {
   static const ArtIndex index = readIndex();

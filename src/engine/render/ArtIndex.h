@@ -18,14 +18,19 @@ class AtlasPage {
   // Frees the pages that nothing has drawn for a while: a whole game passes through far more than it shows.
   static void FreeIdle();
 
-  // Loads the page if it is not loaded.
-  gl::Texture Texture();
+  // Loads the page if it is not loaded, with the mipmaps that a quad reads whose texture coordinates move by
+  // these columns for a pixel across and a pixel up. A page is loaded again, finer, when a quad needs more.
+  gl::Texture Texture(const glm::mat2& uvPerPixel);
   // Its colours are premultiplied. Throws when the file is missing or damaged.
   Picture Decode() const;
 
  private:
+  void load(const glm::mat2& uvPerPixel);
+
   std::string file;
   gl::Texture texture = 0;
+  glm::ivec2 size{0};
+  int dropped = 0;  // the finest levels of mipmaps, left out
   double lastDrawn = 0;
 };
 

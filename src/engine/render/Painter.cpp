@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/ArtIndex.h"
 #include "engine/render/gl/Batcher.h"
@@ -17,7 +18,6 @@ Vec2 shareOf(const Box& box, Vec2 point) { return (point - box.min) / box.Size()
 Box intersection(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 bool isEmpty(const Box& box) { return !(box.min.x < box.max.x && box.min.y < box.max.y); }
 
-gl::Texture textureOf(const Sprite* sprite) { return sprite ? sprite->Page->Texture() : gl::WhiteTexture(); }
 const Box& inkOf(const Sprite* sprite) { return sprite ? sprite->Ink : kWhole; }
 Vec2 uvOf(const Sprite* sprite, Vec2 share) {
   return sprite ? pointIn(sprite->Uv, shareOf(sprite->Ink, share)) : gl::kPlainUv;
@@ -79,6 +79,25 @@ class Painter::Brush {
   bool Reaches(const Box& box) const { return toPixels.Apply(box).Overlaps(clip); }
   float PixelsPerUnit() const { return std::max(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)); }
 
+  // The sprite's page, with the mipmaps that these corners, mapped to these texture coordinates, read.
+  gl::Texture TextureOf(const Sprite* sprite, const std::array<Vec2, 3>& corners,
+                        const std::array<Vec2, 3>& uv) const {
+    if (!sprite) return gl::WhiteTexture();
+    const glm::mat2 pixels(toPixels.Apply(corners[1]) - toPixels.Apply(corners[0]),
+                           toPixels.Apply(corners[2]) - toPixels.Apply(corners[0]));
+    const glm::mat2 texture(uv[1] - uv[0], uv[2] - uv[0]);
+    // What is not seen asks for nothing.
+    constexpr float kNone = std::numeric_limits<float>::max();
+    const float area = glm::determinant(pixels);
+    return sprite->Page->Texture(area != 0 ? texture * glm::inverse(pixels) : glm::mat2(kNone));
+  }
+
+  void Rectangle(const Sprite* sprite, const Box& box, const Box& uv) {
+    Rectangle(TextureOf(sprite, {box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}},
+                        {uv.min, {uv.max.x, uv.min.y}, {uv.min.x, uv.max.y}}),
+              box, uv);
+  }
+
   void Rectangle(gl::Texture texture, const Box& box, const Box& uv) {
     batcher.Add({vertex(box.min, uv.min), vertex({box.max.x, box.min.y}, {uv.max.x, uv.min.y}),
                  vertex(box.max, uv.max), vertex({box.min.x, box.max.y}, {uv.min.x, uv.max.y})},
@@ -94,8 +113,7 @@ class Painter::Brush {
   void SpritePart(const Sprite* sprite, const Box& box, const Box& part) {
     const Box inked = intersection(part, inkOf(sprite));
     if (isEmpty(inked)) return;
-    Rectangle(textureOf(sprite),
-              {pointIn(box, shareOf(part, inked.min)), pointIn(box, shareOf(part, inked.max))},
+    Rectangle(sprite, {pointIn(box, shareOf(part, inked.min)), pointIn(box, shareOf(part, inked.max))},
               {uvOf(sprite, inked.min), uvOf(sprite, inked.max)});
   }
 
@@ -134,7 +152,7 @@ void Painter::DrawSliced(const Sprite* sprite, const Affine& place, const Box& b
   const Vec2 cuts[] = {Vec2(0), low / sprite->DrawnSize, 1.0f - high / sprite->DrawnSize, Vec2(1)};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      brush.Rectangle(textureOf(sprite), {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
+      brush.Rectangle(sprite, {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
                       {uvOf(sprite, {cuts[x].x, cuts[y].y}), uvOf(sprite, {cuts[x + 1].x, cuts[y + 1].y})});
     }
   }
@@ -148,9 +166,9 @@ void Painter::DrawShape(const Sprite* sprite, const Affine& place, const Box& bo
     // Beyond the ink lie the sprite's neighbours in the atlas.
     const std::vector<Vec2> fan = cutTo(inkOf(sprite), {corners[0], corners[1], corners[2]});
     for (size_t i = 2; i < fan.size(); ++i) {
-      brush.Triangle(textureOf(sprite),
-                     {pointIn(box, fan[0]), pointIn(box, fan[i - 1]), pointIn(box, fan[i])},
-                     {uvOf(sprite, fan[0]), uvOf(sprite, fan[i - 1]), uvOf(sprite, fan[i])});
+      const std::array corners{pointIn(box, fan[0]), pointIn(box, fan[i - 1]), pointIn(box, fan[i])};
+      const std::array uv{uvOf(sprite, fan[0]), uvOf(sprite, fan[i - 1]), uvOf(sprite, fan[i])};
+      brush.Triangle(brush.TextureOf(sprite, corners, uv), corners, uv);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -27,7 +28,8 @@ constexpr char kVertexShader[] = R"(
   })";
 
 // The bias picks the mipmap that is at least as fine as the screen: sharper than blending two, and half
-// the work.
+// the work. It is kLodBias.
+constexpr float kLodBias = -0.4f;
 constexpr char kFragmentShader[] = R"(
   precision highp float;
   uniform sampler2D page;
@@ -100,6 +102,17 @@ void begin(GLuint framebuffer, glm::ivec2 size) {
   glUniform2f(state.pixelUniform, 2.0f / size.x, 2.0f / size.y);
 }
 
+// Bound.
+Texture newTexture(bool withMipmaps) {
+  Texture texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 }  // namespace
 
 SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
@@ -121,7 +134,7 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   constexpr uint8_t kWhite[] = {255, 255, 255, 255};
-  state.white = MakeTexture({1, 1}, kWhite, false);
+  state.white = MakeTexture({1, 1}, kWhite);
   return state.window = window;
 }
 
@@ -134,16 +147,28 @@ void EnsureContext() {
   OpenWindow("", {1, 1}, SDL_WINDOW_HIDDEN);
 }
 
-Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba, bool withMipmaps) {
-  Texture texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba) {
+  const Texture texture = newTexture(false);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  if (withMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   return texture;
+}
+
+Texture MakeTexture(std::span<const Level> levels, Texture texture) {
+  if (!texture) texture = newTexture(true);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  for (int level = 0; const auto& [size, rgba] : levels) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
+  return texture;
+}
+
+int LevelsNeverRead(float texelsPerPixel) {
+  // Nearest-mipmap sampling reads level ceil(lod + 0.5) - 1 where the level of detail is above a half, and
+  // level 0 below. A little is kept in hand for the sampler's rounding. What is squeezed to nothing, or is
+  // not a number, reads the coarsest levels.
+  constexpr float kMargin = 0.02f, kMost = 1 << 16;
+  const float lod = std::log2(std::fmin(texelsPerPixel, kMost)) + kLodBias - kMargin;
+  return lod > 0.5f ? int(std::ceil(lod + 0.5f)) - 1 : 0;
 }
 
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba) {
@@ -167,7 +192,7 @@ void BeginOffscreen(glm::ivec2 size) {
   begin(state.offscreen, size);
   if (size == state.offscreenSize) return;
   glDeleteTextures(1, &state.offscreenTexture);
-  state.offscreenTexture = MakeTexture(size, nullptr, false);
+  state.offscreenTexture = MakeTexture(size, nullptr);
   state.offscreenSize = size;
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.offscreenTexture, 0);
 }

@@ -49,8 +49,20 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags);
 // Opens a context that needs no display, unless there is one already.
 void EnsureContext();
 
-// `rgba` may be null. Mipmaps need sides that are powers of two.
-Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba, bool withMipmaps);
+// Without mipmaps. `rgba` may be null.
+Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba);
+// One level of a mipmapped texture.
+struct Level {
+  glm::ivec2 size;
+  const uint8_t* rgba;
+};
+// Makes a texture of these levels, the finest first and each half the one before, down to 1 x 1. Sides are
+// powers of two. Given
+// a texture, fills that one instead, so that what is waiting to be drawn with it sees the new levels.
+Texture MakeTexture(std::span<const Level> levels, Texture texture = 0);
+// How many of the finest levels drawing can leave unread where a texel of level 0 covers 1 / texelsPerPixel
+// of a pixel.
+int LevelsNeverRead(float texelsPerPixel);
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba);
 void FreeTexture(Texture texture);
 Texture WhiteTexture();

@@ -63,7 +63,7 @@ void GlyphAtlas::Clear() {
 }
 
 std::optional<GlyphAtlas::Entry> GlyphAtlas::draw(GlyphId glyph, int texelsPerEm, float outline) {
-  if (!texture) texture = gl::MakeTexture({kSide, kSide}, nullptr, false);
+  if (!texture) texture = gl::MakeTexture({kSide, kSide}, nullptr);
 
   glm::dvec2 from, to;
   cairo_path_extents(traced(glyph, texelsPerEm, {1, 1}, {0, 0}).get(), &from.x, &from.y, &to.x, &to.y);
