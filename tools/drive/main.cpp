@@ -12,7 +12,8 @@ namespace {
 std::string commandHelp() {
   std::string help = "Commands, one a line:\n";
   for (const auto& command : drive::AllCommands()) {
-    help += fmt::format("  {:<29}{}\n", fmt::format("{} {}", command.name, command.parameters), command.help);
+    help +=
+        fmt::format("  {:<28} {}\n", fmt::format("{} {}", command.name, command.parameters), command.help);
   }
   return help +
          "\nA target T is x,y on a 540 x 960 screen from the top left, or an object's path, or its unique "
