@@ -21,6 +21,7 @@ TEST_F(Driving, BadLinesAreRefusedWithAReason) {
       {"frames", "Usage"},
       {"stats now", "Usage"},
       {"frames -1", "not a number"},
+      {"frames 2.5", "not a whole number"},
       {"wait nan", "not a number"},
       {"tap Nowhere", "No active object"},
       {"tap \"\"", "No active object"},

@@ -28,9 +28,7 @@ bool isShown(const std::string& text) {
   });
 }
 
-void frames(Driver& driver, const Arguments& arguments, Json&) {
-  driver.Frames(Saturate<int>(NumberFrom(arguments[0])));
-}
+void frames(Driver& driver, const Arguments& arguments, Json&) { driver.Frames(CountFrom(arguments[0])); }
 
 void wait(Driver& driver, const Arguments& arguments, Json&) { driver.Wait(NumberFrom(arguments[0])); }
 

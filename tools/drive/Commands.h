@@ -32,5 +32,7 @@ std::vector<Command> AllCommands();
 
 // Throws unless the word is a number from `min` to `max`.
 double NumberFrom(const std::string& word, double min = 0, double max = 1e9);
+// Throws unless the word is a whole number from 0 to `max`.
+int CountFrom(const std::string& word, int max = 1'000'000'000);
 
 }  // namespace drive

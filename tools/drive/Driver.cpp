@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -47,6 +48,13 @@ double NumberFrom(const std::string& word, double min, double max) {
   auto number = engine::ParseNumber<double>(word);
   if (number && *number >= min && *number <= max) return *number;
   throw std::invalid_argument(fmt::format("\"{}\" is not a number from {} to {}", word, min, max));
+}
+
+int CountFrom(const std::string& word, int max) {
+  const double number = NumberFrom(word, 0, max);
+  if (number != std::floor(number))
+    throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", word));
+  return static_cast<int>(number);
 }
 
 Driver::Driver(Options options) {

@@ -13,7 +13,7 @@ void monkey(Driver& driver, const Arguments& arguments, Json& answer) {
   // More actions might undo by luck what an earlier one has jammed.
   constexpr int kBetweenChecks = 500;
 
-  const int actions = static_cast<int>(NumberFrom(arguments[0]));
+  const int actions = CountFrom(arguments[0]);
   const int errorsBefore = engine::Log::ErrorCount();
   Monkey monkey(static_cast<uint64_t>(engine::Random::Range(1, INT_MAX)));
   try {
