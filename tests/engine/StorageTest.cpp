@@ -33,12 +33,12 @@ TEST_F(StorageTest, ADamagedStoreIsKeptAndTheGenerationBeforeItIsUsed) {
 
 TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
   save("old");
-  int reports = 0;
-  Files::OnWriteFailed().Add([&](const std::string&) { ++reports; });
+  std::vector<std::filesystem::path> reports;
+  Files::OnWriteFailed().Add([&](const std::filesystem::path& failed) { reports.push_back(failed); });
   std::filesystem::create_symlink("/dev/full", file.string() + ".new");
   Store::Set("key", "new");
   EXPECT_FALSE(Store::Flush());
-  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(reports, std::vector{file});
   Store::Load();
   EXPECT_EQ(Store::Get("key"), "old");
 }

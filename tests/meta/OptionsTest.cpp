@@ -65,6 +65,14 @@ TEST(Cloud, AMissingOrDamagedCopyChangesNothingAndTheGameGoesOn) {
   }
 }
 
+TEST(Cloud, AFolderThatCannotBeWrittenFailsTheUploadButNotTheSave) {
+  Installation game;
+  game.Play(
+      kUpload + "see Upload failed\n unseen Could not save\n tap Buttons/Left\n wait 1\n tap Option\n wait 1",
+      game.Load(AtStage(42)) + game.Settings({{"cloudFolder", "/proc/tumbrelix-cloud"}}));
+  game.Play("world\n expect /Score_CurrentStage == 42");
+}
+
 TEST(Archive, RestoresThePlayerWhenTheSaveHasGone) {
   Installation game;
   game.Play("world", game.Load(AtStage(42)));

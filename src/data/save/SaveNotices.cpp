@@ -18,6 +18,14 @@ constexpr int kWriteFailedText = 120000103;
 
 int queueUpdataPopupCount = 0;
 
+bool IsInGamesFolder(const std::filesystem::path& file) {
+  const auto normal = [](const std::filesystem::path& path) {
+    return std::filesystem::absolute(path).lexically_normal();
+  };
+  const auto relative = normal(file).lexically_relative(normal(engine::Files::Folder()));
+  return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
 
 void ShowLoadNotice(std::string title, std::string content, int height, Action onOkay) {
@@ -47,7 +55,9 @@ void WarnOfFailedWrites() {
   static std::optional<int> ticket;
   if (ticket) return;
 
-  ticket = engine::Files::OnWriteFailed().Add([](const std::string&) {
+  ticket = engine::Files::OnWriteFailed().Add([](const std::filesystem::path& file) {
+    // A copy kept elsewhere, such as the cloud's, tells of its own failures.
+    if (!IsInGamesFolder(file)) return;
     static double quietUntil = 0;
     if (engine::Clock::RealTime() < quietUntil) return;
     quietUntil = engine::Clock::RealTime() + kSecondsBetween;

@@ -101,7 +101,7 @@ bool Files::Write(const fs::path& path, std::string_view bytes) {
   std::string reason = std::strerror(errno);
   Delete(draft);
   Log::Warning(fmt::format("Cannot write {}: {}", path.string(), reason));
-  OnWriteFailed().Raise(reason);
+  OnWriteFailed().Raise(path);
   return false;
 }
 
@@ -125,8 +125,8 @@ void Files::KeepDamaged(const fs::path& path) {
   }
 }
 
-Event<std::string>& Files::OnWriteFailed() {
-  static Event<std::string> event;
+Event<fs::path>& Files::OnWriteFailed() {
+  static Event<fs::path> event;
   return event;
 }
 

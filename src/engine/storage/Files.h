@@ -28,8 +28,8 @@ struct Files {
   // Keeps a copy of a damaged file beside it, under a name that no earlier copy has.
   static void KeepDamaged(const std::filesystem::path& path);
 
-  // Carries the reason.
-  static Event<std::string>& OnWriteFailed();
+  // Carries the file that could not be written.
+  static Event<std::filesystem::path>& OnWriteFailed();
   // Throw-away folders can do without waiting for the disk.
   static inline bool SyncsToDisk = true;
 };
