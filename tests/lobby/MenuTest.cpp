@@ -2,6 +2,8 @@
 #include "content/kit/Kit.h"
 #include "core/ui/UISlideButton.h"
 #include "core/ui/UITabMenu.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
@@ -125,6 +127,22 @@ TEST_F(MenuTest, TwoMutantsFoundAtOnceStillBringOutTheMachine) {
   Play("wait 2\n tap NewBeast/Sheet/Okay\n wait 0.2");
   EXPECT_TRUE(machine->IsUsable());
   EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
+}
+
+// A supply box on offer holds the game almost still, and the window must not be held with it.
+TEST_F(MenuTest, TheLevelsWindowCelebratesInRealTime) {
+  Start();
+  engine::Clock::TimeScale = 0.01f;
+  const double opened = engine::Clock::RealTime();
+  while (UserProperty::AccountLevel < 2) GameHost::AddExp(1);
+  const auto window = Lobby().AccountLevelUp;
+  const auto rays = [&] { return window->Host()->Get<engine::Animator>()->StateTime(1); };
+  Play("wait 0.6");
+  EXPECT_TRUE(window->UIFX->IsAlive());
+  EXPECT_NEAR(rays(), engine::Clock::RealTime() - opened, 0.1);
+  Play("wait 2");
+  EXPECT_NEAR(rays(), engine::Clock::RealTime() - opened, 0.1);
+  EXPECT_FALSE(window->UIFX->IsAlive()) << "the confetti has landed";
 }
 
 TEST_F(MenuTest, ASlidingRowTurnsBackFromWhereItIs) {

@@ -1,6 +1,7 @@
 #include "content/app/ServiceViews.h"
 
 #include "content/kit/Kit.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 #include "core/LoadingCurtain.h"
 #include "core/ui/UIBlocker.h"
@@ -8,7 +9,6 @@
 #include "core/ui/UIService.h"
 #include "core/ui/UISplash.h"
 #include "core/ui/UIWindowElement.h"
-#include "engine/animation/Animator.h"
 
 namespace content {
 namespace {
@@ -173,7 +173,7 @@ Ref<UIPopupMsgElement> MakeFloatingNumberTemplate() {
 
   auto root = Object::CreateTemplate("FloatingNumber");
   auto drifter = Object::Create("Drift", root);
-  root->Add<Animator>(Drifting())->UsesRealTime = true;
+  kit::Animate(root, Drifting());
   auto addMesh = [&](std::string name, Vec3 at, int order) {
     auto mesh = Object::Create(std::move(name), drifter, at)->Add<TextMesh>();
     mesh->Layer = SortingLayer::Foreground;

@@ -1,6 +1,6 @@
 #include "content/collections/Collections.h"
 
-#include "engine/animation/Animator.h"
+#include "content/kit/Motion.h"
 #include "meta/collections/UICollectionReward.h"
 
 namespace content::collection {
@@ -39,7 +39,7 @@ void BuildPrize(UICollectionReward& reward, int word) {
                                   .price = "-",
                                   .tone = kit::kPink});
   reward.Reward = kit::PriceOf(reward.GetButton);
-  host->Add<engine::Animator>(throb)->UsesRealTime = true;
+  kit::Animate(host, throb);
 }
 
 }  // namespace content::collection

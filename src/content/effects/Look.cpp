@@ -104,10 +104,6 @@ Look Look::LeftBehind() const {
   return Changed(*this, [](Emitter& each) { each.worldSpace = true; });
 }
 
-Look Look::InRealTime() const {
-  return Changed(*this, [](Emitter& each) { each.realTime = true; });
-}
-
 Look Look::Behind() const {
   Look behind;
   behind.Backdrop = Backdrop;

@@ -38,8 +38,6 @@ struct Look {
   Look Looped(float period = 0.1f) const;
   // Particles stay where they were born when the object moves on.
   Look LeftBehind() const;
-  // Plays on while the game is held still.
-  Look InRealTime() const;
   // Drawn first and, if the rest is on the Effect layer, on the ground behind the actors.
   Look Behind() const;
 

@@ -3,9 +3,9 @@
 #include "battle/stage/ending/Ending.h"
 #include "battle/stage/ending/EndingCuts.h"
 #include "content/kit/Kit.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 #include "core/ui/SetUIBoundsForNotch.h"
-#include "engine/animation/Animator.h"
 
 namespace content {
 namespace {
@@ -24,7 +24,7 @@ constexpr Vec2 kCloseUpAt{0, -70};
 constexpr float kCloseUpScale = 1.7f;
 
 void animate(kit::Node piece, float length, std::vector<Track> tracks) {
-  piece->Add<Animator>(MakeController(Clip{length, true, std::move(tracks)}))->UsesRealTime = true;
+  kit::Animate(piece, Clip{length, true, std::move(tracks)});
 }
 
 void throb(kit::Node piece) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/kit/Kit.h"
+#include "core/ui/UIAnimationControls.h"
 #include "engine/animation/Animator.h"
 
 namespace kit {
@@ -9,7 +10,7 @@ namespace kit {
 // Plays on the piece and its children at real speed, whatever the game's.
 inline Ref<engine::Animator> Animate(Node piece, engine::Controller controller) {
   auto animator = piece->Add<engine::Animator>(std::move(controller));
-  animator->UsesRealTime = true;
+  piece->Add<UIAnimationSpeedController>();
   return animator;
 }
 

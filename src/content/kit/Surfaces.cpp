@@ -1,6 +1,6 @@
 #include "content/kit/Kit.h"
+#include "content/kit/Motion.h"
 #include "core/ui/UIStringController.h"
-#include "engine/animation/Animator.h"
 
 namespace kit {
 namespace {
@@ -113,7 +113,7 @@ Ref<Object> Badge(Node parent, std::string name, Vec2 at) {
                    .tracks = {{"Mark", Channel::Scale, {{0, 1}, {0.15f, 1.25f}, {0.45f, 1}}}}});
   auto badge = Group(parent, std::move(name), {at, {18, 18}, kTopRight});
   Picture(badge, "Mark", {.sprite = "Icon_Notice"});
-  badge->Add<engine::Animator>(throb)->UsesRealTime = true;
+  Animate(badge, throb);
   return badge;
 }
 

@@ -2,6 +2,7 @@
 #include "content/lobby/ListRow.h"
 #include "content/lobby/LobbyLayout.h"
 #include "content/lobby/UpgradePages.h"
+#include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIStringController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/SubScene_Lobby.h"
@@ -67,9 +68,11 @@ Ref<engine::ParticleSystem> BuildLevelUpEffect(kit::Node parent) {
   constexpr float kCanvasUnits = 10;
   // A burst, and a small one: a held button starts it over in every frame.
   const fx::Look sparkles = fx::Stars({fx::kGold, fx::kYellow}, 4, 4).Over({28, 4});
-  return fx::Attach(Object::Create("LevelUpFX", parent),
-                    sparkles.Scaled(kCanvasUnits).LeftBehind().InRealTime(),
-                    {.layer = engine::SortingLayer::UI, .playsOnEnable = false});
+  auto host = Object::Create("LevelUpFX", parent);
+  auto effect = fx::Attach(host, sparkles.Scaled(kCanvasUnits).LeftBehind(),
+                           {.layer = engine::SortingLayer::UI, .playsOnEnable = false});
+  host->Add<UIFXSpeedController>();
+  return effect;
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ Ref<UIEquipSetSlot> BuildSetSlot(Ref<Object> grid) {
 
   // One white emitter, which the slot tints.
   auto flash = Object::Create("RoleEmphasis", slot->Host());
-  fx::Attach(flash, fx::Ring(fx::kSnow, 70, 0.5f).InRealTime(), {.layer = engine::SortingLayer::UI});
+  fx::Attach(flash, fx::Ring(fx::kSnow, 70, 0.5f), {.layer = engine::SortingLayer::UI});
+  flash->Add<UIFXSpeedController>();
   slot->ActiveFX = flash->Add<FXDeactiveSelf>();
   return slot;
 }

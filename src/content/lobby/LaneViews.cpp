@@ -108,8 +108,8 @@ Ref<Slider> BuildEntrySweep(kit::Node pad) {
 // One white emitter, which the slot tints.
 Ref<FXDeactiveSelf> BuildRoleFlash(kit::Node pad) {
   auto flash = Object::Create("RoleEmphasis", pad);
-  fx::Attach(flash, fx::Ring(fx::kSnow, 90, 0.5f).InRealTime(),
-             {.layer = SortingLayer::UI, .order = kSlotsOrder + 1});
+  fx::Attach(flash, fx::Ring(fx::kSnow, 90, 0.5f), {.layer = SortingLayer::UI, .order = kSlotsOrder + 1});
+  flash->Add<UIFXSpeedController>();
   return flash->Add<FXDeactiveSelf>();
 }
 

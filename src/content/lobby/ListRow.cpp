@@ -1,7 +1,7 @@
 #include "content/lobby/ListRow.h"
 
+#include "content/kit/Motion.h"
 #include "core/ui/UIStringController.h"
-#include "engine/animation/Animator.h"
 #include "lobby/upgrades/UILevelInvent.h"
 #include "lobby/upgrades/UILevelUPButtonEventTrigger.h"
 
@@ -96,7 +96,7 @@ Ref<Object> Flash(kit::Node body, std::string name) {
   kit::Picture(flash, "Light", {.sprite = kit::kRounded, .color = engine::kWhite.WithAlpha(0.6f)});
   kit::Picture(flash, "Frame", {.sprite = kit::kHighlight, .color = kit::ColorOf(kit::kOrange)});
   flash->Add<UILevelInventPickAnimation>();
-  flash->Add<engine::Animator>(glint)->UsesRealTime = true;
+  kit::Animate(flash, glint);
   return flash;
 }
 

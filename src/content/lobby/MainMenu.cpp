@@ -1,11 +1,11 @@
 #include "content/lobby/MainMenu.h"
 
 #include "content/effects/Presets.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 #include "core/ui/UILockButton.h"
 #include "core/ui/UITabMenu.h"
 #include "core/ui/UIUnlockEmphasis.h"
-#include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/MainMenuTabs.h"
 #include "lobby/SubScene_Lobby.h"
@@ -103,7 +103,7 @@ Ref<Object> Page(Ref<Object> screen, std::string name, Panel panel, float top) {
   auto page = kit::Tile(screen, std::move(name),
                         {.at = {0, -top / 2}, .size = {-12, -10 - top}, .color = kit::kCream});
   screen->Parent()->Get<PanelReport>()->allPanels.push_back({page->Host(), panel});
-  page->Host()->Add<engine::Animator>(settle)->UsesRealTime = true;
+  kit::Animate(page, settle);
   return page->Host();
 }
 

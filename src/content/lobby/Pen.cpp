@@ -2,9 +2,9 @@
 
 #include "content/beasts/BeastRig.h"
 #include "content/effects/Presets.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 #include "core/fx/FXDeactiveSelf.h"
-#include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Figure.h"
 #include "lobby/ItemBeastCage.h"
@@ -113,8 +113,7 @@ void BuildCreator(Ref<Object> yard, SubScene_Lobby& lobby) {
   object->Get<engine::Button>()->GreysOut = false;
 
   auto machine = kit::Figure(object, "Machine", "Creator", {0, 6});
-  creator.Animator = machine->Add<engine::Animator>(CreatorController());
-  creator.Animator->UsesRealTime = true;
+  creator.Animator = kit::Animate(machine, CreatorController());
   std::tie(creator.StackCount, creator.MaxCount) = Fraction(machine->FindDeep("Counter"), {0, 0}, 14, 10);
   creator.Gauge = kit::Gauge(object, "Refill", {.at = {0, -35}, .size = {52, 8}, .color = kit::kYellow});
   BuildSelector(object, lobby);
@@ -216,7 +215,9 @@ Ref<ItemBeastCage> MakeCageTemplate() {
       fx::Dust(7) +
       (fx::Ring(fx::kSnow, 8) + fx::Debris("Fx_Shard", fx::kStone, 8, 7, 1.1f) + fx::Sparkles(fx::kYellow, 6))
           .At({0, 2});
-  cage->LandingFX = fx::Attach(Object::Create("Landing", root), burst.InRealTime(), {.playsOnEnable = false});
+  auto landing = Object::Create("Landing", root);
+  cage->LandingFX = fx::Attach(landing, burst, {.playsOnEnable = false});
+  landing->Add<UIFXSpeedController>();
   return cage;
 }
 

@@ -1,6 +1,7 @@
 #include "content/lobby/RewardWindows.h"
 
 #include "content/effects/Presets.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 #include "core/Words.h"
 #include "engine/animation/Animator.h"
@@ -39,15 +40,17 @@ engine::Controller Fanfare() {
 // Returns the column in which the window's panels stand.
 Ref<Object> Frame(UIRewardWindow& window) {
   const auto root = window.Host();
-  root->Add<engine::Animator>(Fanfare())->UsesRealTime = true;
+  kit::Animate(root, Fanfare());
   window.Background = kit::Dimmer(root);
   auto sheet = kit::Column(root, "Sheet", {.spacing = 8});
 
   window.FXParent = kit::Group(root, "Effects", {{0, 110}, {1, 1}});
   auto samples = kit::Hidden(kit::Group(root, "Samples"));
   window.UIFX = fx::Attach(kit::Group(samples, "Confetti", {.size = {1, 1}}),
-                           fx::Confetti(26, 50).After(0.15f).Scaled(10).InRealTime(),
+                           fx::Confetti(26, 50).After(0.15f).Scaled(10),
                            {.layer = engine::SortingLayer::UI, .order = layout::kLobbyWindowOrder + 1});
+  // The window opens as the game speeds up, and its confetti, cloned under Effects, must not rush.
+  root->Add<UIFXSpeedController>();
   return sheet;
 }
 

@@ -111,7 +111,6 @@ Ref<ParticleSystem> BuildMovingArrow(Ref<Object> root) {
   auto trail = fx::Attach(arrow,
                           Emitter{.sprite = "Fx_Chevron",
                                   .loops = true,
-                                  .realTime = true,
                                   .ratePerDistance = 0.7f,
                                   .worldSpace = true,
                                   .lifetime = 1.2f,
@@ -119,6 +118,7 @@ Ref<ParticleSystem> BuildMovingArrow(Ref<Object> root) {
                                   .alignsToVelocity = true,
                                   .color = fx::kYellow},
                           {.layer = SortingLayer::UI, .order = kGuideOrder + 1, .playsOnEnable = false});
+  arrow->Add<UIFXSpeedController>();
 
   auto wrist = Object::Create("Wrist", arrow);
   wrist->Add<StaysUpright>();
