@@ -1,8 +1,10 @@
 // Support fire, buff icons, the time attack and the stage selector.
 #include "battle/stage/beasts/InGameAffect.h"
+#include "battle/stage/hud/UIBuffIcons.h"
 #include "battle/stage/support/SupportFireBattler.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "battle/stage/timeattack/UITimeAttack.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
 #include "support/BattleTest.h"
 
@@ -106,12 +108,24 @@ TEST_F(BattleHudTest, InvincibilityCostsCandyAndEndsWithItsGauge) {
   EXPECT_FALSE(InGameAffect::Instance()->IsInvincibility());
 }
 
-TEST_F(BattleHudTest, TheSpeedIconCountsItsSources) {
+TEST_F(BattleHudTest, TheSpeedIconCountsItsSourcesAndPopsAtTheirPace) {
   StartAt(105, {1000200});
   Play("wait 2");
   EXPECT_TRUE(Reads("x2"));
+  const auto rate = Battle().SpeedUpIconHandler->SpeedUpBuffIconObj->Get<UIBuffSpeedUpRate>()->Text;
+  const auto state = [pop = rate->Host()->Get<engine::Animator>()] { return pop->CurrentState().name; };
+  ASSERT_EQ(state(), "Still");
+
   UserProperty::SetStartCoolTime(eCoolTime::ADSpeedBuff, false);
   EXPECT_TRUE(Reads("x3"));
+  ASSERT_GT(engine::Clock::TimeScale, 1.4f);
+  Play("frames 2");
+  EXPECT_EQ(state(), "Pop");
+  // At the game's own pace it would be over by now.
+  Play("wait 0.25");
+  EXPECT_EQ(state(), "Pop");
+  Play("wait 0.1");
+  EXPECT_EQ(state(), "Still");
 }
 
 TEST_F(BattleHudTest, ASavedRunEndsInMinutesAndTheNextTierBegins) {

@@ -130,16 +130,28 @@ TEST_F(MenuTest, TwoMutantsFoundAtOnceStillBringOutTheMachine) {
 }
 
 // A supply box on offer holds the game almost still, and the window must not be held with it.
-TEST_F(MenuTest, TheLevelsWindowCelebratesInRealTime) {
+TEST_F(MenuTest, TheLevelsWindowCelebratesInRealTimeAndTheNewLevelPops) {
   Start();
+  const auto level = Lobby().Level->Host()->Get<engine::Animator>();
+  const auto state = [&] { return level->CurrentState().name; };
+  Play("wait 1");
+  ASSERT_EQ(state(), "Still");
+
   engine::Clock::TimeScale = 0.01f;
   const double opened = engine::Clock::RealTime();
   while (UserProperty::AccountLevel < 2) GameHost::AddExp(1);
   const auto window = Lobby().AccountLevelUp;
   const auto rays = [&] { return window->Host()->Get<engine::Animator>()->StateTime(1); };
-  Play("wait 0.6");
+  Until("the paid level to pop", [&] { return state() == "Pop"; }, 1);
+  EXPECT_EQ(Lobby().Level->GetText(), "2");
+  Play("wait 0.4");
+  EXPECT_EQ(state(), "Still");
   EXPECT_TRUE(window->UIFX->IsAlive());
   EXPECT_NEAR(rays(), engine::Clock::RealTime() - opened, 0.1);
+
+  Lobby().Level->SetText("2");
+  Play("frames 3");
+  EXPECT_EQ(state(), "Still") << "the same level again";
   Play("wait 2");
   EXPECT_NEAR(rays(), engine::Clock::RealTime() - opened, 0.1);
   EXPECT_FALSE(window->UIFX->IsAlive()) << "the confetti has landed";

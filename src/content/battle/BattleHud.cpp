@@ -7,7 +7,7 @@
 #include "battle/stage/support/UISupportFires.h"
 #include "battle/stage/timeattack/UITimeAttack.h"
 #include "content/effects/Presets.h"
-#include "content/kit/Kit.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 #include "core/fx/FXDestroySelf.h"
 #include "engine/particles/ParticleSystem.h"
@@ -130,8 +130,10 @@ void BuildBuffIcons(Ref<Object> line, SubScene_Battle& battle) {
 
   battle.SpeedUpIconHandler = line->Add<UISpeedUpBuffIconHandler>();
   auto speed = battle.SpeedUpIconHandler->SpeedUpBuffIconObj = BuffIcon(line, "SpeedUp");
-  speed->Add<UIBuffSpeedUpRate>()->Text =
+  auto rate = speed->Add<UIBuffSpeedUpRate>()->Text =
       kit::Label(speed, "Rate", {.at = {3, -7}, .size = {22, 14}, .style = {10, kWhite, 1.3f}});
+  // Each further source of speed counts up.
+  kit::PopWhenChanged(rate);
 
   battle.BuffIconHandler = line->Add<UIBuffIconsHandler>();
   for (const auto type :

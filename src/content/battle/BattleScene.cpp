@@ -9,7 +9,7 @@
 #include "content/battle/BattleHud.h"
 #include "content/battle/Field.h"
 #include "content/bosses/Bosses.h"
-#include "content/kit/Kit.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 
 namespace content {
@@ -91,6 +91,7 @@ void BuildStageNumber(Ref<Object> area, SubScene_Battle& battle) {
   battle.StgaeNumberText =
       kit::Hidden(kit::Label(plate, "StageNumber", {.at = {32, 0}, .size = {38, 20}, .style = kit::kNumber}));
   battle.Stage->Style.wrap = battle.StgaeNumberText->Style.wrap = false;
+  kit::PopWhenChanged(battle.StgaeNumberText);
 }
 
 void BuildHud(Ref<Object> root, SubScene_Battle& battle) {

@@ -1,6 +1,6 @@
 #include "content/lobby/WalletBar.h"
 
-#include "content/kit/Kit.h"
+#include "content/kit/Motion.h"
 #include "core/Layout.h"
 #include "lobby/SubScene_Lobby.h"
 
@@ -30,6 +30,8 @@ void BuildWalletBar(Ref<Object> canvas, SubScene_Lobby& lobby) {
                        .anchor = kit::kTop,
                        .spacing = 3});
   lobby.Level = Counter(row, "Level", "Icon_Exp", 0.64f, engine::kWhite);
+  // It is written anew as the level-up window pays out.
+  kit::PopWhenChanged(lobby.Level);
   lobby.Gold = Counter(row, "Gold", "Icon_Gold", 1.3f, kit::kYellow);
   lobby.Meat = Counter(row, "Meat", "Icon_Meat", 1, engine::kWhite);
   lobby.Candy = Counter(row, "Candy", "Icon_Candy", 1, engine::kWhite);
