@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
+#include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIUnlockEmphasis.h"
 #include "data/GameData.h"
@@ -29,17 +30,10 @@
 
 namespace {
 
-class PendingReload : public engine::Component {
- public:
-  Action Reload;
-
-  void OnEnabled() override { engine::Call(std::exchange(Reload, {})); }
-};
-
-// At once, if the list is on show.
+// At once if the list is on show, and otherwise as it next shows and at every showing after that.
 void ReloadWhenShown(Ref<Object> list, Action reload) {
   if (list->ActiveInHierarchy()) return reload();
-  list->GetOrAdd<PendingReload>()->Reload = std::move(reload);
+  if (!list->Get<UIGOActiveActor>()) list->Add<UIGOActiveActor>()->RegistActor(std::move(reload), {});
 }
 
 void AnnounceLoot(int situation) {

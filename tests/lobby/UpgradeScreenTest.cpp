@@ -38,6 +38,21 @@ TEST_F(UpgradeScreen, ABeastsPriceIsMetExactlyAndAHoldStopsWhenTheGoldRunsOut) {
   EXPECT_EQ(row->Body->LocalScale(), Vec3(1));
 }
 
+// Every coin that lands would word the hidden rows anew, so they wait until they show.
+TEST_F(UpgradeScreen, TheWalletIsCountedAgainEachTimeTheBeastListShows) {
+  Open({"Beast", "Lobby"}, {{"Property_Gold", 0}});
+  const auto row = GameHost::LobbyRuler->LevelBeast->ItemDic.At(kSproutle);
+  U::Gold.SetValue(GameDB->GetBeastLevelUpCost(kSproutle));
+  EXPECT_FALSE(row->LevelUp->Interactable);
+  Play("tap BeastTab\n wait 0.2");
+  EXPECT_TRUE(row->LevelUp->Interactable);
+
+  Play("tap LobbyTab\n wait 0.2");
+  U::Gold.SetValue(0);
+  Play("tap BeastTab\n wait 0.2");
+  EXPECT_FALSE(row->LevelUp->Interactable);
+}
+
 TEST_F(UpgradeScreen, AMutantIsUnknownUntilFoundAndThenSharesLevelAndSkillGate) {
   Open({"Beast"}, {{"Property_Gold", 1e9}, {"Beast_BeastFirmLevel", SproutleAt(99)}});
   const auto& screen = GameHost::LobbyRuler->LevelBeast;
