@@ -1,12 +1,15 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
+#include "core/pages/Scene_World.h"
 #include "core/ui/UIAnimationControls.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/upgrades/UILevelBeast.h"
+#include "lobby/upgrades/UILevelBeastItem.h"
 #include "meta/tutorial/TutorialElement.h"
 #include "meta/tutorial/UINoneTouchGuide.h"
 #include "meta/tutorial/UITutorial.h"
@@ -81,6 +84,27 @@ TEST_P(ResumedTutorialTest, GoesOnFromTheNextEpisodeToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Episodes, ResumedTutorialTest,
                          testing::Values(std::pair{-7, -1}, std::pair{200, 200}, std::pair{300, 400},
                                          std::pair{500, 500}, std::pair{700, 700}, std::pair{1500, 800}));
+
+// The lesson holds the first beast's button shut, and the player must see that it is, and its price too.
+TEST_F(TutorialTest, TheLevelUpLessonGreysTheButtonItHoldsShutAndPointsUpFromBelow) {
+  const auto guideSide = [] {
+    const UITutorial& tutorial = *LobbyRuler::LobbyBind()->Tutorial;
+    return tutorial.Arrow->Position().y - tutorial.Circle->Host()->Position().y;
+  };
+  Play("world\n tutorial 700\n wait 1");
+  EXPECT_GT(guideSide(), 0);
+  Play("tap Faker\n wait 1");
+  const auto shut = GameHost::LobbyRuler->LevelBeast->ItemDic.At(1000010)->LevelUp;
+  EXPECT_FALSE(shut->Interactable);
+  EXPECT_EQ(shut->Image->Color, GameHost::Bind->BaseDisableColor);
+  EXPECT_LT(guideSide(), 0);
+
+  Play("tap Faker\n wait 1\n tap Faker\n tutorial 800\n wait 1");
+  EXPECT_GT(guideSide(), 0);
+  Play("tutorial");
+  EXPECT_TRUE(shut->Interactable);
+  EXPECT_EQ(shut->Image->Color, GameHost::Bind->BaseEnableColorGold);
+}
 
 TEST_F(TutorialTest, TheLockLessonsGaugeFillsOnlyUnderAStillFinger) {
   Play("world\n tutorial 800\n wait 1.5\n tap Faker\n until LockGauge\n wait 1");

@@ -54,6 +54,8 @@ Routine UIScenarioLearnBeastLevelUp::Film() {
   const auto row = GameHost::LobbyRuler->LevelBeast->ItemDic.At(kSecondBeast);
   placeCircle(row->CostGauge->Rect()->WorldBox().Center());
   setLevelUpEnabled(kFirstBeast, false);
+  // From above it would hide the first beast's price.
+  pointFromBelow(true);
   for (int count = 0; count < kLevelUps; ++count) {
     // A tap counts even when the gold does not cover it.
     onFakeTap([this, row] {
@@ -67,6 +69,7 @@ Routine UIScenarioLearnBeastLevelUp::Film() {
       co_await NextFrame();
     }
   }
+  pointFromBelow(false);
   co_await RealSeconds(0.2);
 }
 

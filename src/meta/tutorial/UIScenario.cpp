@@ -63,7 +63,13 @@ void UIScenario::setLobbyBottom(float share) {
 }
 
 void UIScenario::setLevelUpEnabled(int beastID, bool enabled) {
-  GameHost::LobbyRuler->LevelBeast->ItemDic.At(beastID)->LevelUp->Interactable = enabled;
+  // The row's own look for it, so that a button held shut by a lesson does not look ready to tap.
+  const auto row = GameHost::LobbyRuler->LevelBeast->ItemDic.At(beastID);
+  if (enabled) {
+    row->SetEnableLevelButton();
+  } else {
+    row->SetDisableLevelButton();
+  }
 }
 
 void UIScenario::hideGuides() {

@@ -29,7 +29,8 @@ Routine UIScenarioLearn::showTapGuide(Vec2 size, float arrowHeight) {
   Circle()->SetSize(size);
   co_await FadeInTarget(CircleImg());
   App::PlayUISound("Tutorial_ShowGuideArrow");
-  MoveInPlane(Arrow(), Vec2(Circle()->Host()->Position()) + Vec2(0, arrowHeight));
+  const float side = Arrow()->LocalScale().y;
+  MoveInPlane(Arrow(), Vec2(Circle()->Host()->Position()) + Vec2(0, arrowHeight * side));
   Arrow()->SetActive(true);
   Faker()->SetEnabled(true);
 }
@@ -46,6 +47,10 @@ void UIScenarioLearn::hideTapGuide() {
   Faker()->OnClick.Clear();
   Arrow()->SetActive(false);
   Circle()->Host()->SetActive(false);
+}
+
+void UIScenarioLearn::pointFromBelow(bool fromBelow) {
+  Arrow()->SetLocalScale({1, fromBelow ? -1.f : 1.f, 1});
 }
 
 void UIScenarioLearn::markBeast(Ref<BeastSpirit> beast) {

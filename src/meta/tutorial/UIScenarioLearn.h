@@ -28,6 +28,8 @@ class UIScenarioLearn : public UIScenario {
   // The next tap takes the guide away and runs `action`.
   static void onFakeTap(Action action);
   static void hideTapGuide();
+  // Turned over, the arrow stands as far under the circle as it would stand above, and points up.
+  static void pointFromBelow(bool fromBelow);
 
   // Drags
 
