@@ -49,11 +49,16 @@ void BuildCard(kit::Node canvas, Ref<UITutorial> tutorial, eTutorial episode, st
   float width = 2 * kMargin - kGap;
   for (const Term& term : terms) width += term.size + kGap;
 
-  // Under the logo at first, and later smaller, in the corner of the sky where it hides no fighting.
+  // Under the logo at first, and later smaller, under the stage's plates. The beasts fight from the left, so
+  // the buildings and their health bars stand to the right of it.
+  constexpr float kBattleScale = 0.75f, kEdge = 8, kUnderPlates = -106;
   const bool isOverBattle = episode >= eTutorial::BattleScreen;
-  const Vec2 at = isOverBattle ? Vec2(62, -60) : Vec2(0, -158);
-  auto place = kit::Group(canvas, std::string(EnumName(episode)), {at, {width, kCardHeight}, kit::kTop});
-  if (isOverBattle) place->SetLocalScale(0.75f);
+  const Vec2 size{width, kCardHeight};
+  const kit::Place spot =
+      isOverBattle ? kit::Place{{kEdge + width * kBattleScale / 2, kUnderPlates}, size, kit::kTopLeft}
+                   : kit::Place{{0, -158}, size, kit::kTop};
+  auto place = kit::Group(canvas, std::string(EnumName(episode)), spot);
+  if (isOverBattle) place->SetLocalScale(kBattleScale);
   auto card = kit::Hidden(kit::Tile(place, "Card", {.color = kit::kCream}));
   auto row = kit::Row(card, "Terms", {.spacing = kGap});
   for (const Term& term : terms) {
