@@ -28,8 +28,12 @@ void UILevelBeastTab::Initialize() {
 }
 
 void UILevelBeastTab::showRow(bool ofMutant) {
+  // The switch of the row not shown is dimmed, so that the player sees which of the two is chosen.
+  constexpr Color kChosen = engine::kWhite, kOther{0.55f, 0.55f, 0.55f, 1};
   NormalItemObj()->SetActive(!ofMutant);
   MutantItemObj()->SetActive(ofMutant);
+  Normal->Image->Color = ofMutant ? kOther : kChosen;
+  Mutant->Image->Color = ofMutant ? kChosen : kOther;
 }
 
 void UILevelBeast::Initialize() {
