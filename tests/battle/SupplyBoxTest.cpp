@@ -1,4 +1,7 @@
 // The supply box: its flight, its offer, and what each content pays.
+#include <functional>
+
+#include "battle/stage/hud/UIBuffIcons.h"
 #include "battle/stage/loot/BattleSupplyBoxGenerator.h"
 #include "battle/stage/loot/SupplyBoxItems.h"
 #include "core/App.h"
@@ -57,6 +60,17 @@ class SupplyBoxTest : public BattleTest {
 
   // And lets all that is dropped be collected.
   void Watch() { Play("tap Advert\n wait 9"); }
+
+  // Turns the offer down in each way there is: the button, the back key, and a video left unfinished.
+  void RefuseEachWay(const BattleSupplyBox::Item& item, const std::function<void(const char*)>& unchanged) {
+    for (const char* refusal : {"tap Buttons/Left", "key Escape", "tap Advert\n wait 1\n key Escape"}) {
+      Offer(item);
+      Play(refusal);
+      Play("wait 4");
+      unchanged(refusal);
+      EXPECT_EQ(Clock::TimeScale, 1) << refusal;
+    }
+  }
 };
 
 TEST_F(SupplyBoxTest, GoodsArePaidOnceAfterTheVideoAndNeverWithoutIt) {
@@ -81,13 +95,7 @@ TEST_F(SupplyBoxTest, GoodsArePaidOnceAfterTheVideoAndNeverWithoutIt) {
     EXPECT_TRUE(least <= offered && offered <= most) << offered;
 
     const auto before = Wallets();
-    for (const char* refusal : {"tap Buttons/Left", "key Escape", "tap Advert\n wait 1\n key Escape"}) {
-      Offer(item);
-      Play(refusal);
-      Play("wait 4");
-      EXPECT_EQ(Wallets(), before) << refusal;
-      EXPECT_EQ(Clock::TimeScale, 1) << refusal;
-    }
+    RefuseEachWay(item, [&](const char* refusal) { EXPECT_EQ(Wallets(), before) << refusal; });
     Offer(item);
     Watch();
     for (int i = 0; i < 3; ++i)
@@ -96,30 +104,39 @@ TEST_F(SupplyBoxTest, GoodsArePaidOnceAfterTheVideoAndNeverWithoutIt) {
   }
 }
 
-TEST_F(SupplyBoxTest, HealsTheMeteorAndTheSpeedUpTakeEffect) {
+TEST_F(SupplyBoxTest, HealsTheMeteorAndTheSpeedUpTakeEffectOnceAfterTheVideoAndNeverWithoutIt) {
   StartAt(1, {1000010});
   const auto beast = Team().front();
   Until("the beast", [&] { return beast->Position().x > 0; });
+  // It stands still, and the meteor falls around it, over the first wreck.
   beast->SetEnabled(false);
+  beast->Host()->Translate({10, 0, 0});
   const auto data = UserProperty::BeastSlots.At(0);
   const float full = GameHost::GameDB->GetBeastMaxStamina(1000010);
-  for (const auto [type, share] : {std::pair{BeastHeal, 0.35f}, {BeastSuperHeal, 1.f}}) {
+  const auto stamina = [&] { return data->Stamina() / full; };
+  const auto wreck = Wrecks().front();
+  const auto icon = GameHost::Bind->Battle->BuffIconHandler->BuffIconObjs.at(
+      static_cast<int>(eBuffIconType::SupplyBoxSpeedUp));
+  struct Case {
+    eSupplyBoxType type;
+    std::function<float()> effect;
+    float before, after, tolerance;
+  };
+  for (const auto& [type, effect, before, after, tolerance] :
+       {Case{BeastHeal, stamina, 0.1f, 0.35f, 0.01f},
+        {BeastSuperHeal, stamina, 0.1f, 1, 0.01f},
+        {Meteo, [&] { return wreck->Stat.HPRate(); }, 1, 0.27f, 0.1f},
+        {SpeedUp, [&] { return icon->ActiveSelf() ? 1.f : 0.f; }, 0, 1, 0}}) {
+    SCOPED_TRACE(engine::EnumName(type));
     data->SetStamina(full / 10);
-    Offer(Make(type));
+    const auto item = Make(type);
+    RefuseEachWay(item, [&](const char* refusal) { EXPECT_FLOAT_EQ(effect(), before) << refusal; });
+    Offer(item);
     Watch();
-    EXPECT_NEAR(data->Stamina() / full, share, 0.01f);
+    EXPECT_NEAR(effect(), after, tolerance);
   }
 
-  beast->Host()->Translate({10, 0, 0});
-  const auto wreck = Wrecks().front();
-  Offer(Make(Meteo));
-  Watch();
-  EXPECT_NEAR(wreck->Stat.HPRate(), 0.27f, 0.1f);
-
-  Offer(Make(SpeedUp));
-  Watch();
   beast->SetEnabled(true);
-  const auto icon = drive::FindObject("BuffSupplyBoxSpeedUp");
   for (int stage = 0; stage < 5; ++stage) {
     EXPECT_FLOAT_EQ(Clock::TimeScale, 1.4f) << stage;
     EXPECT_TRUE(icon->ActiveSelf()) << stage;
