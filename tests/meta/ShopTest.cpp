@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/ui/UIService.h"
+#include "core/ui/UIStringController.h"
 #include "core/ui/UIWindowElement.h"
 #include "data/save/SaveText.h"
 #include "engine/storage/Settings.h"
@@ -332,6 +333,10 @@ TEST_F(Paid, GrowthPacksComeInOrderAndTheTopOneBringsItsBeastEveryTime) {
   const auto window = Lobby().growthIAPWindow;
   window->Host()->SetActive(true);
   Play("frames 2");
+  // The window is headed by the one pack on offer.
+  const auto title = window->packName->Host()->Get<engine::Text>();
+  EXPECT_EQ(title->GetText(), "Growth pack I");
+  EXPECT_EQ(window->description->GetText(), "成长大礼包I");
 
   for (const std::string next : {"II", "III", "IV", "V"}) {
     EXPECT_FALSE(window->beastReward->ActiveSelf());
@@ -341,6 +346,7 @@ TEST_F(Paid, GrowthPacksComeInOrderAndTheTopOneBringsItsBeastEveryTime) {
     EXPECT_EQ(PopupText(), "Growth pack " + next + " is now on offer!");
     ClosePopup();
     EXPECT_EQ(window->description->GetText(), "成长大礼包" + next);
+    EXPECT_EQ(title->GetText(), "Growth pack " + next);
   }
   EXPECT_TRUE(window->beastReward->ActiveSelf());
 

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Localize.h"
+#include "core/ui/UIStringController.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "meta/shop/IAPSystem.h"
@@ -56,6 +57,7 @@ void GrowthIAPWindow::Refresh() {
   currentCount = std::min(static_cast<int>(UserProperty::PurchasedGrowthPackages.size()), kTop);
   currentKey = packs::orderGrowthPack[currentCount];
   beastReward->SetActive(currentCount == kTop);
+  packName->SetTextValue(packs::GetRomeNumber(currentCount));
   description->SetText("成长大礼包" + packs::GetRomeNumber(currentCount));
 
   const auto& product = Product(currentKey);

@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 
+class UIStringController;
+
 class PackWindow : public engine::Component {
  public:
   Ref<engine::Text> goldNum, candyNum, price, description;
@@ -33,6 +35,8 @@ class GrowthIAPWindow : public PackWindow {
  public:
   // Marks the pack that brings a beast.
   Ref<Object> beastReward;
+  // The window's heading, which names the pack on offer.
+  Ref<UIStringController> packName;
 
   // How many growth packs have been bought.
   int currentCount = 0;
