@@ -181,9 +181,15 @@ void build(Ref<Object> page, EndingCut06& cut) {
   kit::Picture(page, "Logo", {.at = {0, 240}, .size = {260, 100}, .sprite = "Logo"});
   kit::Label(page, "TheEnd",
              {.at = {0, 158}, .size = {320, 56}, .word = kTheEnd, .style = {40, kit::kYellow, 4}});
-  kit::Label(page, "Thanks", {.at = {0, -215}, .size = {330, 66}, .word = kThanks, .style = kit::kCaption});
-  throb(kit::Label(page, "Tap",
-                   {.at = {0, -282}, .size = {300, 26}, .word = kTapToGoOn, .style = kit::kNumber}));
+  // The hill behind them is pale, so the last words stand on dark plates.
+  const Color shade = kit::kPlum.WithAlpha(0.85f);
+  auto thanks = kit::Picture(page, "Thanks",
+                             {.at = {0, -212}, .size = {336, 84}, .sprite = kit::kRounded, .color = shade});
+  kit::Label(thanks, "Text", {.size = {-20, -16}, .word = kThanks, .style = {16, kWhite, 2}});
+  auto tap =
+      kit::Picture(page, "Tap", {.at = {0, -286}, .size = {224, 38}, .sprite = kit::kPill, .color = shade});
+  kit::Label(tap, "Text", {.size = {-28, -8}, .word = kTapToGoOn, .style = {19, kit::kYellow, 2.2f}});
+  throb(tap);
   cut.FrontBlack = cover(page, "Black", kBlack);
 }
 
