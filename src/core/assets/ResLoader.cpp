@@ -77,17 +77,14 @@ Routine ResLoader::UpdatePackageManifest() {
     if (GetLocalVersion() == version && PackageUpdate::Mount(version)) {
       Log::Debug("版本一致 无需更新");
     } else {
-      co_await Download(update);
+      co_await update.Download(kLimits, std::bind_front(&ResLoader::OnDownloadProgressUpdateFunction, this));
+      if (update.Error.empty() && PackageUpdate::Mount(version)) {
+        Log::Debug("资源下载成功");
+        SaveLocalVersion(version);
+      }
     }
   }
   if (!update.Error.empty()) Log::Warning("The package was not updated: " + update.Error);
-}
-
-Routine ResLoader::Download(PackageUpdate& update) {
-  co_await update.Download(kLimits, std::bind_front(&ResLoader::OnDownloadProgressUpdateFunction, this));
-  if (!update.Error.empty() || !PackageUpdate::Mount(versionData.resVersion)) co_return;
-  Log::Debug("资源下载成功");
-  SaveLocalVersion(versionData.resVersion);
 }
 
 // Downloading fills the first half of the bar, in hundredths.

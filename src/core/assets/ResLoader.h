@@ -12,10 +12,6 @@
 
 #include "core/ManagedSingleton.h"
 
-namespace engine {
-class PackageUpdate;
-}
-
 namespace KestruneTools {
 
 class ResLoader : public ManagedSingleton<ResLoader> {
@@ -41,7 +37,6 @@ class ResLoader : public ManagedSingleton<ResLoader> {
   engine::Routine InitializePackage();
   engine::Routine UpdatePackageVersion();
   engine::Routine UpdatePackageManifest();
-  engine::Routine Download(engine::PackageUpdate& update);
   void LoadAllAssets();
   void OnDownloadProgressUpdateFunction(int64_t currentBytes, int64_t totalBytes);
 
