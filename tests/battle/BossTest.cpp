@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/actors/GaugeBar.h"
 #include "battle/actors/Troop.h"
 #include "battle/actors/boss/BossClearFXHandler.h"
 #include "battle/actors/boss/BossLast.h"
@@ -11,6 +12,7 @@
 #include "core/Localize.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -241,6 +243,27 @@ TEST_F(BossTest, TheMusicComesBackWhenTheFireworksAreCutShort) {
   Endure("the music to stop", [] { return !IsMusicOn(); });
   ChangeStage(eBattleStageState::JumpBackward);
   EXPECT_TRUE(IsMusicOn());
+}
+
+// As the camera comes upon a boss, its gauge shows whole at the edge of the band, or not at all.
+TEST_F(BossTest, TheGaugeNeverHangsOutOfTheBand) {
+  StartAt(1);
+  const Ref<engine::Camera> camera = App::Instance()->BattleCamera;
+  for (int stage = 100; stage <= 2000; stage += 100) {
+    GoTo(stage);
+    SCOPED_TRACE(stage);
+    const auto frame = TheBoss()->MainGauge()->Host()->GetInChildren<engine::SpriteRenderer>();
+    ASSERT_TRUE(frame);
+    const float home = TheBoss()->Position().x;
+    for (float x = home - 45; x <= home + 45; x += 1.5f) {
+      camera->Host()->SetPosition({x, camera->Host()->Position().y, camera->Host()->Position().z});
+      Play("frames 1");
+      const engine::Box view = camera->WorldBox(), bar = frame->WorldBounds();
+      if (bar.max.x < view.min.x || bar.min.x > view.max.x) continue;
+      EXPECT_GE(bar.min.x, view.min.x - 1e-3f) << x;
+      EXPECT_LE(bar.max.x, view.max.x + 1e-3f) << x;
+    }
+  }
 }
 
 TEST_F(BossTest, EveryMainBossIsReadyForTheLibrary) {

@@ -1,14 +1,17 @@
 #include "battle/actors/boss/Boss.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/actors/Beast.h"
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Markers.h"
 #include "battle/actors/boss/BossFireSpawn.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "core/App.h"
 #include "core/GameHost.h"
 #include "data/GameData.h"
+#include "engine/render/Camera.h"
 
 using enum ePawnState;
 
@@ -30,7 +33,24 @@ void Boss::initValues() {
     gauge->SetLocalScale(place->LocalScale());
     place->SetParent(gauge);
     place->SetActive(true);
+    gauge->Add<BossGaugeKeeper>()->Home = gauge->LocalPosition();
   }
+}
+
+void BossGaugeKeeper::OnLateUpdate() {
+  Host()->SetLocalPosition(Home);
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  for (const auto& picture : Host()->GetAllInChildren<engine::SpriteRenderer>()) {
+    const engine::Box bounds = picture->WorldBounds();
+    left = std::min(left, bounds.min.x);
+    right = std::max(right, bounds.max.x);
+  }
+  const engine::Box view = App::Instance()->BattleCamera->WorldBox();
+  if (left > view.max.x || right < view.min.x) return;
+  if (right > view.max.x)
+    Host()->Translate({view.max.x - right, 0, 0});
+  else if (left < view.min.x)
+    Host()->Translate({view.min.x - left, 0, 0});
 }
 
 bool Boss::isDestroyingOrDeath() const {
