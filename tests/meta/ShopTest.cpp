@@ -100,6 +100,10 @@ TEST_F(Gifts, ABuffLastsItsCoolTimeAndIsNotWornDownByOtherVideos) {
   EXPECT_EQ(Row(eCoolTime::ADCandy)->RemainTime->GetText(), "-");
   EXPECT_FALSE(Row(eCoolTime::ADSpeedBuff)->ADButton->Interactable);
   EXPECT_NEAR(Row(eCoolTime::ADSpeedBuff)->CoolGauge->Value(), 0.51, 0.01);
+  // A full gauge of its own colour tells a ready gift from one that is cooling down.
+  EXPECT_EQ(Row(eCoolTime::ADCandy)->CoolGauge->Image->Color, Row(eCoolTime::ADCandy)->ReadyColor);
+  EXPECT_EQ(Row(eCoolTime::ADSpeedBuff)->CoolGauge->Image->Color, Row(eCoolTime::ADSpeedBuff)->CoolingColor);
+  EXPECT_NE(Row(eCoolTime::ADCandy)->ReadyColor, Row(eCoolTime::ADCandy)->CoolingColor);
 }
 
 TEST_F(Gifts, OnlyTheTestChannelMayWatchAgainAtOnce) {

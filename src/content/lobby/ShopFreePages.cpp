@@ -68,6 +68,8 @@ void BuildGiftPage(const LobbyStage& stage) {
   item->CoolGauge = kit::Gauge(body, "CoolGauge", {.size = {0, 17}, .text = "-"});
   kit::Put(item->CoolGauge, Band(32, 17));
   item->RemainTime = kit::CaptionOf(item->CoolGauge);
+  item->CoolingColor = item->CoolGauge->Image->Color;
+  item->ReadyColor = kit::kTabChosen;
   item->ADButton = kit::Button(
       body, "Watch",
       {kRowButton.at, kRowButton.size, kRowButton.anchor, kWatch, "", "Icon_Video", "", kit::kTintable});

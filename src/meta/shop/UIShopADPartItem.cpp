@@ -47,12 +47,14 @@ void UIShopADPartItem::ReloadInfo() {
 void UIShopADPartItem::SetEnableADButton() {
   RemainTime->SetText("-");
   UIShopPart::SetButtonState(*ADButton, true, GameHost::Bind->BaseEnableColorCandy);
+  CoolGauge->Image->Color = ReadyColor;
   CoolGauge->SetValue(1);
   countdown.Stop();
 }
 
 void UIShopADPartItem::SetDisableADButton() {
   UIShopPart::SetButtonState(*ADButton, false, GameHost::Bind->BaseEnableColorCandy);
+  CoolGauge->Image->Color = CoolingColor;
   CoolGauge->SetValue(UserProperty::GetRemainCoolTimeRate(Type));
 }
 

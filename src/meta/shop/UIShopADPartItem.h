@@ -20,6 +20,8 @@ class UIShopADPartItem : public engine::Component {
   Ref<engine::Button> ADButton;
   Ref<engine::Slider> CoolGauge;
   Ref<engine::Text> RemainTime;
+  // A full gauge of the first colour says the gift is ready; the second fills while it cools down.
+  Color ReadyColor, CoolingColor;
 
   UIShopADPart* Master = nullptr;
   eCoolTime Type = eCoolTime::ADCandy;
