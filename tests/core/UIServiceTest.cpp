@@ -4,6 +4,7 @@
 #include "content/kit/Kit.h"
 #include "core/App.h"
 #include "core/GameHost.h"
+#include "core/Layout.h"
 #include "core/Localize.h"
 #include "core/ui/UIPopMsg.h"
 #include "core/ui/UISplash.h"
@@ -154,6 +155,24 @@ TEST_F(UIServiceTest, FloatingNumbersRoundHalvesToEven) {
   ui->ShowDmgPopMsg(2, Vec3(0));
   ui->ShowCriDmgPopMsg(3, Vec3(0));
   EXPECT_THAT(Numbers(), testing::UnorderedElementsAre("1", "2", "4"));
+}
+
+TEST_F(UIServiceTest, ALobbyNumberIsDrawnLargerWithoutChangingItsFontSize) {
+  const auto shown = [this](std::string_view text) {
+    for (auto number : ui->PopMsg->Host()->GetAllInChildren<UIPopupMsgElement>())
+      if (number->Host()->ActiveSelf() && number->Text() == text) return number;
+    throw std::runtime_error("no number " + std::string(text));
+  };
+  ui->ShowPopMsg("-3", ePopMsgMoveType::Up, layout::kLobbyLayer, 0.6f, kWhite, Vec2(0), 1, 1);
+  Play("wait 0.5");
+  EXPECT_GT(shown("-3")->Host()->LocalScale().x, 2);
+  EXPECT_FLOAT_EQ(shown("-3")->FontSize(), 0.6f);
+
+  // The pool hands the same number to the battle, at its own scale.
+  Play("wait 2");
+  ui->ShowDmgPopMsg(7, Vec3(0));
+  Play("wait 0.5");
+  EXPECT_FLOAT_EQ(shown("8")->Host()->LocalScale().x, 1);
 }
 
 TEST_F(UIServiceTest, CrowdedNumbersAreRefusedAndNeverHoldTheBackKey) {

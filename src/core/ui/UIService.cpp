@@ -70,6 +70,7 @@ constexpr Color criColor{0.87f, 0.335f, 0.335f, 1};
 constexpr Color skillColor{0.29411766f, 0.7372549f, 0.7764706f, 1};
 constexpr Color kHealColor{0, 1, 0, 1};
 constexpr float kSmallNumber = 0.75f, kLargeNumber = 1;
+constexpr float kLobbyNumberScale = 2.5f;
 
 float UsualLife(const UIPopMsg& numbers) { return numbers.ActiveCount() > UIPopMsg::kCrowded ? 0.1f : 0.2f; }
 
@@ -81,6 +82,9 @@ void UIService::ShowPopMsg(std::string msgText, ePopMsgMoveType moveType, int la
   number->SetFontSize(fontSize);
   number->SetFontColor(fontColor);
   number->Host()->SetPosition({popPos, 0});
+  // The lobby's camera takes in the whole screen, the battle's only its band, so lobby numbers are drawn
+  // larger to read alike.
+  number->Host()->SetLocalScale(layer == layout::kLobbyLayer ? kLobbyNumberScale : 1);
   number->MoveSpeed = moveSpeed;
   number->LifeTime = lifeTime;
   number->SetLayer(layer);
