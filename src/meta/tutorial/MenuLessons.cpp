@@ -31,6 +31,8 @@ Routine UIScenarioMenuLesson::leadToTab(int tab) {
   if (menu->IsSelectedTabIndex(tab)) co_return;
 
   placeCircle(menu->GetButtonIndex(tab)->Rect()->WorldBox().Center());
+  // Lower down it would hide the tab's caption.
+  raiseHand(true);
   co_await AppearMainMenuGuide();
   onFakeTap([menu, tab] { menu->RequestActiveTab(tab); });
   co_await WaitUntil([menu, tab] { return menu->IsSelectedTabIndex(tab); });

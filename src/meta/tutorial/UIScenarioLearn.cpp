@@ -46,11 +46,18 @@ void UIScenarioLearn::hideTapGuide() {
   Faker()->SetEnabled(false);
   Faker()->OnClick.Clear();
   Arrow()->SetActive(false);
+  raiseHand(false);
   Circle()->Host()->SetActive(false);
 }
 
 void UIScenarioLearn::pointFromBelow(bool fromBelow) {
   Arrow()->SetLocalScale({1, fromBelow ? -1.f : 1.f, 1});
+}
+
+void UIScenarioLearn::raiseHand(bool raised) {
+  constexpr float kLowered = -24, kRaised = 12;
+  const auto hand = Arrow()->Find("Hand");
+  hand->SetLocalPosition({hand->LocalPosition().x, raised ? kRaised : kLowered, hand->LocalPosition().z});
 }
 
 void UIScenarioLearn::markBeast(Ref<BeastSpirit> beast) {

@@ -30,6 +30,9 @@ class UIScenarioLearn : public UIScenario {
   static void hideTapGuide();
   // Turned over, the arrow stands as far under the circle as it would stand above, and points up.
   static void pointFromBelow(bool fromBelow);
+  // Raised, the hand taps the upper corner of what it points at and leaves a caption under it readable.
+  // Hiding the guide lowers it again.
+  static void raiseHand(bool raised);
 
   // Drags
 
