@@ -1,5 +1,6 @@
 #include "lobby/BeastSpirit.h"
 
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/GaugeBar.h"
 #include "core/App.h"
 #include "core/GameHost.h"
@@ -182,7 +183,7 @@ void BeastSpirit::OnLateUpdate() {
 }
 
 void BeastSpirit::OnMessage(const Message& message) {
-  if (message.name != "OnFinishWakeUp") return Beast::OnMessage(message);
+  if (message.name != clip_event::kOnFinishWakeUp) return Beast::OnMessage(message);
   if (currentState == Lobby_Spawn) SetCurrentState(Lobby_Idle);
 }
 

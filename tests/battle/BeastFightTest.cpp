@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "battle/actors/Beast.h"
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Markers.h"
 #include "battle/actors/Wreck.h"
@@ -323,7 +324,8 @@ TEST_F(BeastFightTest, LateAnimationEventsDoNotRouseAFleeingOrWaitingBeast) {
     for (const ePawnState state : {Battle_Escape, Battle_Spawn}) {
       beast->SetCurrentState(state);
       beast->OnSkillAnimationFinish = [=] { beast->SetCurrentState(Battle_Move); };
-      for (const char* event : {"Attack1HitEvent", "Attack2HitEvent", "OnFinishSkillAnimation"}) {
+      for (const char* event : {clip_event::kAttack1HitEvent, clip_event::kAttack2HitEvent,
+                                clip_event::kOnFinishSkillAnimation}) {
         beast->Host()->Send({event});
         EXPECT_EQ(beast->CurrentState(), state) << event;
       }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Troop.h"
 #include "battle/actors/boss/BossClearFXHandler.h"
@@ -175,7 +176,7 @@ TEST_F(BossTest, TheGeneralFiresSixMissilesStaysDownAndTakesHisPoolsWithHim) {
   }
 
   Topple(TheBoss());
-  TheBoss()->Host()->Send({"OnMissileLauncher"});
+  TheBoss()->Host()->Send({clip_event::kOnMissileLauncher});
   EXPECT_TRUE(IsIn(Battle_Destroying));
 
   ChangeStage(eBattleStageState::JumpBackward);

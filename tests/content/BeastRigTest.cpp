@@ -1,3 +1,4 @@
+#include "battle/actors/ClipEvents.h"
 #include "content/beasts/BeastRig.h"
 
 #include "engine/animation/Animator.h"
@@ -39,10 +40,10 @@ class BeastRigTest : public EngineTest {
 // No beast state has a time-out: one missing message and the beast stands still for good.
 TEST_F(BeastRigTest, EveryBeastReportsItsContactsAndFinishes) {
   const std::pair<const char*, Names> actions[] = {
-      {"Wakeup", {"OnFinishWakeUp"}},
-      {"Attack_1", {"Attack1HitEvent", "onFinishAttackAnimation"}},
-      {"Attack_2", {"Attack2HitEvent", "onFinishAttackAnimation"}},
-      {"Skill_A", {"SkillStartEvent1", "OnFinishSkillAnimation"}},
+      {"Wakeup", {clip_event::kOnFinishWakeUp}},
+      {"Attack_1", {clip_event::kAttack1HitEvent, clip_event::kOnFinishAttackAnimation}},
+      {"Attack_2", {clip_event::kAttack2HitEvent, clip_event::kOnFinishAttackAnimation}},
+      {"Skill_A", {clip_event::kSkillStartEvent1, clip_event::kOnFinishSkillAnimation}},
   };
   const Names flyingGrades = {"03", "06", "12", "15", "19", "24", "27", "33"};
 
@@ -63,9 +64,9 @@ TEST_F(BeastRigTest, EveryBeastReportsItsContactsAndFinishes) {
       }
 
       const bool flies = std::ranges::count(flyingGrades, std::to_string(id).substr(4, 2));
-      const Names stride =
-          flies ? Names{"BeastWingFlap"}
-                : Names{"BeastStepAStart", "BeastStepAEnd", "BeastStepBStart", "BeastStepBEnd"};
+      const Names stride = flies ? Names{clip_event::kBeastWingFlap}
+                                 : Names{clip_event::kBeastStepAStart, clip_event::kBeastStepAEnd,
+                                         clip_event::kBeastStepBStart, clip_event::kBeastStepBEnd};
       animator->SetBool("IsMove", true);
       Names steps = heardWithin(1.2);
       steps.resize(stride.size());
@@ -79,8 +80,8 @@ TEST_F(BeastRigTest, AnAttackWaitsForTheSkillToGoOff) {
   animator->SetTrigger("Skill_A");
   RunFrames(3);
   animator->SetTrigger("Attack_1");
-  EXPECT_EQ(heardWithin(2), (Names{"SkillStartEvent1", "OnFinishSkillAnimation", "Attack1HitEvent",
-                                   "onFinishAttackAnimation"}));
+  EXPECT_EQ(heardWithin(2), (Names{clip_event::kSkillStartEvent1, clip_event::kOnFinishSkillAnimation,
+                                   clip_event::kAttack1HitEvent, clip_event::kOnFinishAttackAnimation}));
 }
 
 TEST_F(BeastRigTest, TurnsRoundAndBack) {

@@ -4,6 +4,7 @@
 #include "battle/actors/BattleBeastScaler.h"
 #include "battle/actors/BeastSound.h"
 #include "battle/actors/BeastStates.h"
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Markers.h"
 #include "battle/actors/PawnOutline.h"
@@ -189,7 +190,7 @@ void Beast::cancelPendingActions() {
 }
 
 void Beast::OnMessage(const engine::Message& message) {
-  if (message.name == "OnFinishSkillAnimation") return OnFinishSkillAnimation();
+  if (message.name == clip_event::kOnFinishSkillAnimation) return OnFinishSkillAnimation();
   Pawn::OnMessage(message);
 }
 

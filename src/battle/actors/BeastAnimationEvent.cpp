@@ -1,6 +1,7 @@
 #include "battle/actors/BeastAnimationEvent.h"
 
 #include "battle/actors/Beast.h"
+#include "battle/actors/ClipEvents.h"
 #include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
 
@@ -10,16 +11,16 @@ void BeastAnimationEvent::OnMessage(const engine::Message& message) {
   if (!beast) return;
 
   const std::string_view event = message.name;
-  if (event == "BeastStepAStart") landFoot(*beast, *FootA);
-  if (event == "BeastStepBStart") landFoot(*beast, *FootB);
-  if (event == "BeastStepAEnd" || event == "BeastStepBEnd") beast->OnStepDepart();
-  if (event == "BeastWingFlap") beast->OnWingFlap();
-  if (event == "Attack1HitEvent") beast->OnAttackA(ContactorA->Position());
-  if (event == "Attack2HitEvent") beast->OnAttackB(ContactorB->Position());
-  if (event == "SkillStartEvent1") beast->OnActiveSkill(ContactorA->Position());
-  if (event == "SkillStartEvent2") beast->OnActiveSkill(ContactorB->Position());
-  if (event == "EnableAutoFace") beast->SetEnableAutoFaceMotion(true);
-  if (event == "DisableAutoFace") beast->SetDisableAutoFaceMotion();
+  if (event == clip_event::kBeastStepAStart) landFoot(*beast, *FootA);
+  if (event == clip_event::kBeastStepBStart) landFoot(*beast, *FootB);
+  if (event == clip_event::kBeastStepAEnd || event == clip_event::kBeastStepBEnd) beast->OnStepDepart();
+  if (event == clip_event::kBeastWingFlap) beast->OnWingFlap();
+  if (event == clip_event::kAttack1HitEvent) beast->OnAttackA(ContactorA->Position());
+  if (event == clip_event::kAttack2HitEvent) beast->OnAttackB(ContactorB->Position());
+  if (event == clip_event::kSkillStartEvent1) beast->OnActiveSkill(ContactorA->Position());
+  if (event == clip_event::kSkillStartEvent2) beast->OnActiveSkill(ContactorB->Position());
+  if (event == clip_event::kEnableAutoFace) beast->SetEnableAutoFaceMotion(true);
+  if (event == clip_event::kDisableAutoFace) beast->SetDisableAutoFaceMotion();
 }
 
 void BeastAnimationEvent::landFoot(Beast& beast, const Object& foot) {

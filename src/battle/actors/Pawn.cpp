@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "battle/actors/BattleBeastScaler.h"
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/GaugeBar.h"
 #include "core/App.h"
 #include "core/assets/FXElements.h"
@@ -85,7 +86,7 @@ void Pawn::SetIconMode(bool addSortOrder) {
 }
 
 void Pawn::OnMessage(const engine::Message& message) {
-  if (message.name == "OnFinishAniState") OnFinishAniState(static_cast<ePawnState>(message.value));
+  if (message.name == clip_event::kOnFinishAniState) OnFinishAniState(static_cast<ePawnState>(message.value));
 }
 
 void Pawn::OnDestroyed() {

@@ -1,5 +1,6 @@
 #include "battle/actors/PawnDamagedFX.h"
 
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/Pawn.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
@@ -20,6 +21,6 @@ void PawnDamagedFX::Restore() { Pawn->SetSpriteColor(DefaultAddColor); }
 void PawnDamagedFX::OnMessage(const engine::Message& message) {
   // A figure that is only on show has no pawn.
   if (!Pawn) return;
-  if (message.name == "Damage") Damage();
-  if (message.name == "Restore") Restore();
+  if (message.name == clip_event::kDamage) Damage();
+  if (message.name == clip_event::kRestore) Restore();
 }

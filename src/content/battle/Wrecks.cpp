@@ -1,6 +1,7 @@
 // Buildings and bollards. Lengths are those of the art, a tenth of the world's.
 #include <fmt/format.h>
 
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/Markers.h"
 #include "battle/actors/PawnDamagedFX.h"
 #include "battle/actors/Wreck.h"
@@ -46,7 +47,7 @@ Clip Collapse() {
           .tracks = {tremble,
                      {"Body", Channel::ScaleY, {{0, 1}, {0.15f, 0.93f}, {kLength, 0.45f, Ease::In}}},
                      {"Body", Channel::Rotation, {{0, 0}, {kLength, -9, Ease::In}}}},
-          .events = {{0, "Damage"}, {0.08f, "Restore"}}};
+          .events = {{0, clip_event::kDamage}, {0.08f, clip_event::kRestore}}};
 }
 
 Clip Settle() {

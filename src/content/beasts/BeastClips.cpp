@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/actors/ClipEvents.h"
 #include "engine/base/Math.h"
 
 // Beasts face right, so a negative turn leans the body forward, lowers the head and opens the jaw.
@@ -118,15 +119,15 @@ Clip BeastClips::Walk() const {
   Sway(clip, "Tail", Rotation, {6, 0.3f, 2});
 
   constexpr float kBeforeTheLoop = 0.001f;
-  clip.events = {{air, "BeastStepAStart"},
-                 {step, "BeastStepAEnd"},
-                 {step + air, "BeastStepBStart"},
-                 {gait.stride - kBeforeTheLoop, "BeastStepBEnd"}};
+  clip.events = {{air, clip_event::kBeastStepAStart},
+                 {step, clip_event::kBeastStepAEnd},
+                 {step + air, clip_event::kBeastStepBStart},
+                 {gait.stride - kBeforeTheLoop, clip_event::kBeastStepBEnd}};
   return clip;
 }
 
 Clip BeastClips::glide() const {
-  Clip clip{.length = 0.8f, .loop = true, .events = {{0.2f, "BeastWingFlap"}}};
+  Clip clip{.length = 0.8f, .loop = true, .events = {{0.2f, clip_event::kBeastWingFlap}}};
   Sway(clip, "Body", Y, {0.05f * height});
   Sway(clip, "Body", Rotation, {3, 0.2f, 1, -9});
   if (plan == BodyPlan::Floater) {

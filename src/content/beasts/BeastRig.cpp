@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/actors/AnimationExits.h"
+#include "battle/actors/ClipEvents.h"
 #include "content/beasts/BeastClips.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -91,7 +92,7 @@ State Attack(std::string name, const BeastClips& clips, Blow blow, std::string h
 State Skill(const BeastClips& clips, Blow blow) {
   State state =
       Once("Beast_Skill", clips.Strike(blow, kSkillBeats, kSkillForce), SkillFinishAniStateBehaviour);
-  state.clip.events = {{kSkillBeats.contact, "SkillStartEvent1"}};
+  state.clip.events = {{kSkillBeats.contact, clip_event::kSkillStartEvent1}};
   // A skill that was cut short would stay switched on without ever going off.
   state.uninterruptible = true;
   return state;
@@ -104,8 +105,8 @@ AnimatorLayer BodyLayer(const Species& species, const BeastClips& clips) {
                      Resting("Idle", clips),
                      {.name = "Beast_Walk", .clip = clips.Walk(), .transitions = {stop}},
                      {.name = "Beast_Charge", .clip = clips.Charge(), .transitions = {stop}},
-                     Attack("Beast_Attack_1", clips, species.first, "Attack1HitEvent"),
-                     Attack("Beast_Attack_2", clips, species.second, "Attack2HitEvent"),
+                     Attack("Beast_Attack_1", clips, species.first, clip_event::kAttack1HitEvent),
+                     Attack("Beast_Attack_2", clips, species.second, clip_event::kAttack2HitEvent),
                      Skill(clips, species.skill),
                      Once("Beast_Wakeup", clips.WakeUp(), BeastAniStateBehaviourWakeUp)},
           .fromAny = {{.to = "Beast_Wakeup", .when = {{"Wakeup"}}, .blend = 0},

@@ -7,17 +7,14 @@
 //       ContactorA, ContactorB, FootA, FootB    empty and never animated, for BeastAnimationEvent
 //     Aura             grades 31 to 33 only: the ParticleSystem for BeastLobbyFXControl
 //
-// Parameters   "IsMove", "HorizonVector" (below 0 faces left), and the triggers "Attack_1", "Attack_2",
-// "Skill_A",
-//              "Skill_After", "Wakeup", "Blink" and "OpenMouth". The face is layer 2.
-// To Play      "Beast_Idle", "Beast_Walk", and "Idle" for icons. A picked beast only has its animator
-// disabled.
+// Parameters: "IsMove", "HorizonVector" (below 0 faces left), and the triggers "Attack_1", "Attack_2",
+// "Skill_A", "Skill_After", "Wakeup", "Blink" and "OpenMouth". The face is layer 2. To play: "Beast_Idle",
+// "Beast_Walk", and "Idle" for icons. A picked beast only has its animator disabled.
 //
-// Messages, which arrive at the components of `root`:
-//   walking      "BeastStepAStart", "BeastStepAEnd", "BeastStepBStart", "BeastStepBEnd"; flyers
-//   "BeastWingFlap" attacking    "Attack1HitEvent" or "Attack2HitEvent", and on leaving
-//   "onFinishAttackAnimation" the skill    "SkillStartEvent1", and on leaving "OnFinishSkillAnimation" waking
-//   up    on leaving "OnFinishWakeUp"
+// Messages, which arrive at the components of `root` (their names are in battle/actors/ClipEvents.h):
+// walking, "BeastStepAStart", "BeastStepAEnd", "BeastStepBStart" and "BeastStepBEnd", or "BeastWingFlap" for
+// flyers; attacking, "Attack1HitEvent" or "Attack2HitEvent", and on leaving "onFinishAttackAnimation"; the
+// skill, "SkillStartEvent1", and on leaving "OnFinishSkillAnimation"; waking up, on leaving "OnFinishWakeUp".
 //
 // The game's own components (BeastAnimationEvent, ShadowMarker, BeastLobbyFXControl) are the caller's to add.
 #pragma once

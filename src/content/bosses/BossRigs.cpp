@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/actors/AnimationExits.h"
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/Markers.h"
 #include "battle/actors/PawnDamagedFX.h"
 #include "battle/actors/boss/BossAnimationEvent.h"
@@ -60,30 +61,30 @@ struct Moves {
 };
 
 Moves Swings(const Clip& swing) {
-  return Moves().Add(
-      "Attack", swing,
-      {{kFirstBlow * swing.length, "Attack1HitEvent"}, {kSecondBlow * swing.length, "Attack2HitEvent"}},
-      AttackFinishAniStateBehaviour);
+  return Moves().Add("Attack", swing,
+                     {{kFirstBlow * swing.length, clip_event::kAttack1HitEvent},
+                      {kSecondBlow * swing.length, clip_event::kAttack2HitEvent}},
+                     AttackFinishAniStateBehaviour);
 }
 
 Moves Saws() {
   return Moves()
-      .Add("Attack_B", Sawing('B'), "Attack2HitEvent")
-      .Add("Attack_A", Sawing('A'), "Attack1HitEvent");
+      .Add("Attack_B", Sawing('B'), clip_event::kAttack2HitEvent)
+      .Add("Attack_A", Sawing('A'), clip_event::kAttack1HitEvent);
 }
 
 Moves Guns() {
   return Moves().Add("Attack", Broadside(),
-                     {{kVolleys[0], "FireMainArmament1"},
-                      {kVolleys[1], "FireMainArmament2"},
-                      {kVolleys[2], "FireMainArmament3"},
-                      {kSalvo, "FireMissile"}});
+                     {{kVolleys[0], clip_event::kFireMainArmament1},
+                      {kVolleys[1], clip_event::kFireMainArmament2},
+                      {kVolleys[2], clip_event::kFireMainArmament3},
+                      {kSalvo, clip_event::kFireMissile}});
 }
 
 Moves Skills(Clip first, Clip second) { return Moves().Add("Attack_A", first).Add("Attack_B", second); }
 
 AnimatorLayer BaseLayer(const Moves& moves, Clip death) {
-  death.events = {{0, "Damage"}, {0.1f, "Restore"}};
+  death.events = {{0, clip_event::kDamage}, {0.1f, clip_event::kRestore}};
   AnimatorLayer layer{.name = "Base",
                       .states = {{.name = "Idle", .transitions = moves.openings},
                                  {.name = "Death", .clip = std::move(death)},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/boss/BossClearFXHandler.h"
 #include "battle/stage/field/UIBossScreenWarning.h"
 #include "content/battle/Field.h"
@@ -70,17 +71,17 @@ Clip Intro() {
                  {"Words", Channel::X, {{0.1f, -300}, {0.5f, 0, Ease::Back}}},
                  {"TapeAbove", Channel::X, {{0, 40}, {kWarningLength, -40, Ease::Linear}}},
                  {"TapeBelow", Channel::X, {{0, -40}, {kWarningLength, 40, Ease::Linear}}}},
-      .events = {{0, "PlayIntroSound"}}};
+      .events = {{0, clip_event::kPlayIntroSound}}};
 
   Track glare{"Glare", Channel::Alpha, {{0, 0}}}, throb{"Warning", Channel::Scale, {{0, 1}}};
   for (float beep = 0.5f; beep + kBeepGap <= kWarningLength; beep += kBeepGap) {
-    clip.events.push_back({beep, "PlayBeepSound"});
+    clip.events.push_back({beep, clip_event::kPlayBeepSound});
     glare.keys.insert(glare.keys.end(), {{beep, 1}, {beep + kBeepGap / 2, 0.25f}});
     throb.keys.insert(throb.keys.end(), {{beep, 1.1f}, {beep + kBeepGap / 2, 1}});
   }
   glare.keys.push_back({kWarningLength, 0});
   clip.tracks.insert(clip.tracks.end(), {glare, throb});
-  clip.events.push_back({kWarningLength, "End"});
+  clip.events.push_back({kWarningLength, clip_event::kEnd});
   return clip;
 }
 

@@ -10,8 +10,8 @@ namespace engine {
 class Animator;
 }
 
-// Takes the place of the battle's receiver of animation events (Attack1HitEvent, Attack2HitEvent,
-// FireMainArmament1, FireMainArmament2, FireMainArmament3 and FireMissile), and ignores them all.
+// Takes the place of the battle's receiver of animation events (those of battle/actors/ClipEvents.h, such as
+// Attack1HitEvent and FireMainArmament1), and ignores them all.
 class UIBossLibraryModelPivot : public engine::Component {};
 
 class UIBossLibraryModel : public engine::Component {

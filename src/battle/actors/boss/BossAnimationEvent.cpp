@@ -1,5 +1,8 @@
 #include "battle/actors/boss/BossAnimationEvent.h"
 
+#include <utility>
+
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/boss/Boss.h"
 
 void BossAnimationEvent::Attack1HitEvent() {
@@ -11,13 +14,17 @@ void BossAnimationEvent::Attack2HitEvent() {
 }
 
 void BossAnimationEvent::OnMessage(const engine::Message& message) {
-  if (message.name == "Attack1HitEvent") Attack1HitEvent();
-  if (message.name == "Attack2HitEvent") Attack2HitEvent();
+  if (message.name == clip_event::kAttack1HitEvent) Attack1HitEvent();
+  if (message.name == clip_event::kAttack2HitEvent) Attack2HitEvent();
 }
 
 void BossGeneralAnimationEvent::OnMessage(const engine::Message& message) {
-  if (message.name == "FireMainArmament1") Host()->SendUp({"FirstFire"});
-  if (message.name == "FireMainArmament2") Host()->SendUp({"SecondFire"});
-  if (message.name == "FireMainArmament3") Host()->SendUp({"ThirdFire"});
-  if (message.name == "FireMissile") Host()->SendUp({"OnMissileLauncher"});
+  using namespace clip_event;
+  constexpr std::pair<const char*, const char*> kPassedOn[] = {{kFireMainArmament1, kFirstFire},
+                                                               {kFireMainArmament2, kSecondFire},
+                                                               {kFireMainArmament3, kThirdFire},
+                                                               {kFireMissile, kOnMissileLauncher}};
+  for (const auto& [heard, passed] : kPassedOn) {
+    if (message.name == heard) Host()->SendUp({passed});
+  }
 }

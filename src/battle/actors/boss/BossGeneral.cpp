@@ -1,5 +1,6 @@
 #include "battle/actors/boss/BossGeneral.h"
 
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/boss/BossFireSpawn.h"
 #include "battle/actors/boss/BossStates.h"
 #include "battle/stage/SubScene_Battle.h"
@@ -96,10 +97,10 @@ void BossGeneral::Fire() { Animator->SetTrigger("Attack"); }
 
 void BossGeneral::OnMessage(const engine::Message& message) {
   Boss::OnMessage(message);
-  if (message.name == "FirstFire") firePair(0);
-  if (message.name == "SecondFire") firePair(1);
-  if (message.name == "ThirdFire") firePair(2);
-  if (message.name == "OnMissileLauncher") OnMissileLauncher();
+  if (message.name == clip_event::kFirstFire) firePair(0);
+  if (message.name == clip_event::kSecondFire) firePair(1);
+  if (message.name == clip_event::kThirdFire) firePair(2);
+  if (message.name == clip_event::kOnMissileLauncher) OnMissileLauncher();
 }
 
 void BossGeneral::firePair(int pair) {

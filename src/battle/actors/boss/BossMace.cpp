@@ -1,5 +1,6 @@
 #include "battle/actors/boss/BossMace.h"
 
+#include "battle/actors/ClipEvents.h"
 #include "battle/actors/boss/BossStates.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "core/App.h"
@@ -22,7 +23,7 @@ void BossMace::InitializeFSMStates() {
 
 void BossMace::OnMessage(const engine::Message& message) {
   Boss::OnMessage(message);
-  if (message.name == "onFinishAttackAnimation") onFinishAttackAnimation();
+  if (message.name == clip_event::kOnFinishAttackAnimation) onFinishAttackAnimation();
 }
 
 void BossMace::setAnimatorByAttack() {

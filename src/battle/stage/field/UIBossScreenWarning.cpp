@@ -1,5 +1,6 @@
 #include "battle/stage/field/UIBossScreenWarning.h"
 
+#include "battle/actors/ClipEvents.h"
 #include "core/App.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/animation/Animator.h"
@@ -16,7 +17,7 @@ void UIBossScreenWarning::PlayBeepSound() { App::Instance()->Sound->Fx->Play(eSF
 void UIBossScreenWarning::End() { Host()->SetActive(false); }
 
 void UIBossScreenWarning::OnMessage(const engine::Message& message) {
-  if (message.name == "PlayIntroSound") PlayIntroSound();
-  if (message.name == "PlayBeepSound") PlayBeepSound();
-  if (message.name == "End") End();
+  if (message.name == clip_event::kPlayIntroSound) PlayIntroSound();
+  if (message.name == clip_event::kPlayBeepSound) PlayBeepSound();
+  if (message.name == clip_event::kEnd) End();
 }
