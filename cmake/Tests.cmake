@@ -23,3 +23,7 @@ endforeach()
 
 add_test(NAME Kills COMMAND ${CMAKE_SOURCE_DIR}/scripts/kill-often $<TARGET_FILE:tumbrelix-drive> 5)
 set_tests_properties(Kills PROPERTIES TIMEOUT 900)
+
+# The save chain under damage and kills; ./check --long runs the whole of it.
+add_test(NAME Reliability COMMAND ${CMAKE_SOURCE_DIR}/scripts/reliability $<TARGET_FILE:tumbrelix-drive> --short)
+set_tests_properties(Reliability PROPERTIES TIMEOUT 900)
