@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "content/kit/Showcase.h"
+#include "content/kit/SpriteReference.h"
 #include "core/assets/ResLoader.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveText.h"
@@ -58,6 +59,7 @@ void Start(const LaunchOptions& options) {
   KestruneTools::ResLoader::MountLocalVersion();
   content::RegisterAll();
   engine::Scenes::Register("Showcase", kit::BuildShowcase);
+  engine::Scenes::Register("SpriteReference", kit::BuildSpriteReference);
   engine::Scenes::LoadNow(options.scene);
 }
 

@@ -1,14 +1,20 @@
 #include "desktop/WindowLoop.h"
 
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <optional>
 #include <thread>
 
+#include "core/pages/Scene_Title.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Ui.h"
 
 namespace desktop {
 namespace {
@@ -47,9 +53,48 @@ void handle(const engine::WindowEvent& event) {
   }
 }
 
+// What scripts/bench-window reads: a line a second with the wall clock, the frames shown so far and the CPU
+// time of the whole process so far, and a line when the title's start button is first shown.
+class FramesLog {
+ public:
+  explicit FramesLog(const std::filesystem::path& file) : out(file) {
+    if (!out) throw std::runtime_error("Cannot write " + file.string());
+    out << std::fixed << std::setprecision(3);
+  }
+
+  void Shown() {
+    ++frames;
+    if (!startButtonSeen && startButtonShown()) {
+      startButtonSeen = true;
+      out << "start-button " << wallClock() << std::endl;
+    }
+    const auto now = Timer::now();
+    if (now < nextLine) return;
+    nextLine = now + std::chrono::seconds(1);
+    out << "frames " << wallClock() << ' ' << frames << ' ' << cpuSeconds() << std::endl;
+  }
+
+ private:
+  static double wallClock() { return Seconds(std::chrono::system_clock::now().time_since_epoch()).count(); }
+  static double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+  static bool startButtonShown() {
+    for (const auto& title : engine::Object::FindAll<Scene_Title>()) {
+      if (title->StartButton && title->StartButton->Host()->ActiveInHierarchy()) return true;
+    }
+    return false;
+  }
+
+  std::ofstream out{};
+  int64_t frames = 0;
+  bool startButtonSeen = false;
+  Timer::time_point nextLine{};
+};
+
 }  // namespace
 
-void RunWindowLoop(engine::Window& window) {
+void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLog) {
+  std::optional<FramesLog> log;
+  if (!framesLog.empty()) log.emplace(framesLog);
   constexpr double kBackgroundNap = 0.25;
   auto lastFrame = Timer::now(), due = lastFrame;
   while (!Application::WantsToQuit()) {
@@ -61,6 +106,7 @@ void RunWindowLoop(engine::Window& window) {
 
     Application::Step(step.count());
     engine::Guarded("drawing", [&] { window.Draw(); });
+    if (log) log->Shown();
 
     // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
     due += std::chrono::duration_cast<Timer::duration>(Seconds(1.0 / engine::Clock::TargetFrameRate));

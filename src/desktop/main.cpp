@@ -8,6 +8,10 @@ int main(int argc, char** argv) {
   CLI::App parser("Tumbrelix: summon beasts, merge them, and send five to smash a city.", "tumbrelix");
   desktop::LaunchOptions options;
   desktop::AddLaunchOptions(parser, options);
+  std::filesystem::path framesLog;
+  parser
+      .add_option("--frames-log", framesLog, "Writes the frames shown and the CPU time spent, for benchmarks")
+      ->type_name("FILE");
 
   return desktop::RunProgram(parser, [&] {
     parser.parse(argc, argv);
@@ -16,7 +20,7 @@ int main(int argc, char** argv) {
     window.SetIcon(*engine::Sprite::Get("WindowIcon"));
     engine::AudioDevice::Open();
     desktop::Start(options);
-    desktop::RunWindowLoop(window);
+    desktop::RunWindowLoop(window, framesLog);
     desktop::Stop();
     engine::AudioDevice::Close();
     return 0;
