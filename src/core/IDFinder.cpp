@@ -3,22 +3,21 @@
 #include <algorithm>
 
 #include "core/GameHost.h"
+#include "data/ContentIDs.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 
 namespace {
 
-constexpr int kWreckBase = 2100000;
-constexpr int kBollardBase = 2200000;
-constexpr int kTroopBase = 2300000;
-constexpr int kProbBase = 2400000;
-constexpr int kMapBase = 3000000;
-constexpr int kBossMapBase = 3100000;
-constexpr int kBossBase = 4100000;
+using namespace content_id;
 
 constexpr int kStagesPerTheme = 200;
 constexpr int kThemeBlock = 1000;
 constexpr int kRegionBlock = 100;
+constexpr int kThemeCount = 10;
+
+// The id of the nth theme, counted from 1; the tenth is called 0.
+constexpr int64_t Theme(int n) { return n * kThemeBlock; }
 
 constexpr int kField = 100;
 constexpr int kEnterCity = 200;
@@ -51,7 +50,7 @@ eMapType MapTypeOf(int64_t region) {
 
 int64_t IDFinder::ThemeID() {
   const int64_t theme = kThemeBlock * ((UserProperty::CurrentStage - 1) / kStagesPerTheme + 1);
-  return theme == 10 * kThemeBlock ? 0 : theme;
+  return theme == Theme(kThemeCount) ? 0 : theme;
 }
 
 int64_t IDFinder::RegionID() {
@@ -70,26 +69,27 @@ int IDFinder::BossUniqueID() {
 }
 
 int IDFinder::FindCurrentStageMapID() {
-  const int base = UserProperty::IsBossStage() ? kBossMapBase : kMapBase;
+  const int base = UserProperty::IsBossStage() ? kBossMap : kMap;
   return static_cast<int>(base + ThemeID() + RegionID() + MapUniqueId);
 }
 
 int IDFinder::FindCurrentStageBossID(int64_t stage) {
   // The last theme has no sub-boss of its own and borrows the ninth's.
-  const int64_t theme = stage == 1900 ? 9000 : ThemeID();
-  return static_cast<int>(kBossBase + theme + RegionID() + BossUniqueID());
+  constexpr int64_t kLastSubBossStage = 1900;
+  const int64_t theme = stage == kLastSubBossStage ? Theme(9) : ThemeID();
+  return static_cast<int>(kBoss + theme + RegionID() + BossUniqueID());
 }
 
 std::vector<int> IDFinder::FindCurrentStageWreckIDs() {
-  return KeysInBlock(GameHost::GameDB->WreckDic, kWreckBase + ThemeID() + RegionID(), kRegionBlock);
+  return KeysInBlock(GameHost::GameDB->WreckDic, kWreck + ThemeID() + RegionID(), kRegionBlock);
 }
 
 std::vector<int> IDFinder::FindCurrentStageBollardIDs() {
-  return KeysInBlock(GameHost::GameDB->BollardDic, kBollardBase + ThemeID() + RegionID(), kRegionBlock);
+  return KeysInBlock(GameHost::GameDB->BollardDic, kBollard + ThemeID() + RegionID(), kRegionBlock);
 }
 
 std::vector<int> IDFinder::FindCurrentStageProbIDs() {
-  const int64_t common = kProbBase + getReprecentThemeID(ThemeID());
+  const int64_t common = kProb + getReprecentThemeID(ThemeID());
   std::vector<int> ids = KeysInBlock(GameHost::GameDB->ProbDic, common, kRegionBlock);
   const std::vector<int> regional = KeysInBlock(GameHost::GameDB->ProbDic, common + RegionID(), kRegionBlock);
   ids.insert(ids.end(), regional.begin(), regional.end());
@@ -102,7 +102,7 @@ std::vector<int> IDFinder::FindCurrentStageTroopIDsByRole(eTroopRole role) {
     return type == here || type == eMapType::AnyWhere;
   };
 
-  std::vector<int> ids = KeysInBlock(troops, kTroopBase + getReprecentThemeID(ThemeID()), kThemeBlock);
+  std::vector<int> ids = KeysInBlock(troops, kTroop + getReprecentThemeID(ThemeID()), kThemeBlock);
   std::erase_if(ids, [&](int id) {
     const TroopDB& troop = troops.At(id);
     return std::ranges::none_of(troop.CoverageRegion, isHere) || !troop.IsSameRole(role);
@@ -113,16 +113,20 @@ std::vector<int> IDFinder::FindCurrentStageTroopIDsByRole(eTroopRole role) {
 std::vector<int> IDFinder::FindRockTypeWreckIDs() {
   const int theme = static_cast<int>(ThemeID());
   if (isSpaceTheme(theme)) return {};
-  const int bollards = kBollardBase + theme;
-  return {kWreckBase + theme + 101, bollards + 101, bollards + 102, bollards + 201, bollards + 202};
+  // The first building of the fields, and the first two bollards of the fields and of the way into the city.
+  const int wrecks = kWreck + theme, bollards = kBollard + theme;
+  return {wrecks + kField + 1, bollards + kField + 1, bollards + kField + 2, bollards + kEnterCity + 1,
+          bollards + kEnterCity + 2};
 }
 
 int64_t IDFinder::getReprecentThemeID(int64_t theme) {
-  if (theme == 0) return 9000;
-  if (theme < 1000 || theme > 10000) return theme;
-  if (theme < 4000) return 1000;
-  if (theme < 7000) return 4000;
-  return theme < 9000 ? 7000 : 9000;
+  if (theme == 0) return Theme(9);
+  if (theme < Theme(1) || theme > Theme(kThemeCount)) return theme;
+  if (theme < Theme(4)) return Theme(1);
+  if (theme < Theme(7)) return Theme(4);
+  return theme < Theme(9) ? Theme(7) : Theme(9);
 }
 
-bool IDFinder::isSpaceTheme(int64_t theme) { return theme == 4000 || theme == 5000 || theme == 6000; }
+bool IDFinder::isSpaceTheme(int64_t theme) {
+  return theme == Theme(4) || theme == Theme(5) || theme == Theme(6);
+}

@@ -107,12 +107,14 @@ float GameData::GetBeastEquipValue(int id, eStat stat) const {
   return sum;
 }
 
+// The seed times the sum of the levels so far, and from level 10 on times a tenth of the level as well.
 double GameData::GetBeastLevelUpCost(int id) const {
+  constexpr double kLevelsAtPlainPrice = 10;
   const int level = UserProperty::BeastLevel.At(id);
   const double base =
       RoundHalfEven((level + 1) * 0.5 * level * static_cast<double>(BeastDic.At(id).LvUpGoldSeedCost));
   const float shareToPay = 1 - LobbyStatusDic.At(eLobbyStatus::ReduceBeastLevelUpCost);
-  return RoundHalfEven(base * std::max(1.0, level / 10.0) * shareToPay);
+  return RoundHalfEven(base * std::max(1.0, level / kLevelsAtPlainPrice) * shareToPay);
 }
 
 int GameData::GetBeastUnionCost(int id) const {

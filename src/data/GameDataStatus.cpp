@@ -77,8 +77,9 @@ void GameData::reloadLobbyStatus() {
     return static_cast<float>(GetLobbyStatusRawValue(type, UserProperty::LobbyFuncLevel.At(type)));
   };
   // Two tables hold percentages, which count only once a level is bought.
+  constexpr float kPercent = 0.01f;
   const auto share = [&](eLobbyStatus type) {
-    return UserProperty::LobbyFuncLevel.At(type) > 0 ? bought(type) * 0.01f : 0;
+    return UserProperty::LobbyFuncLevel.At(type) > 0 ? bought(type) * kPercent : 0;
   };
   const auto set = [&](eLobbyStatus status, float value) { LobbyStatusDic.At(status) = value; };
 
@@ -119,8 +120,10 @@ void GameData::SetGameSpeedBuff(bool forceSetup) {
   if (IsActiveStageBuffSpeedUp()) ratio += gameSpeedBuffRatioStage;
   if (ratio == GameSpeedBuffRatioCached && !forceSetup) return;
 
+  // The ratio counts tenths of the normal speed.
+  constexpr float kTenths = 10;
   GameSpeedBuffRatioCached = ratio;
-  engine::Clock::TimeScale = ratio / 10.f;
+  engine::Clock::TimeScale = ratio / kTenths;
   GameHost::LobbyRuler->SetSpiritUIAnimationSpeed();
 }
 
