@@ -10,6 +10,7 @@ target_include_directories(tumbrelix-tests PRIVATE tests tools)
 target_precompile_headers(tumbrelix-tests PRIVATE cmake/PrecompiledGame.h <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(tumbrelix-tests PRIVATE drive pack GTest::gmock GTest::gtest_main PkgConfig::Loopback)
 set_source_files_properties(tests/core/SoundNamesTest.cpp PROPERTIES COMPILE_DEFINITIONS GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}/src")
+set_source_files_properties(tests/data/FormulaTest.cpp PROPERTIES COMPILE_DEFINITIONS GAME_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
 add_dependencies(tumbrelix-tests tumbrelix-drive)
 gtest_discover_tests(tumbrelix-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 

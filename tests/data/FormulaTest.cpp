@@ -1,6 +1,10 @@
 // The rows that these tests read are set here, so that tuning the tables does not touch them.
+#include <fstream>
+#include <iterator>
+
 #include "battle/stage/ProjectileAttr.h"
 #include "engine/base/Random.h"
+#include "pack/tables/TableSource.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -214,6 +218,23 @@ TEST_F(Formulas, WrecksGrowWithTheStageAndBossesAreADozenOfThem) {
     Random::Foretell({0.5f, 0.5f});
     EXPECT_FLOAT_EQ(db.GetRelevantBossStatus(4101301, stage).MaxHP,
                     factor * db.GetRelevantWreckStatus(2101301, stage).MaxHP);
+  }
+}
+
+// The tables are tuned against a copy of a building's hit points, which must stay the game's own.
+TEST_F(Formulas, TheTablesCopyOfWreckHitPointsIsTheGamesFormula) {
+  std::ifstream file(GAME_ASSETS_DIR "/tables/curves.txt");
+  const pack::Curves curves =
+      pack::ReadCurves({"curves.txt", std::string(std::istreambuf_iterator<char>(file), {})});
+  const auto copied = [&](int64_t stage) {
+    return curves.Evaluate(pack::Formula::Parse(fmt::format("WreckHP({})", stage)),
+                           [](const std::string&) { return std::optional<double>(); });
+  };
+
+  db.BuildingDic.At(2101300).HPSeed = 1;
+  for (const int64_t stage : {1, 2, 99, 500, 999, 1000, 1999, 2000}) {
+    Random::Foretell({0.5f});  // the middle of the spread
+    EXPECT_NEAR(db.GetRelevantWreckStatus(2101301, stage).MaxHP / copied(stage), 1, 1e-5) << stage;
   }
 }
 
