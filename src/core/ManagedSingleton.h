@@ -13,7 +13,6 @@ class ManagedSingleton : public engine::Component {
     if (!_instance) _instance = Object::Create(FullTypeName(typeid(T)) + "_Singleton")->template Add<T>();
     return _instance;
   }
-  static void SetInstance(Ref<T> instance) { _instance = instance; }
 
   virtual void Init() {}
 

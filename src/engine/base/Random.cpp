@@ -41,11 +41,6 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + std::min(step, count - 1));
 }
 
-Vec2 Random::InsideUnitCircle() {
-  float angle = Value() * 2 * kPi;
-  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 void Random::Foretell(std::deque<float> values) { foretold() = std::move(values); }
 
 }  // namespace engine

@@ -30,7 +30,6 @@ struct Random {
   static float Range(float min, float max);
   // `max` is excluded; an empty range gives `min`.
   static int Range(int min, int max);
-  static Vec2 InsideUnitCircle();
 
   // Makes the next draws come out as these values of 0 to 1, for tests.
   static void Foretell(std::deque<float> values);

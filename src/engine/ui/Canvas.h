@@ -71,7 +71,6 @@ class CanvasScaler : public Component {
   explicit CanvasScaler(Vec2 referenceSize = {360, 640}) : referenceSize(referenceSize) {}
 
   // 0 keeps the reference width and 1 the reference height.
-  float Match() const { return match; }
   void SetMatch(float widthOrHeight);
 
   // Screen pixels to a canvas unit, in a view of that many pixels.

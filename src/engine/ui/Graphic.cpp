@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kCanvasUnitsPerWorldUnit = 10;
-
 Box fitInside(const Box& box, Vec2 shape) {
   Vec2 room = box.Size() / shape;
   return Box::Around(box.Center(), shape * std::min(room.x, room.y));
@@ -30,10 +28,6 @@ std::vector<Vec2> pie(float amount, bool clockwise) {
 }
 
 }  // namespace
-
-void Image::SetNativeSize() {
-  if (Sprite) Rect()->SetSize(Sprite->Bounds.Size() * kCanvasUnitsPerWorldUnit);
-}
 
 void Image::Draw(Painter& painter, const Brush& brush) const {
   Box box = Rect()->LocalBox();

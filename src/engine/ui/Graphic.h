@@ -39,9 +39,6 @@ class Image : public Graphic {
   FillMethod Fill = FillMethod::None;
   float FillAmount = 1;
 
-  // Gives the rectangle the size in which the sprite was drawn.
-  void SetNativeSize();
-
   void Draw(Painter& painter, const Brush& brush) const override;
 };
 

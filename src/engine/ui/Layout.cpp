@@ -133,11 +133,6 @@ void SizeFitter::SetFitsWidth(bool fits) {
   MarkDirty();
 }
 
-void SizeFitter::SetFitsHeight(bool fits) {
-  fitsHeight = fits;
-  MarkDirty();
-}
-
 // The width comes first, since the height of a text or a grid follows from it.
 void SizeFitter::arrange() {
   auto text = Host()->Get<Text>();

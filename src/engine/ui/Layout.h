@@ -112,7 +112,6 @@ class SizeFitter : public Layout {
       : fitsWidth(fitsWidth), fitsHeight(fitsHeight) {}
 
   void SetFitsWidth(bool fits);
-  void SetFitsHeight(bool fits);
 
  private:
   void arrange() override;
