@@ -5,6 +5,7 @@
 #include "battle/actors/BeastSound.h"
 #include "battle/actors/TroopRoutineProxy.h"
 #include "battle/stage/BattleBuffInfos.h"
+#include "battle/stage/BattleStageSide.h"
 #include "battle/stage/BehaviorScore.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
@@ -36,6 +37,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/LobbyRulerSide.h"
 
 namespace GameHost {
 namespace {
@@ -50,6 +52,8 @@ void Create() {
   if (GameDB) return;
 
   GameDB = new GameData;
+  floors_above::Battle = new BattleStageSide;
+  floors_above::Lobby = new LobbyRulerSide;
   GameScreen = new ::GameScreen;
 
   LobbyRuler = new ::LobbyRuler;

@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/actors/Wreck.h"
-#include "battle/stage/field/BattleWreckGenerator.h"
 #include "core/GameHost.h"
 #include "data/ContentIDs.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Random.h"
@@ -73,8 +72,8 @@ TimeSpan GameData::GetBattleSupportFireCoolTime(eCoolTime type) const {
 }
 
 float GameData::GetSupplyBoxMeteoDamageAmount(int affectCount) const {
-  const Ref<Wreck> target = GameHost::BattleWreckGenerator->FindMostLeftSideLiveWreck();
-  return target ? target->Stat.MaxHP * SupplyBoxMeteorPower / affectCount : 0;
+  const std::optional<float> maxHP = floors_above::Battle->LeftmostLiveWreckMaxHP();
+  return maxHP ? *maxHP * SupplyBoxMeteorPower / affectCount : 0;
 }
 
 int GameData::GetSupplyBoxADCandy() const {

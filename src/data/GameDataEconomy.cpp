@@ -2,12 +2,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
-#include "lobby/SubScene_Lobby.h"
-#include "lobby/equip/UIEquip.h"
 
 using engine::RoundHalfEven;
 
@@ -152,7 +149,7 @@ const MeatEggDB& GameData::NextMeatForCandy() const {
   return MeatEggDic.At(std::min(UserProperty::BuyGoodsCountMeatEgg, MeatEggDic.Count() - 1));
 }
 
-TimeSpan GameData::CookTime() const { return CookTime(UIEquip::GetBaseCookTimeMin()); }
+TimeSpan GameData::CookTime() const { return CookTime(floors_above::Lobby->BaseCookMinutes()); }
 
 TimeSpan GameData::CookTime(float baseMinutes) const {
   const float minutes = baseMinutes * (1 - GetInventionValue(eInvent::ReduceCookTIme));
@@ -173,8 +170,7 @@ float GameData::GetChanceSumEquipItem(const std::vector<int>& ids) const {
 }
 
 Color GameData::GetBeastGradeColor(int id) const {
-  return GameHost::Bind->Lobby->BeastGradeColors.Evaluate(static_cast<float>(BeastDic.At(id).Grade) /
-                                                          BeastMaxGrade);
+  return floors_above::Lobby->GradeColor(static_cast<float>(BeastDic.At(id).Grade) / BeastMaxGrade);
 }
 
 double GameData::GetOfflineGold(double minutes) const {

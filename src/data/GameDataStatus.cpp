@@ -1,32 +1,15 @@
 // Folds the player's upgrades into the status values, and keeps the game's speed.
-#include "battle/stage/SubScene_Battle.h"
-#include "battle/stage/eBuffIconType.h"
-#include "battle/stage/hud/UIBuffIcons.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
-#include "lobby/LobbyRuler.h"
 
 namespace {
 
-// Shows or hides an icon to match its buff, once there is a battle to show it, and hands `isOn` on.
-template <class Handler, class Icon>
-bool MatchIcon(Ref<Handler> SubScene_Battle::* handler, Icon icon, bool isOn) {
-  if (!GameHost::Bind || !GameHost::Bind->Battle) return isOn;
-  Handler& icons = *((*GameHost::Bind->Battle).*handler);
-  if (icons.GetBuffIconActiveState(icon) != isOn)
-    isOn ? icons.ActiveBuffIcon(icon) : icons.InActiveBuffIcon(icon);
+// Shows or hides the path's speed-up icon to match, and hands `isOn` on.
+bool MatchSpeedUpIcon(eSpeedUpAcquirePath path, bool isOn) {
+  if (floors_above::Battle) floors_above::Battle->MatchSpeedUpIcon(path, isOn);
   return isOn;
-}
-
-bool MatchIcon(eSpeedUpAcquirePath path, bool isOn) {
-  return MatchIcon(&SubScene_Battle::SpeedUpIconHandler, path, isOn);
-}
-
-bool MatchIcon(eBuffIconType icon, bool isOn) {
-  return MatchIcon(&SubScene_Battle::BuffIconHandler, icon, isOn);
 }
 
 }  // namespace
@@ -98,7 +81,7 @@ void GameData::reloadLobbyStatus() {
 
 int GameData::LobbySpace() const { return engine::RoundToInt(LobbyStatusDic.At(eLobbyStatus::Space)); }
 
-bool GameData::HasEmptyRoomLobby() const { return std::ssize(GameHost::LobbyRuler->Babies) < LobbySpace(); }
+bool GameData::HasEmptyRoomLobby() const { return floors_above::Lobby->BeastCount() < LobbySpace(); }
 
 int GameData::CreatorMaxStack() const {
   return engine::RoundToInt(LobbyStatusDic.At(eLobbyStatus::CreatorMaxCount));
@@ -124,7 +107,7 @@ void GameData::SetGameSpeedBuff(bool forceSetup) {
   constexpr float kTenths = 10;
   GameSpeedBuffRatioCached = ratio;
   engine::Clock::TimeScale = ratio / kTenths;
-  GameHost::LobbyRuler->SetSpiritUIAnimationSpeed();
+  floors_above::Lobby->FollowGameSpeed();
 }
 
 // The speed itself changes when the next stage's beasts spawn.
@@ -135,20 +118,23 @@ void GameData::UpdateSupplyBoxSpeedUpRemainStageCount() {
 }
 
 bool GameData::IsPurchaseSpeedUp() const {
-  return MatchIcon(eSpeedUpAcquirePath::Purchase, UserProperty::IsRemainShopSpeedBuff());
+  return MatchSpeedUpIcon(eSpeedUpAcquirePath::Purchase, UserProperty::IsRemainShopSpeedBuff());
 }
 
 bool GameData::IsActiveADSpeedUp() const {
-  return MatchIcon(eSpeedUpAcquirePath::AdsReward, UserProperty::IsUnderCoolTime(eCoolTime::ADSpeedBuff));
+  return MatchSpeedUpIcon(eSpeedUpAcquirePath::AdsReward,
+                          UserProperty::IsUnderCoolTime(eCoolTime::ADSpeedBuff));
 }
 
 bool GameData::IsActiveStageBuffSpeedUp() const {
-  return MatchIcon(eSpeedUpAcquirePath::StageBuff,
-                   UserProperty::MaxClearStage >= gameSpeedBuffRatioStageStandard);
+  return MatchSpeedUpIcon(eSpeedUpAcquirePath::StageBuff,
+                          UserProperty::MaxClearStage >= gameSpeedBuffRatioStageStandard);
 }
 
 bool GameData::IsActiveADGoldBuff() const {
-  return MatchIcon(eBuffIconType::Ads_RewardGoldBuff, UserProperty::IsUnderCoolTime(eCoolTime::ADGoldBuff));
+  const bool isOn = UserProperty::IsUnderCoolTime(eCoolTime::ADGoldBuff);
+  if (floors_above::Battle) floors_above::Battle->MatchGoldBuffIcon(isOn);
+  return isOn;
 }
 
 void GameData::ReloadBuffIcons() const {

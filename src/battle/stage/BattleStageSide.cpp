@@ -1,0 +1,36 @@
+#include "battle/stage/BattleStageSide.h"
+
+#include "battle/actors/Wreck.h"
+#include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/eBuffIconType.h"
+#include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/hud/UIBuffIcons.h"
+#include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
+
+namespace {
+
+// Shows or hides an icon to match its buff, once there is a battle to show it.
+template <class Handler, class Icon>
+void MatchIcon(Ref<Handler> SubScene_Battle::* handler, Icon icon, bool isOn) {
+  if (!GameHost::Bind || !GameHost::Bind->Battle) return;
+  Handler& icons = *((*GameHost::Bind->Battle).*handler);
+  if (icons.GetBuffIconActiveState(icon) != isOn)
+    isOn ? icons.ActiveBuffIcon(icon) : icons.InActiveBuffIcon(icon);
+}
+
+}  // namespace
+
+void BattleStageSide::MatchSpeedUpIcon(eSpeedUpAcquirePath path, bool isOn) {
+  MatchIcon(&SubScene_Battle::SpeedUpIconHandler, path, isOn);
+}
+
+void BattleStageSide::MatchGoldBuffIcon(bool isOn) {
+  MatchIcon(&SubScene_Battle::BuffIconHandler, eBuffIconType::Ads_RewardGoldBuff, isOn);
+}
+
+std::optional<float> BattleStageSide::LeftmostLiveWreckMaxHP() const {
+  const Ref<Wreck> wreck = GameHost::BattleWreckGenerator->FindMostLeftSideLiveWreck();
+  if (!wreck) return std::nullopt;
+  return wreck->Stat.MaxHP;
+}

@@ -1,0 +1,40 @@
+// What the game data reads and keeps in step on the floors above it. The battle and the lobby fill these in
+// when the world host is made (GameHost::Create), so that the rules need not know a screen.
+#pragma once
+
+#include <optional>
+
+#include "data/eSpeedUpAcquirePath.h"
+#include "engine/base/Math.h"
+
+// The battle: its speed-up and gold-buff icons, which each flag of the game data shows or hides to match its
+// answer whenever it is asked, and its wrecks.
+class BattleSide {
+ public:
+  virtual ~BattleSide() = default;
+  virtual void MatchSpeedUpIcon(eSpeedUpAcquirePath path, bool isOn) = 0;
+  virtual void MatchGoldBuffIcon(bool isOn) = 0;
+  // Nothing while no wreck stands.
+  virtual std::optional<float> LeftmostLiveWreckMaxHP() const = 0;
+};
+
+// The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
+// the colours of its grades, and the cooker's plates.
+class LobbySide {
+ public:
+  virtual ~LobbySide() = default;
+  virtual int BeastCount() const = 0;
+  // The time scale has just changed.
+  virtual void FollowGameSpeed() = 0;
+  // From the first grade at 0 to the last at 1.
+  virtual Color GradeColor(float share) const = 0;
+  // Of the items on the cooker's plates, before inventions.
+  virtual float BaseCookMinutes() const = 0;
+};
+
+namespace floors_above {
+
+inline BattleSide* Battle = nullptr;
+inline LobbySide* Lobby = nullptr;
+
+}  // namespace floors_above

@@ -1,0 +1,13 @@
+// The lobby as the game data sees it: the lobby controller's beasts, the lobby scene's grade colours and the
+// equipment page's cooker.
+#pragma once
+
+#include "data/FloorsAbove.h"
+
+class LobbyRulerSide : public LobbySide {
+ public:
+  int BeastCount() const override;
+  void FollowGameSpeed() override;
+  Color GradeColor(float share) const override;
+  float BaseCookMinutes() const override;
+};
