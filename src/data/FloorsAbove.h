@@ -3,7 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "data/eInvent.h"
+#include "data/eLobbyStatus.h"
 #include "data/eSpeedUpAcquirePath.h"
 #include "engine/base/Math.h"
 
@@ -19,7 +22,7 @@ class BattleSide {
 };
 
 // The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
-// the colours of its grades, and the cooker's plates.
+// the colours of its grades, the cooker's plates, and its upgrade screens.
 class LobbySide {
  public:
   virtual ~LobbySide() = default;
@@ -30,6 +33,10 @@ class LobbySide {
   virtual Color GradeColor(float share) const = 0;
   // Of the items on the cooker's plates, before inventions.
   virtual float BaseCookMinutes() const = 0;
+  // Says a bought level of a lobby function on its screen's channel, which the quests hear.
+  virtual void SayLobbyFunctionLevelUp(eLobbyStatus type) = 0;
+  // The invention screen's weighted draw among the inventions not left out; nothing when none is left.
+  virtual std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) = 0;
 };
 
 namespace floors_above {

@@ -2,12 +2,11 @@
 #include <algorithm>
 
 #include "core/GameHost.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "lobby/upgrades/UILevelCreate.h"
-#include "lobby/upgrades/UILevelInvent.h"
 
 using engine::Clock;
 using GameHost::GameDB;
@@ -40,7 +39,7 @@ bool UserProperty::RequestCreateLevelUp(eLobbyStatus type) {
   ++LobbyFuncLevel.At(type);
   Candy.Add(-price);
   GameDB->ReloadStatusValues();
-  UILevelCreate::RequestSayLevelUp(type);
+  floors_above::Lobby->SayLobbyFunctionLevelUp(type);
   GameHost::TryLootEquipItem(4);
   return true;
 }
@@ -86,7 +85,7 @@ std::vector<eInvent> UserProperty::GetInventListTimeOrder() {
 std::optional<UserProperty::InventPick> UserProperty::RequestInventPickUp() {
   if (Candy.Value() < GameDB->InventPickCost) return std::nullopt;
 
-  const auto picked = UILevelInvent::SelectRandomInventItem(GetInventExceptPickList());
+  const auto picked = floors_above::Lobby->PickInvention(GetInventExceptPickList());
   if (!picked) return std::nullopt;
 
   UserInventData& invention = InventLevel.At(*picked);

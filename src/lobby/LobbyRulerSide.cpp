@@ -5,6 +5,8 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/equip/UIEquip.h"
+#include "lobby/upgrades/UILevelCreate.h"
+#include "lobby/upgrades/UILevelInvent.h"
 
 int LobbyRulerSide::BeastCount() const { return static_cast<int>(std::ssize(GameHost::LobbyRuler->Babies)); }
 
@@ -15,3 +17,9 @@ Color LobbyRulerSide::GradeColor(float share) const {
 }
 
 float LobbyRulerSide::BaseCookMinutes() const { return UIEquip::GetBaseCookTimeMin(); }
+
+void LobbyRulerSide::SayLobbyFunctionLevelUp(eLobbyStatus type) { UILevelCreate::RequestSayLevelUp(type); }
+
+std::optional<eInvent> LobbyRulerSide::PickInvention(const std::vector<eInvent>& except) {
+  return UILevelInvent::SelectRandomInventItem(except);
+}

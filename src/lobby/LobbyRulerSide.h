@@ -1,5 +1,5 @@
-// The lobby as the game data sees it: the lobby controller's beasts, the lobby scene's grade colours and the
-// equipment page's cooker.
+// The lobby as the game data sees it: the lobby controller's beasts, the lobby scene's grade colours, the
+// equipment page's cooker and the upgrade screens.
 #pragma once
 
 #include "data/FloorsAbove.h"
@@ -10,4 +10,6 @@ class LobbyRulerSide : public LobbySide {
   void FollowGameSpeed() override;
   Color GradeColor(float share) const override;
   float BaseCookMinutes() const override;
+  void SayLobbyFunctionLevelUp(eLobbyStatus type) override;
+  std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) override;
 };
