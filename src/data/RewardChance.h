@@ -8,5 +8,6 @@ struct RewardChance {
   float MeatLootChance = 0;
   float CandyLootChance = 0;
 
+  // Defined beside BeastStatus, on the battle's floor.
   static RewardChance CreateRewardChance(const BeastStatus& status);
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/RewardChance.h"
 
 using GameHost::GameDB;
 
@@ -34,4 +35,8 @@ void BeastStatus::SetAfterAttackCondition() {
 
 void BeastStatus::SetMoveSpeedCondition() {
   assistMoveSpeedRate = engine::Random::Range(-assistMoveSpeedMaxRate, assistMoveSpeedMaxRate);
+}
+
+RewardChance RewardChance::CreateRewardChance(const BeastStatus& status) {
+  return {status.GoldLootChance(), status.MeatLootChance(), status.CandyLootChance()};
 }
