@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "battle/stage/projectile/RangeCreator.h"
 #include "core/Broadcaster.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
@@ -47,6 +46,7 @@ class SupportFireHandler;
 class Troop;
 class TroopRoutineProxy;
 class Wreck;
+struct RangeXInfo;
 struct RewardChance;
 struct WreckStatus;
 enum class eStageChangeType : int;

@@ -6,6 +6,7 @@
 #include "battle/stage/BehaviorScore.h"
 #include "battle/stage/beasts/BattleCamera.h"
 #include "battle/stage/field/MapBlocks.h"
+#include "battle/stage/projectile/RangeCreator.h"
 #include "battle/stage/scenery/MapMultiScroll.h"
 #include "core/App.h"
 #include "engine/render/Camera.h"

@@ -5,6 +5,7 @@
 #include "battle/stage/beasts/BattleCamera.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/WreckSpawnZones.h"
+#include "battle/stage/projectile/RangeCreator.h"
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/IDFinder.h"
