@@ -42,6 +42,21 @@ TEST_F(EffectTest, APooledEffectComesBackOnceAndAReplayRestartsItsCountdown) {
   EXPECT_EQ(pool->AllCount(), 1);
 }
 
+// To the frame: 1.35 s for the pooled one, 0.85 + 0.1 s for the one that destroys itself.
+TEST_F(EffectTest, EffectsEndOnTheFrameTheirLifetimeGives) {
+  const auto pooled = MakePool()->PopObj({0, 0});
+  const auto oneShot = Clone(MakeTemplate<FXDestroySelf>(), Object::Create("Beast"));
+  oneShot->Play();
+  RunFrames(56);
+  EXPECT_TRUE(oneShot);
+  RunFrames(1);
+  EXPECT_FALSE(oneShot);
+  RunFrames(80 - 57);
+  EXPECT_TRUE(pooled->Host()->ActiveSelf());
+  RunFrames(1);
+  EXPECT_FALSE(pooled->Host()->ActiveSelf());
+}
+
 TEST_F(EffectTest, ALoopEndsOnlyWhenStopped) {
   const auto pool = MakePool(/*loops=*/true);
   const auto effect = pool->PopObj({0, 0});

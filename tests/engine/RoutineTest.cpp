@@ -9,6 +9,11 @@ using testing::ElementsAre;
 
 struct Actor : Component {
   std::vector<int64_t> Frames;
+  std::function<void()> OnGone;
+
+  void OnDestroyed() override {
+    if (OnGone) OnGone();
+  }
 
   void note() { Frames.push_back(Clock::Frame()); }
   Routine instant() { co_return; }
@@ -92,6 +97,22 @@ TEST_F(RoutineTest, DelayedCallsSurviveHidingButNotCancellingOrDestruction) {
   Destroy(actor, 0.5f);
   RunSeconds(2);
   EXPECT_THAT(calls, ElementsAre("kept"));
+}
+
+TEST_F(RoutineTest, DelayedCallsAndDestructionEndOnTheFrameOfTheirFloatDelay) {
+  // Each of these rounds up as a float.
+  for (float delay : {0.1f, 0.35f, 0.95f, 1.35f}) {
+    auto actor = Object::Create("actor")->Add<Actor>();
+    int64_t called = -1, destroyed = -1;
+    const int64_t start = Clock::Frame();
+    actor->Invoke("call", delay, [&] { called = Clock::Frame() - start; });
+    actor->OnGone = [&] { destroyed = Clock::Frame() - start; };
+    Destroy(actor->Host(), delay);
+    RunSeconds(2);
+    const int64_t due = RoundToInt(delay * 60);
+    EXPECT_EQ(called, due) << delay;
+    EXPECT_EQ(destroyed, due) << delay;
+  }
 }
 
 }  // namespace

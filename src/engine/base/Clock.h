@@ -12,6 +12,8 @@ class Clock {
   // Game seconds to one real second, from the next frame on.
   static inline float TimeScale = 1;
   static inline int TargetFrameRate = 60;
+  // Taken off every deadline, so that a wait of 0.3f ends in the same frame as one of 0.3.
+  static constexpr double kDeadlineSlack = 1e-6;
 
   static int64_t Frame() { return frame; }
   // This frame's step in game seconds, and in real ones.

@@ -23,9 +23,6 @@ struct Task {
   }
 
   void BeginWait(Wait&& wait) {
-    // A wait of 0.3f must not take a frame longer than one of 0.3.
-    constexpr double kSlack = 1e-6;
-
     isWaiting = true;
     kind = wait.kind;
     notBeforeFrame = Clock::Frame() + 1;
@@ -34,10 +31,10 @@ struct Task {
         notBeforeFrame += std::max(static_cast<int>(wait.amount), 1) - 1;
         break;
       case Wait::Kind::GameTime:
-        deadline = Clock::Time() + wait.amount - kSlack;
+        deadline = Clock::Time() + wait.amount - Clock::kDeadlineSlack;
         break;
       case Wait::Kind::RealTime:
-        deadline = Clock::RealTime() + wait.amount - kSlack;
+        deadline = Clock::RealTime() + wait.amount - Clock::kDeadlineSlack;
         break;
       case Wait::Kind::EndOfFrame:
         break;

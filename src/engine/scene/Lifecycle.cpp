@@ -6,6 +6,11 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+bool isDue(double due) { return due - Clock::kDeadlineSlack <= Clock::Time(); }
+
+}  // namespace
 
 // Never freed, so that no hook or destructor runs while the process ends.
 Lifecycle& Lifecycle::Get() {
@@ -44,7 +49,7 @@ void Lifecycle::RunDelayedCalls() {
   // By index, since a call may add more.
   for (size_t i = 0, count = delayedCalls.size(); i < count; ++i) {
     DelayedCall& pending = delayedCalls[i];
-    if (pending.due > Clock::Time() || !pending.owner) continue;
+    if (!isDue(pending.due) || !pending.owner) continue;
     Action call = pending.call;
     std::string name = pending.name;
     if (pending.period > 0) {
@@ -60,7 +65,7 @@ void Lifecycle::RunDelayedCalls() {
 void Lifecycle::DestroyDoomed() {
   // A destroy hook may doom more, which then go in this frame too.
   for (size_t i = 0; i < dooms.size(); ++i) {
-    if (dooms[i].due > Clock::Time()) continue;
+    if (!isDue(dooms[i].due)) continue;
     Ref<Entity> target = dooms[i].target;
     if (auto object = target.As<Object>()) destroy(*object);
     if (auto component = target.As<Component>()) destroy(*component);
