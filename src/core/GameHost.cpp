@@ -198,7 +198,7 @@ void RemoveSkillProjectiles() {
 bool RequestBeastLevelUp(int beastID) {
   if (!UserProperty::RequestBeastLevelUp(beastID)) return false;
   BattleBeastGenerator->RequestLevelUpEvent(beastID);
-
+  ReloadBattleBeastStamina();
   LobbyRuler->RequestBeastLevelUpEvent(beastID);
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "battle/actors/GaugeBar.h"
 #include "battle/stage/BehaviorScore.h"
 #include "battle/stage/beasts/BattleCamera.h"
 #include "battle/stage/field/MapBlocks.h"
@@ -10,6 +11,9 @@
 #include "battle/stage/scenery/MapMultiScroll.h"
 #include "core/App.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/lanes/UIBeastLaneSlot.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -51,6 +55,19 @@ TEST_F(TeamTest, ASpentBeastGetsALastPointAtLoadingButNotWhenItIsSentIn) {
 
   Generator().EnterTheBattle({1, Record(kTank, 0)});
   EXPECT_EQ(Team().at(1)->CurrentState(), Battle_Escape);
+}
+
+TEST_F(TeamTest, LevellingASpeciesShowsItsFightingMutantsNewMaximumOnTheFieldAndInTheSlot) {
+  StartAt(1, {kClose + 1}, {{"Beast_BeastSlots", {{"0", {{"Stamina", 50}}}}}});
+  const auto mutant = Team().at(0);
+  const float stamina = mutant->Stat.Stamina(), before = mutant->MainGauge()->Value();
+  UserProperty::Gold.SetValue(GameHost::GameDB->GetBeastLevelUpCost(kClose));
+  ASSERT_TRUE(GameHost::RequestBeastLevelUp(kClose));
+
+  const float ratio = stamina / GameHost::GameDB->GetBeastMaxStamina(kClose + 1);
+  ASSERT_LT(ratio, 0.99f * before);
+  EXPECT_FLOAT_EQ(mutant->MainGauge()->Value(), ratio);
+  EXPECT_FLOAT_EQ(GameHost::Bind->Lobby->LaneSlots.At(0)->StaminaGauge->Value(), ratio);
 }
 
 TEST_F(TeamTest, ALatecomerStartsBehindTheTeamAndSavesTheStageFromFailing) {

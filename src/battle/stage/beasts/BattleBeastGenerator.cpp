@@ -155,8 +155,9 @@ void BattleBeastGenerator::StartNewStage() {
 }
 
 void BattleBeastGenerator::RequestLevelUpEvent(int id) {
+  // A mutant shares its species' level, so both have a new maximum.
   for (const auto& beast : GenerateBeasts) {
-    if (beast->SelfData->ID == id) beast->SetStaminaGauge();
+    if (SpeciesOf(beast->SelfData->ID) == SpeciesOf(id)) beast->SetStaminaGauge();
   }
 }
 
