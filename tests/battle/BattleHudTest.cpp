@@ -4,6 +4,8 @@
 #include "battle/stage/support/SupportFireBattler.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "battle/stage/timeattack/UITimeAttack.h"
+#include "core/App.h"
+#include "core/LoadingCurtain.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
 #include "support/BattleTest.h"
@@ -126,6 +128,19 @@ TEST_F(BattleHudTest, TheSpeedIconCountsItsSourcesAndPopsAtTheirPace) {
   EXPECT_EQ(state(), "Pop");
   Play("wait 0.1");
   EXPECT_EQ(state(), "Still");
+}
+
+TEST_F(BattleHudTest, ARunsFirstWordWaitsForTheLoadingCurtainToOpen) {
+  // A new player's very first load.
+  Play("until StartButton\n tap StartButton");
+  const auto curtain = App::Instance()->LoadingCurtain->Host();
+  Until("the curtain", [&] { return curtain->ActiveSelf(); });
+  Until("the world", [&] {
+    if (!curtain->ActiveSelf()) return true;
+    EXPECT_FALSE(Reads("Go!")) << "under the curtain";
+    return false;
+  });
+  Until("the first word", [] { return Reads("Time attack: stages 1 to 200. Go!"); }, 1);
 }
 
 TEST_F(BattleHudTest, ASavedRunEndsInMinutesAndTheNextTierBegins) {

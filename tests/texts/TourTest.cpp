@@ -380,6 +380,8 @@ TEST_F(TourTest, ChangingTheLanguageRedrawsEveryPage) {
   Start();
   for (const auto& [id, words] : GameDB->LocalizeDic) GameDB->LocalizeDic.At(id).Word.At(eLang::EN) += kOld;
   Play("world");
+  // A toast keeps the words it was said in, and the time attack says some as the curtain opens.
+  Game().WaitUntil([] { return !App::Instance()->UI->Splash->IsActive(); }, 10, "the first words to go");
   OwnEverything();
   for (const std::string page : kPages) {
     OpenPage(page);

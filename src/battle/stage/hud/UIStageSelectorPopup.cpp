@@ -1,6 +1,7 @@
 #include "battle/stage/hud/UIStageSelectorPopup.h"
 
 #include "core/App.h"
+#include "core/LoadingCurtain.h"
 #include "core/Localize.h"
 #include "core/Words.h"
 #include "core/ui/UIService.h"
@@ -14,6 +15,13 @@ constexpr int kMinutes = 90000013;
 constexpr int kHelpTitle = 91000000, kHelp = 91000001;
 constexpr int kJumpTitle = 91000010, kJumpQuestion = 91000011, kJump = 91000012;
 constexpr int kStarted = 91000020, kBroken = 91000021, kFinished = 91000022;
+
+// The battle speaks only once the loading curtain has opened on it.
+void Say(const std::string& text) {
+  const auto& curtain = App::Instance()->LoadingCurtain;
+  if (!curtain->Host()->ActiveSelf()) return App::Instance()->UI->ShowSplash(text);
+  curtain->OnLoadFXComplete.Add([text] { App::Instance()->UI->ShowSplash(text); });
+}
 
 }  // namespace
 
@@ -43,14 +51,12 @@ void UIStageSelectorPopup::ShowPopupStageMove(Action moveStage, int64_t min, int
 }
 
 void UIStageSelectorPopup::ShowSplashOnStartRecord(int64_t min, int64_t max) {
-  App::Instance()->UI->ShowSplash(Format(Localize::Word(kStarted), min, max));
+  Say(Format(Localize::Word(kStarted), min, max));
 }
 
-void UIStageSelectorPopup::ShowSplashOnBreakRecord() {
-  App::Instance()->UI->ShowSplash(Localize::Word(kBroken));
-}
+void UIStageSelectorPopup::ShowSplashOnBreakRecord() { Say(Localize::Word(kBroken)); }
 
 void UIStageSelectorPopup::ShowSplashOnFinishRecord(int64_t min, int64_t max, double minutes) {
   const std::string record = Format(Localize::Word(kMinutes), Format("{0:0.00}", minutes));
-  App::Instance()->UI->ShowSplash(Format(Localize::Word(kFinished), min, max, record));
+  Say(Format(Localize::Word(kFinished), min, max, record));
 }
