@@ -38,6 +38,8 @@ class UserProperty {
   static inline bool ActiveAutoUnion = true;
   static inline bool ActiveAutoCreate = true;
   static inline bool ActiveCreatorUpgrade = false;
+  // x and y where the creator was last put; empty until it has been.
+  static inline std::vector<float> CreatorPlace;
 
   // Beasts
 

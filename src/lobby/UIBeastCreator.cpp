@@ -35,9 +35,17 @@ void UIBeastCreator::Initialize() {
   DragLimit = {{-side, fenceBottom + 0.58f * Radius},
                {side, screen.LobbyWorldOffsetFloorTop - 0.74f * Radius}};
 
-  const Vec3 place = Host()->Position();
-  Host()->SetPosition({place.x, fenceBottom + kRestHeight, place.z});
+  // Where the player or the tutorial last put it, else just above the gate.
+  const auto& saved = UserProperty::CreatorPlace;
+  const Vec2 place =
+      saved.empty() ? Vec2(Host()->Position().x, fenceBottom + kRestHeight) : Vec2(saved[0], saved[1]);
+  Host()->SetPosition({place, Host()->Position().z});
   GameHost::LobbyRuler->RequestBeastGetawayFromCreator();
+}
+
+void UIBeastCreator::PutAt(Vec2 place) {
+  Host()->SetPosition({place, Host()->Position().z});
+  UserProperty::CreatorPlace = {place.x, place.y};
 }
 
 // The stack
@@ -163,5 +171,6 @@ void UIBeastCreator::SetMoveState() {
 
 void UIBeastCreator::SetLandState() {
   Host()->SetLocalScale(scale);
+  PutAt(Host()->Position());
   GameHost::LobbyRuler->RequestBeastGetawayFromCreator();
 }

@@ -27,6 +27,8 @@ class UIBeastCreator : public UIEventTrigger {
   static Broadcaster<>& OnSummonBeast() { return onSummonBeastMIC.Broadcaster(); }
 
   void Initialize();
+  // Moves the machine, and remembers the place for the next start.
+  void PutAt(Vec2 place);
 
   // Only a summon that may warn minds a full lobby. A forced one minds nothing and costs nothing.
   void SummonBeast(Vec2 spawnPos, bool showWarning, bool forceSummon);

@@ -55,7 +55,7 @@ constexpr auto kVeteran = R"({
   "Lobby_ActiveCreatorUpgrade": true, "Property_ClearAllStage": 1, "Property_PurchasedGrowthPackage": ["c"],
   "Property_IsClearedTutorialCreatorSelector": true, "Event_EggMeat_181214": true, "Time_TimeAttackElapsedTime": 30.7,
   "Property_BossRewardPayRecord": {"4101301": true}, "Event_EggMeat_190122": true, "Event_EggMeat_190214": true,
-  "Event_EggMeat_190419": true})";
+  "Event_EggMeat_190419": true, "Lobby_CreatorPlace": [-4.5, 20]})";
 
 TEST_F(SaveFormat, EveryMemberSurvivesARoundTrip) {
   Json veteran = With(kVeteran);
@@ -74,7 +74,7 @@ TEST_F(SaveFormat, EveryMemberSurvivesARoundTrip) {
   Store::Load();
   ASSERT_TRUE(U::LoadLocalData(""));
 
-  EXPECT_EQ(U::GetSaveObject().size(), 63u);
+  EXPECT_EQ(U::GetSaveObject().size(), 64u);
   EXPECT_EQ(Json::diff(veteran, U::GetSaveObject()), Json::array());
 }
 
@@ -98,7 +98,7 @@ TEST_F(SaveFormat, AFirstVersionSaveLoadsWithItsDefaults) {
   ASSERT_TRUE(U::LoadLocalData(With(kVeteran).dump()));
   Json old = With(R"({"Lobby_FuncLevel": {"CreatorUpgrade": 1}, "Property_Gold": 1E+15, "Property_Meat": "12",
                       "IAP_Times": null, "FromALaterBuild": [1]})");
-  old.erase(old.find("Equip_IsStartCook"), std::next(old.find("Event_EggMeat_190419")));
+  old.erase(old.find("Equip_IsStartCook"), std::next(old.find("Lobby_CreatorPlace")));
   ASSERT_TRUE(U::LoadLocalData(old.dump()));
 
   // The packages, boss rewards and purchase count have no default: they stay as they were.
@@ -137,6 +137,7 @@ TEST_F(SaveFormat, ADamagedSaveLeavesTheStateUntouched) {
       R"({"Beast_BeastSlots": {"0": {"Serial": 1, "ID": 5, "IsLock": false, "Stamina": 1}}})",
       R"({"Equip_EquipList": [{"ID": 1910101, "Level": 1, "Place": 21}]})",
       R"({"Equip_UnlockInventSlotCount": 21})",
+      R"({"Lobby_CreatorPlace": [1]})",
   };
   U::Gold.OnChange().Subscribe([](double) { FAIL() << "a trial reached the wallet"; });
   for (const char* fault : faults) {

@@ -19,7 +19,8 @@ ENUM(eDataKey, Lobby_FuncLevel, Lobby_CreatorStack, Lobby_OverClockRemainTime, L
      Score_NewBeastQueue, Score_BossClearInfo, Time_SavedTime, Time_LastBackupedTime,
      Time_ShopSpeedBuffFinishTime, Time_CoolTimeFinishDic, Time_TimeAttackElapsedTime, Option_BGM, Option_SFX,
      Option_EnergySave, Option_PreventSleep, Option_DidRating, Option_PushNotice, Option_BackupSlot, UserID,
-     UserDevice, SaveFileVersion, IAP_Times, First_IAP_Day, Login_Days, First_Login_Day, EnableFirstIAP);
+     UserDevice, SaveFileVersion, IAP_Times, First_IAP_Day, Login_Days, First_Login_Day, EnableFirstIAP,
+     Lobby_CreatorPlace);
 
 ENUM(eBeast, Serial, ID, IsLock, Stamina, LobbyGridX, LobbyGridY);
 ENUM(eEquip, ID, Level, Place);

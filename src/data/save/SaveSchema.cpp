@@ -214,6 +214,13 @@ struct SaveLoad_Ver_0_014 : SchemaVersion {
   SaveLoad_Ver_0_014() { Defaulted(Event_EggMeat_190419, U::Event_EggMeat_190419, false); }
 };
 
+struct SaveLoad_Ver_0_015 : SchemaVersion {
+  SaveLoad_Ver_0_015() {
+    Defaulted(Lobby_CreatorPlace, U::CreatorPlace, {},
+              [](const std::vector<float>& place) { return place.empty() || place.size() == 2; });
+  }
+};
+
 template <class... Versions>
 std::vector<const ISaveLoadByVersion*> OneOfEach() {
   static const std::tuple<Versions...> versions;
@@ -227,6 +234,6 @@ const std::vector<const ISaveLoadByVersion*>& saveLoadByVersions() {
       OneOfEach<SaveLoad_Ver_0_001, SaveLoad_Ver_0_002, SaveLoad_Ver_0_003, SaveLoad_Ver_0_004,
                 SaveLoad_Ver_0_005, SaveLoad_Ver_0_006, SaveLoad_Ver_0_007, SaveLoad_Ver_0_008,
                 SaveLoad_Ver_0_009, SaveLoad_Ver_0_010, SaveLoad_Ver_0_011, SaveLoad_Ver_0_013,
-                SaveLoad_Ver_0_014>();
+                SaveLoad_Ver_0_014, SaveLoad_Ver_0_015>();
   return versions;
 }

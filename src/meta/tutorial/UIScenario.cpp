@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/UIBeastCreator.h"
 #include "lobby/upgrades/UILevelBeast.h"
 #include "meta/tutorial/UITutorial.h"
 #include "meta/tutorial/UITutorialLockGauge.h"
@@ -36,8 +37,8 @@ void UIScenario::setTouchPads(bool enabled) {
 
 void UIScenario::SetCreatorPos() {
   constexpr float kHeight = 20;
-  const auto creator = Master()->BeastCreator->Host();
-  creator->SetPosition({creator->Position().x, kHeight, creator->Position().z});
+  const auto creator = Bind()->BeastCreator;
+  creator->PutAt({creator->Host()->Position().x, kHeight});
 }
 
 Routine UIScenario::FadeInTarget(Ref<Image> image) {
