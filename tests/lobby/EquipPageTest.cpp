@@ -240,6 +240,15 @@ TEST_F(Cooker, CooksBehindAnotherTabAndServesOnceThereIsRoom) {
   EXPECT_EQ(Machine().CurrentState, State::Ready);
 }
 
+TEST_F(Cooker, FindsLeaveAWaitingDishTheLastFreeSlot) {
+  Open({"Equip"}, Owning({{kClaw, 1, 1}, {kClaw, 1, 2}, {kClaw, 1, 3}, {kFineClaw, 16, 800}}));
+  for (const int id : {kHelmet, kBoots}) Master().LootEquipItem(id);
+  Press();
+  EXPECT_EQ(Owned(),
+            (Places{{1, kClaw}, {2, kClaw}, {3, kClaw}, {4, kHelmet}, {5, kFineClaw}, {999, kBoots}}));
+  EXPECT_EQ(Machine().CurrentState, State::Ready);
+}
+
 TEST_F(Cooker, ACookThatEndedWhileTheGameWasClosedIsServedOnLoading) {
   Open({}, Loaded({{"Equip_IsStartCook", true},
                    {"Time_CoolTimeFinishDic", {{"EquipCook", "2026-01-01 11:59:00"}}}}));

@@ -144,6 +144,15 @@ int UIEquip::GetFirstEmptyInvenSlotID() const {
   return kEmergency;
 }
 
+int UIEquip::placeForFind() const {
+  const int place = GetFirstEmptyInvenSlotID();
+  if (place == kEmergency || !GetItemInSlot(kCooked)) return place;
+  for (int other = place + 1; other <= UserProperty::EquipUnlockInvenSlotCount; ++other) {
+    if (!GetItemInSlot(other) && !InvenSlotDic.At(other)->IsLocked()) return place;
+  }
+  return kEmergency;
+}
+
 const Sprite* UIEquip::GetItemIcon(int id) {
   constexpr int kFallbackID = 1910101;
   const auto& icons = App::Instance()->UIElements->EquipIconDic;
@@ -188,7 +197,7 @@ void UIEquip::LootEquipItem(int id) {
   if (id <= 0) id = UIEquipCooker::GetAllRandomEquipItem();
   if (id == UIEquipCooker::kNoItem) return;
 
-  const int place = GetFirstEmptyInvenSlotID();
+  const int place = placeForFind();
   if (place == kEmergency) {
     Splash(Localize::Word(kNoRoomForLoot));
     if (GetItemInSlot(kEmergency)) RequestThrowAwayItem(kEmergency);
