@@ -2,16 +2,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "data/UserProperty.h"
 #include "drive/Commands.h"
 #include "drive/Targets.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
-#include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
-#include "lobby/lanes/UIBeastLaneSlot.h"
 #include "meta/tutorial/UITutorial.h"
 
 namespace drive {
@@ -28,6 +25,24 @@ Ref<Object> FindAnswer() {
   return nullptr;
 }
 
+// Waits for the hand's next stroke, puts a finger where it presses, goes along with it and lets go where it
+// does.
+void followHand(Driver& driver, const UITutorial& tutorial) {
+  constexpr double kStroke = 5;
+
+  const auto hand = tutorial.DragHand;
+  const auto fingertip = [&] { return App::Instance()->LobbyCamera->WorldToScreen(hand->Position()); };
+  const auto shown = [&] { return hand && hand->ActiveSelf(); };
+  driver.WaitUntil([&] { return !shown(); }, kStroke, "the end of the hand's stroke");
+  driver.WaitUntil(shown, kStroke, "the hand's next stroke");
+  driver.Press(fingertip());
+  while (shown()) {
+    driver.Frames();
+    if (shown()) driver.Move(fingertip());
+  }
+  driver.Release();
+}
+
 // Does what is asked for at this moment, if anything is.
 void FollowGuide(Driver& driver) {
   const auto lobby = LobbyRuler::LobbyBind();
@@ -42,9 +57,8 @@ void FollowGuide(Driver& driver) {
   const Vec2 marked = onScreen(tutorial.Circle->Host());
   switch (static_cast<eTutorial>(UserProperty::Tutorial)) {
     case eTutorial::LearnUnion:
-      return driver.Drag(marked, Locate(GameHost::LobbyRuler->Babies.at(1)->Host()));
     case eTutorial::LearnSlot:
-      return driver.Drag(marked, onScreen(lobby->LaneSlots.At(0)->Host()));
+      return followHand(driver, tutorial);
     default:
       if (tutorial.Arrow->ActiveSelf()) driver.Tap(marked);
   }

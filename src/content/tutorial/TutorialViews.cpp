@@ -22,12 +22,6 @@ using namespace engine;
 constexpr int kGuideOrder = layout::kLobbyWindowOrder - 5;
 constexpr int kCurtainOrder = kGuideOrder - 6;
 
-// Keeps the travelling hand upright while its trail turns.
-class StaysUpright : public Component {
- public:
-  void OnLateUpdate() override { Host()->SetRotation(0); }
-};
-
 // A state that waits, and one that the episode plays.
 Controller OnCue(std::string cue, Clip clip) {
   return MakeController(
@@ -105,7 +99,7 @@ Ref<Object> BuildTapArrow(kit::Node canvas) {
   return arrow;
 }
 
-// A hand that drags, and leaves a line of arrowheads behind. It lives in the world, like the beasts.
+// A line of arrowheads along a drag. It lives in the world, like the beasts.
 Ref<ParticleSystem> BuildMovingArrow(Ref<Object> root) {
   auto arrow = kit::Hidden(Object::Create("ArrowMove", root));
   auto trail = fx::Attach(arrow,
@@ -119,15 +113,29 @@ Ref<ParticleSystem> BuildMovingArrow(Ref<Object> root) {
                                   .color = fx::kYellow},
                           {.layer = SortingLayer::UI, .order = kGuideOrder + 1, .playsOnEnable = false});
   arrow->Add<UIFXSpeedController>();
-
-  auto wrist = Object::Create("Wrist", arrow);
-  wrist->Add<StaysUpright>();
-  auto hand = Object::Create("Hand", wrist, {0.45f, -1.2f, 0})->Add<SpriteRenderer>();
-  hand->Host()->SetLocalScale(1.5f);
-  hand->Sprite = Sprite::Get("Icon_Hand");
-  hand->Layer = SortingLayer::UI;
-  hand->Order = kGuideOrder + 2;
   return trail;
+}
+
+// A hand whose fingertip is its origin, over a ghost of the beast that it carries.
+void BuildDragHand(Ref<Object> root, UITutorial& tutorial) {
+  constexpr float kHandScale = 1.5f;
+  // Where the finger's tip lies on the picture, from its lower left corner.
+  constexpr Vec2 kFingertip{13.f / 32, 31.f / 32};
+
+  auto hand = kit::Hidden(Object::Create("DragHand", root));
+  tutorial.DragGhost = Object::Create("Ghost", hand)->Add<SpriteRenderer>();
+  tutorial.DragGhost->Layer = SortingLayer::UI;
+  tutorial.DragGhost->Order = kGuideOrder + 2;
+
+  auto finger = Object::Create("Hand", hand);
+  finger->SetLocalScale(kHandScale);
+  auto picture = Object::Create("Picture", finger)->Add<SpriteRenderer>();
+  picture->Sprite = Sprite::Get("Icon_Hand");
+  const Box bounds = picture->Sprite->Bounds;
+  picture->Host()->SetLocalPosition({-(bounds.min + bounds.Size() * kFingertip), 0});
+  picture->Layer = SortingLayer::UI;
+  picture->Order = kGuideOrder + 3;
+  tutorial.DragHand = hand;
 }
 
 }  // namespace
@@ -154,6 +162,7 @@ void BuildTutorial(const LobbyStage& stage) {
   tutorial.ArrowHold =
       kit::Hidden(kit::Picture(canvas, "ArrowHold", {.size = {44, 44}, .sprite = "Icon_Hand"}))->Host();
   tutorial.ArrowMove = BuildMovingArrow(root);
+  BuildDragHand(root, tutorial);
   tutorial.IntroAni = kit::Hidden(BuildIntro(canvas));
   BuildLockLesson(canvas, tutorial);
 }

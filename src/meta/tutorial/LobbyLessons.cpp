@@ -78,14 +78,23 @@ Routine UIScenarioLearnUnion::AppearGuide() {
   co_await showDragGuide(beast, twin, hasMerged);
 }
 
+// Only the first beast can be picked up, and the others stand back a little so that it reads as the one.
 Routine UIScenarioLearnUnion::Film() {
+  constexpr Color kStandingBack{0.36f, 0.36f, 0.36f, 1};
+
   co_await NextFrame();
   if (!Ruler().Babies.empty()) Ruler().Babies[0]->Coll2D()->SetEnabled(true);
+  for (size_t i = 1; i < Ruler().Babies.size(); ++i) Ruler().Babies[i]->SetSpriteColor(kStandingBack);
   App::PlayUISound("Tutorial_ShowGuideArrow");
+  RoutineHandle hand;
+  if (!hasMerged()) hand = Master()->StartRoutine(carryHand(Ruler().Babies[0], Ruler().Babies[1]->Host()));
   while (!hasMerged()) {
     co_await AppearGuide();
     hideMovingArrow();
   }
+  hand.Stop();
+  hideHand();
+  for (const auto& baby : Ruler().Babies) baby->SetSpriteColor(BeastSpirit::kPlainColor);
   Circle()->Host()->SetActive(false);
 
   co_await NextFrame();
@@ -120,10 +129,14 @@ Routine UIScenarioLearnSlot::Film() {
   Circle()->SetSize(kDragCircleSize);
   App::PlayUISound("Tutorial_ShowGuideArrow");
 
+  RoutineHandle hand;
+  if (!isOver()) hand = Master()->StartRoutine(carryHand(Ruler().Babies[1], Bind()->LaneSlots.At(0)->Host()));
   while (!isOver()) {
     co_await AppearGuide();
     hideMovingArrow();
   }
+  hand.Stop();
+  hideHand();
   Circle()->Host()->SetActive(false);
   co_await RealSeconds(1);
 }

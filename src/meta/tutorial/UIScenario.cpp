@@ -75,8 +75,8 @@ void UIScenario::setLevelUpEnabled(int beastID, bool enabled) {
 
 void UIScenario::hideGuides() {
   const UITutorial& master = *Master();
-  for (const auto& prop : {master.Arrow, master.ArrowHold, master.ArrowMove->Host(), master.Circle->Host(),
-                           master.IntroAni->Host(), master.LockGauge->Host()}) {
+  for (const auto& prop : {master.Arrow, master.ArrowHold, master.ArrowMove->Host(), master.DragHand,
+                           master.Circle->Host(), master.IntroAni->Host(), master.LockGauge->Host()}) {
     prop->SetActive(false);
   }
 }

@@ -1,9 +1,12 @@
 #include "meta/tutorial/UIScenarioLearn.h"
 
 #include "core/App.h"
+#include "core/assets/BeastElements.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Controls.h"
 #include "lobby/BeastSpirit.h"
 #include "meta/tutorial/UITutorial.h"
@@ -13,6 +16,13 @@ using namespace engine;
 namespace {
 
 void MoveInPlane(Ref<Object> object, Vec2 position) { object->SetPosition({position, object->Position().z}); }
+
+// Where a finger takes hold of a beast, or drops one on a slot: the spot that the circle rings.
+Vec2 GripOf(Ref<Object> object) {
+  constexpr Vec2 kRaised{0, 0.2f};
+  if (const auto beast = object->Get<BeastSpirit>()) return beast->Coll2D()->Bounds().Center() + kRaised;
+  return object->Position();
+}
 
 }  // namespace
 
@@ -61,8 +71,7 @@ void UIScenarioLearn::raiseHand(bool raised) {
 }
 
 void UIScenarioLearn::markBeast(Ref<BeastSpirit> beast) {
-  constexpr Vec2 kRaised{0, 0.2f};
-  placeCircle(beast->Coll2D()->Bounds().Center() + kRaised);
+  placeCircle(GripOf(beast->Host()));
   Circle()->Host()->SetActive(!Input::TouchHeld());
 }
 
@@ -98,3 +107,48 @@ void UIScenarioLearn::hideMovingArrow() {
   ArrowMove()->Clear();
   ArrowMoveT()->SetActive(false);
 }
+
+Routine UIScenarioLearn::carryHand(Ref<BeastSpirit> beast, Ref<Object> target) {
+  // It shows, presses, holds, carries and lets go, in that order, and then stays away a moment.
+  constexpr std::array<double, 5> kStrokes{0.2, 0.2, 0.25, 1.1, 0.3};
+  constexpr double kAway = 0.45;
+  constexpr float kGhostSize = 6;
+
+  const auto ghost = Master()->DragGhost;
+  ghost->Sprite = App::Instance()->BeastElements->GetLobbyBeastIconSprite(beast->ID());
+  const Vec2 drawn = ghost->Sprite->Bounds.Size();
+  ghost->Host()->SetLocalScale(kGhostSize / std::max(drawn.x, drawn.y));
+  const auto alive = [&] { return beast && target; };
+
+  while (alive()) {
+    poseHand(beast->Host(), target, 0, 0);
+    Master()->DragHand->SetActive(true);
+    for (int stroke = 0; stroke < int(kStrokes.size()) && alive(); ++stroke) {
+      for (double elapsed = 0; elapsed < kStrokes[stroke] && alive(); elapsed += Clock::RealDelta()) {
+        poseHand(beast->Host(), target, stroke, static_cast<float>(elapsed / kStrokes[stroke]));
+        co_await NextFrame();
+      }
+    }
+    hideHand();
+    co_await RealSeconds(kAway);
+  }
+  hideHand();
+}
+
+void UIScenarioLearn::poseHand(Ref<Object> beast, Ref<Object> target, int stroke, float share) {
+  enum { kShow, kPress, kHold, kCarry, kLetGo };
+  constexpr float kPressed = 0.82f, kGhostAlpha = 0.85f;
+
+  Vec2 at = GripOf(beast);
+  float press = 0, carried = stroke > kPress ? 1 : 0;
+  if (stroke == kPress) press = carried = share;
+  if (stroke == kHold) press = 1;
+  if (stroke == kCarry) press = 1, at = Lerp(at, GripOf(target), glm::smoothstep(0.f, 1.f, share));
+  if (stroke == kLetGo) press = carried = 1 - share, at = GripOf(target);
+
+  MoveInPlane(Master()->DragHand, at);
+  Master()->DragHand->Find("Hand")->SetLocalScale(Lerp(1.f, kPressed, press));
+  Master()->DragGhost->Color = {1, 1, 1, kGhostAlpha * carried};
+}
+
+void UIScenarioLearn::hideHand() { Master()->DragHand->SetActive(false); }

@@ -43,4 +43,12 @@ class UIScenarioLearn : public UIScenario {
   static engine::Routine showDragGuide(Ref<BeastSpirit> beast, Ref<Object> target,
                                        std::function<bool()> isDone);
   static void hideMovingArrow();
+  // The hand presses on the beast, carries a ghost of it to the target and lets go there, stroke after
+  // stroke, until it is stopped or either of them is gone.
+  static engine::Routine carryHand(Ref<BeastSpirit> beast, Ref<Object> target);
+  static void hideHand();
+
+ private:
+  // Where the hand stands in a stroke, `share` of the way through it.
+  static void poseHand(Ref<Object> beast, Ref<Object> target, int stroke, float share);
 };

@@ -16,6 +16,7 @@ class Image;
 class ParticleSystem;
 class Raycaster;
 class RectTransform;
+class SpriteRenderer;
 }  // namespace engine
 
 class UIBeastLockTutorialWindow;
@@ -33,6 +34,10 @@ class UITutorial : public engine::Component {
   // Arrow points down at the circle. ArrowMove travels along a drag, and its x axis is its nose.
   Ref<Object> Arrow, ArrowHold;
   Ref<engine::ParticleSystem> ArrowMove;
+  // Presses where a drag begins, carries DragGhost, a ghost of the beast, along it and lets go at its end.
+  // Its origin is the fingertip.
+  Ref<Object> DragHand;
+  Ref<engine::SpriteRenderer> DragGhost;
   Ref<engine::RectTransform> Circle;
   Ref<engine::Image> CircleImg;
   // Covers the circle, and is tapped in place of what the circle marks.
