@@ -28,3 +28,6 @@ set_tests_properties(Kills PROPERTIES TIMEOUT 900)
 # The save chain under damage and kills; ./check --long runs the whole of it.
 add_test(NAME Reliability COMMAND ${CMAKE_SOURCE_DIR}/scripts/reliability $<TARGET_FILE:tumbrelix-drive> --short)
 set_tests_properties(Reliability PROPERTIES TIMEOUT 900)
+
+# What `cmake --install` puts where a desktop looks for it.
+add_test(NAME Install COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-install ${CMAKE_BINARY_DIR})

@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include <fmt/format.h>
+
+#include "Version.h"
 #include "content/app/AppScene.h"
 #include "content/app/TitleScene.h"
 #include "content/battle/BattleScene.h"
@@ -14,12 +17,13 @@ namespace {
 
 // The last three lines are the bundle version, the version that players see, and the patch count. Saves are
 // stamped with the bundle version, and one below 1058 is taken for a save that is owed compensations.
-constexpr auto kBuildInfo = "Tumbrelix\ndesktop\nrelease\n1100\n1.0.0\n0";
+constexpr auto kBuildInfo = "Tumbrelix\ndesktop\nrelease\n1100\n{}\n0";
 
 }  // namespace
 
 void RegisterAll() {
-  Assets::Register<TextAsset>("BuildInfo", [](TextAsset& info) { info.Text = kBuildInfo; });
+  Assets::Register<TextAsset>("BuildInfo",
+                              [](TextAsset& info) { info.Text = fmt::format(kBuildInfo, kGameVersion); });
   RegisterCatalogues();
 
   engine::Scenes::Register("App", BuildAppScene);

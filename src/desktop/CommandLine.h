@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 
+#include "Version.h"
 #include "desktop/Launch.h"
 
 namespace desktop {
@@ -15,6 +16,7 @@ inline void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
   parser.add_option("--seed", options.seed, "Makes the random draws repeatable")->type_name("N");
   parser.add_option("--scene", options.scene, "Starts in another scene, such as Showcase")->type_name("NAME");
   parser.add_flag("--verbose", options.verbose, "Prints the whole log");
+  parser.set_version_flag("--version", std::string("Tumbrelix ") + kGameVersion);
 }
 
 // Runs a program so that bad input ends it with one line.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Version.h"
 #include "engine/storage/Settings.h"
 
 using engine::Settings;
@@ -15,7 +16,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppConfigAsset, VERSION, BUILD_TYPE, BUILD_DA
                                    HUAWEI_NSDK_CHANNEL_ID, HUAWEI_APP_ID, OPPO_NSDK_CHANNEL_ID)
 
 AppConfigAsset AppConfigAsset::Instance() {
-  auto asset = nlohmann::json(Settings::Get("NimbraEngineTool_AppConfig")).get<AppConfigAsset>();
+  nlohmann::json config(Settings::Get("NimbraEngineTool_AppConfig"));
+  config["VERSION"] = kGameVersion;  // the build's own
+  auto asset = config.get<AppConfigAsset>();
   asset.CHANNEL = AppConfig::CHANNEL();
   return asset;
 }

@@ -1,12 +1,15 @@
 // tumbrelix-pack: the build runs it to make the package; artists run it for contact sheets, and translators
 // to check their texts.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
 
 #include "Disk.h"
 #include "Packer.h"
+#include "art/Art.h"
 #include "art/ContactSheet.h"
+#include "art/Icon.h"
 #include "tables/Tables.h"
 
 namespace {
@@ -28,6 +31,15 @@ int checkTexts(const fs::path& assets, const std::string& name) {
   for (const std::string& fault : faults) std::cout << fault << '\n';
   std::cout << "Faults in " << name << ": " << faults.size() << '\n';
   return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void writeIcons(const fs::path& assets, const fs::path& folder) {
+  const fs::path art = assets / "art";
+  const std::string styleSheet = pack::ReadFile(art / pack::kStyleSheet);
+  for (int size : pack::kIconSizes) {
+    pack::WriteFile(folder / fmt::format("{0}x{0}", size) / "apps" / "tumbrelix.png",
+                    pack::IconPng(art / "title" / "WindowIcon.svg", styleSheet, size));
+  }
 }
 
 }  // namespace
@@ -63,11 +75,20 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   texts->add_option("language", language, "The name of its folder, such as DE")->required();
 
+  fs::path themes;
+  CLI::App* icons =
+      app.add_subcommand("icons", "Draw the game's icon at the sizes of a desktop's icon theme");
+  icons->add_option("assets", folders.assets, "The folder of sources")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  icons->add_option("folder", themes, "The folder to fill with SIZExSIZE/apps/tumbrelix.png")->required();
+
   CLI11_PARSE(app, argc, argv);
   try {
     if (*texts) return checkTexts(folders.assets, language);
     if (*package) pack::Pack(folders);
     if (*sheet) pack::WriteFile(picture, pack::ContactSheet(art, cell));
+    if (*icons) writeIcons(folders.assets, themes);
     if (*tables) {
       for (const auto& [table, text] : pack::PlainTables(folders.assets)) {
         pack::WriteFile(plain / (engine::EnumName(table) + ".csv"), text);

@@ -74,6 +74,19 @@ std::string Bitmap::Page() const {
   return std::string(reinterpret_cast<const char*>(size), sizeof size).append(packed, 0, length);
 }
 
+Bitmap Bitmap::Unpremultiplied() const {
+  Bitmap straight = *this;
+  for (uint32_t& pixel : straight.Pixels) {
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) continue;
+    uint32_t result = alpha << 24;
+    for (int shift : {16, 8, 0})
+      result |= std::min<uint32_t>(255, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
+    pixel = result;
+  }
+  return straight;
+}
+
 std::string Bitmap::Png() const {
   std::string png;
   const auto append = [](void* to, void* bytes, int size) {

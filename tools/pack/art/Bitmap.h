@@ -27,7 +27,9 @@ struct Bitmap {
   Bitmap Cropped(Area area) const;
   // Copies `source` to x,y and repeats its edge `border` pixels outwards.
   void Paste(const Bitmap& source, int x, int y, int border);
-  // Both keep the colours premultiplied, as the game blends them.
+  // For pictures that leave the game, such as its icons: every colour divided by its alpha.
+  Bitmap Unpremultiplied() const;
+  // Both keep the colours as they are: premultiplied, as the game blends them, unless unpremultiplied first.
   std::string Png() const;
   // The width and the height as two 32-bit numbers, then RGBA bytes under Zstandard. The game loads a page
   // in the middle of play, and this unpacks twenty times faster than a PNG.
