@@ -16,6 +16,8 @@ using engine::Files;
 namespace {
 
 constexpr auto kConfigFile = "Config";
+// Counted from 0.
+constexpr int kHapticLine = 6;
 constexpr auto kLanguageFile = "Language";
 constexpr auto kKRMarker = "KRAgrAccepted";
 constexpr auto kEUMarker = "EUAgrAccepted";
@@ -91,7 +93,8 @@ OptionData PhoneInfo::OptionData() {
   auto flag = [&](int line, bool fallback) {
     const std::string word = engine::ToLower(engine::Trim(lines[line]));
     if (word == "true" || word == "false") return word == "true";
-    Files::KeepDamaged(GetSavePath(kConfigFile));
+    // Files of older builds end after six lines.
+    if (line < kHapticLine) Files::KeepDamaged(GetSavePath(kConfigFile));
     return fallback;
   };
   return {.BGM = std::clamp(number(0, kDefaultOptions.BGM), 0, kMaxVolume),
@@ -100,7 +103,7 @@ OptionData PhoneInfo::OptionData() {
           .PreventSleep = flag(3, kDefaultOptions.PreventSleep),
           .DidRating = flag(5, kDefaultOptions.DidRating),
           .PushNotice = flag(4, kDefaultOptions.PushNotice),
-          .AllowHaptic = flag(6, kDefaultOptions.AllowHaptic)};
+          .AllowHaptic = flag(kHapticLine, kDefaultOptions.AllowHaptic)};
 }
 
 void PhoneInfo::SetCurrentConfigData() {

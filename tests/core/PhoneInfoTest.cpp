@@ -31,6 +31,11 @@ TEST_F(Device, OptionsAreWrittenWhenMissingAndReadBackByLine) {
   UserProperty::DidRating = true;
   PhoneInfo::SetCurrentConfigData();
   EXPECT_EQ(PhoneInfo::OptionData(), UserProperty::Options());
+
+  // Without its seventh line, a file of an older build is whole.
+  Files::Write(PhoneInfo::GetSavePath("Config"), "4\n5\n0\nTrue\nFalse\nTrue\n");
+  EXPECT_EQ(PhoneInfo::OptionData(), (OptionData{4, 5, 0, true, true, false, true}));
+  EXPECT_FALSE(Files::Exists(folder.Path() / "Config.data.damaged-1"));
 }
 
 TEST_F(Device, ADamagedOptionTakesItsDefault) {
