@@ -205,6 +205,8 @@ class UserProperty {
   static void LoadUserProperty();
   // Loads that text, or the local save for an empty one. False, with the state untouched, when it is damaged.
   static bool LoadLocalData(const std::string& cloudData);
+  // The end of a load that found a save: the repairs, the compensations and the one save.
+  static void FinishLoad();
   static void SetUserToNewPlayer();
 
   static void SaveData(bool saveCurrentTime, bool uploadToCloud);

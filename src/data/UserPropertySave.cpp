@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/GameHost.h"
@@ -11,54 +15,134 @@
 #include "data/save/UpdateRewards.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/crypto/Sha1.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "platform/AdManager.h"
+#include "platform/archive/LocalHostCloudArchiveServer.h"
 
 using engine::Log;
 using engine::Store;
 
 namespace {
 
-// The next save will replace a damaged one, which somebody may yet be able to mend. Should this flush fail,
-// the copy still reaches the disk no later than that save.
+// Beyond the size of any save, a damaged copy is kept in a file of its own, so that no save has to carry it.
+constexpr size_t kLargestKeptInStore = 1 << 20;
+
+// The next save will replace a damaged one, which somebody may yet be able to mend.
 void KeepDamaged(const std::string& text) {
+  if (text.size() > kLargestKeptInStore) {
+    const auto file = engine::Files::Folder() / fmt::format("{}-{}.data", UserProperty::DAMAGED_KEY,
+                                                            engine::Sha1Hex(text).substr(0, 8));
+    if (!engine::Files::Exists(file)) engine::Files::Write(file, text);
+    return;
+  }
   for (int number = 1;; ++number) {
     const std::string key = UserProperty::DAMAGED_KEY + std::to_string(number);
     if (Store::Has(key) && Store::Get(key) != text) continue;
     Store::Set(key, text);
-    Store::Flush();
     return;
   }
 }
 
-void StartAnew(bool hasLostSave) {
+// A copy of the save that the start may load, and where it lay.
+struct Copy {
+  save::eCopy where;
+  std::string text;
+};
+
+// Every copy there is, in the order in which a start tries them, and each text once.
+class Copies {
+ public:
+  void Add(save::eCopy where, const std::optional<std::string>& text) {
+    if (text && std::ranges::none_of(copies, [&](const Copy& copy) { return copy.text == *text; })) {
+      copies.push_back({where, *text});
+    }
+  }
+
+  // Loads the first copy from `first` on that loads, and keeps the damaged ones before it.
+  bool LoadFirstWhole(size_t first, bool mends) {
+    for (size_t index = first; index < copies.size(); ++index) {
+      auto load = save::TryLoad(copies[index].text, mends);
+      if (!load) continue;
+      for (size_t before = 0; before < index; ++before) KeepDamaged(copies[before].text);
+      Use(copies[index], *load);
+      return true;
+    }
+    return false;
+  }
+
+  size_t Count() const { return copies.size(); }
+  bool IsEmpty() const { return copies.empty(); }
+
+  void KeepAll() const {
+    if (copies.empty()) return;
+    for (const Copy& copy : copies) KeepDamaged(copy.text);
+    Store::Flush();
+  }
+
+ private:
+  static void Use(const Copy& copy, const StagedLoad& load) {
+    // The store holds the save that was loaded, which the generation before it may now follow.
+    if (!load.Mended().empty()) KeepDamaged(copy.text);
+    Store::Set(UserProperty::SAVE_KEY, copy.text);
+    Store::Vouch();
+    Store::Flush();
+
+    load.Commit();
+    if (copy.where != save::eCopy::Main) {
+      Log::Warning(
+          fmt::format("The save could not be read; the {} was loaded instead", save::Named(copy.where)));
+    }
+    if (!load.Mended().empty()) {
+      Log::Warning(fmt::format("The save was mended: {}", fmt::join(load.Mended(), "; ")));
+    }
+    save::TellOfCopy(copy.where, !load.Mended().empty());
+    UserProperty::FinishLoad();
+  }
+
+  std::vector<Copy> copies;
+};
+
+// The archive's entry as it lies in a generation of the store.
+std::optional<std::string> ArchivedIn(Store::Generation generation) {
+  const auto stored =
+      Store::Found(generation, LocalHostCloudArchiveServer::KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_STORE_KEY);
+  LocalHostCloudArchive archive;
+  if (!stored || !archive.FromJson(*stored)) return std::nullopt;
+  const auto entry = archive.Entry(AdManager::CloudArchieve);
+  return entry.Version != 0 ? std::optional(entry.Content) : std::nullopt;
+}
+
+// The copies in the store's files: the main save and the generation before it.
+Copies LocalCopies() {
+  using enum save::eCopy;
+  Copies copies;
+  const auto previous = Store::Found(Store::Generation::Previous, UserProperty::SAVE_KEY);
+  if (Store::Has(UserProperty::SAVE_KEY)) {
+    const std::string text = Store::Get(UserProperty::SAVE_KEY);
+    copies.Add(!Store::ReadNewest() && text == previous ? Previous : Main, text);
+  }
+  copies.Add(Main, Store::Found(Store::Generation::Newest, UserProperty::SAVE_KEY));
+  copies.Add(Previous, previous);
+  return copies;
+}
+
+// After the archive: its copies in either generation of the store, then anything that can be mended, then
+// nothing but a new player.
+void LoadAfterArchive(Copies& copies, size_t untried, bool isArchiveLost) {
+  copies.Add(save::eCopy::ArchiveInStore, ArchivedIn(Store::Generation::Newest));
+  copies.Add(save::eCopy::ArchiveInStore, ArchivedIn(Store::Generation::Previous));
+  if (copies.LoadFirstWhole(untried, false) || copies.LoadFirstWhole(0, true)) return;
+
+  copies.KeepAll();
   UserProperty::SetUserToNewPlayer();
-  if (hasLostSave) {
+  if (!copies.IsEmpty() || Store::WasLost() || isArchiveLost) {
     save::TellOfLostSave();
     save::FinishLoadWhenAnswered();
   }
-}
-
-void OnArchiveRead(const CloudArchiveGetDateResult& entry, bool hasLostSave) {
-  Log::Debug("加载云存档成功");
-  if (entry.Version == 0) {
-    Log::Debug("不存在云存档");
-    StartAnew(hasLostSave);
-    return;
-  }
-
-  Log::Debug("使用云存档！！！");
-  if (entry.Content.empty() || !UserProperty::LoadLocalData(entry.Content)) {
-    KeepDamaged(entry.Content);
-    StartAnew(true);
-  }
-}
-
-void OnArchiveFailed(const std::string& /*error*/) {
-  Log::Debug("加载云存档失败");
-  StartAnew(true);
 }
 
 }  // namespace
@@ -68,18 +152,27 @@ void UserProperty::LoadUserProperty() {
   IsLoadProcessFinished = false;
   save::WarnOfFailedWrites();
 
-  bool hasLostSave = Store::WasLost();
-  if (Store::Has(SAVE_KEY)) {
-    Log::Debug("使用本地存档");
-    if (LoadLocalData("")) return;
-    KeepDamaged(Store::Get(SAVE_KEY));
-    hasLostSave = true;
-  }
+  auto copies = std::make_shared<Copies>(LocalCopies());
+  if (!copies->IsEmpty()) Log::Debug("使用本地存档");
+  if (copies->LoadFirstWhole(0, false)) return;
 
+  const size_t untried = copies->Count();
   AdManager::Instance()->LoadCloudArchieve(
       AdManager::CloudArchieve,
-      [hasLostSave](const CloudArchiveGetDateResult& entry) { OnArchiveRead(entry, hasLostSave); },
-      OnArchiveFailed);
+      [copies, untried](const CloudArchiveGetDateResult& entry) {
+        Log::Debug("加载云存档成功");
+        if (entry.Version == 0) {
+          Log::Debug("不存在云存档");
+        } else {
+          Log::Debug("使用云存档！！！");
+          copies->Add(save::eCopy::Archive, entry.Content);
+        }
+        LoadAfterArchive(*copies, untried, false);
+      },
+      [copies, untried](const std::string& /*error*/) {
+        Log::Debug("加载云存档失败");
+        LoadAfterArchive(*copies, untried, true);
+      });
 }
 
 bool UserProperty::LoadLocalData(const std::string& cloudData) {
@@ -87,10 +180,14 @@ bool UserProperty::LoadLocalData(const std::string& cloudData) {
   if (!load) return false;
 
   load->Commit();
+  FinishLoad();
+  return true;
+}
+
+void UserProperty::FinishLoad() {
   save::verifyData();
   SetBeastKnownMaxID();
   save::DataModifyByUpdate();
-  return true;
 }
 
 void UserProperty::SetUserToNewPlayer() {
@@ -133,6 +230,7 @@ void UserProperty::SaveData(bool saveCurrentTime, bool uploadToCloud) {
 
   const int64_t timeStamp = AdManager::GetTimeStamp();
   Store::Set(SAVE_KEY, text);
+  Store::Vouch();
   Store::Set(AdManager::LocalArchieveVersion, std::to_string(timeStamp));
   Store::Flush();
 

@@ -48,6 +48,8 @@ void Prepare(const LaunchOptions& options) {
   engine::Package::ShippedFolder();
   if (!options.settings.empty()) engine::Settings::OverrideFromFile(options.settings);
   engine::Files::Open(options.dataDir.empty() ? engine::Files::DefaultFolder() : options.dataDir);
+  // The game says which of its stores hold a save that loads.
+  engine::Store::WaitsForVouch = true;
   engine::Store::Load();
   if (!options.save.empty()) storeSave(options.save);
   engine::Random::Seed(options.seed ? *options.seed : std::random_device()());

@@ -50,14 +50,14 @@ class FailingDisk : public PlayTest {
   }
 
   // The player is told and plays on, the old save stays whole, and the first save that can be written is.
-  void PlayThrough(const Action& breakDisk, const Action& mendDisk) {
+  void PlayThrough(const Action& breakDisk, const Action& mendDisk, const std::string& warning) {
     Files::Write(folder.Path() / "start.json", kPlayer.dump());
     Launch({.launch = {.dataDir = folder.Path(), .save = folder.Path() / "start.json"}});
     Play("world\n away 1");
     const auto oldStore = Files::Read(storeFile);
 
     breakDisk();
-    Play("until-text \"Could not save\" 120");
+    Play("until-text \"" + warning + "\" 120");
     Game().WaitUntil([] { return UserProperty::CurrentStage >= 9; }, 120, "two more stages");
     Play("away 1");
     EXPECT_EQ(Files::Read(storeFile), oldStore);
@@ -75,11 +75,13 @@ class FailingDisk : public PlayTest {
 };
 
 TEST_F(FailingDisk, IsFull) {
-  PlayThrough([] { LimitFileSize(1000); }, [] { LimitFileSize(RLIM_INFINITY); });
+  PlayThrough([] { LimitFileSize(1000); }, [] { LimitFileSize(RLIM_INFINITY); },
+              "Could not save! Is the disk full?");
 }
 
 TEST_F(FailingDisk, TurnsReadOnly) {
-  PlayThrough([&] { SetWritable(false); }, [&] { SetWritable(true); });
+  PlayThrough([&] { SetWritable(false); }, [&] { SetWritable(true); },
+              "Could not save! The game's folder cannot be written to.");
 }
 
 TEST_F(FailingDisk, IsReadOnlyAtLaunch) {

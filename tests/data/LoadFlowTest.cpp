@@ -12,11 +12,13 @@
 #include "data/save/SaveText.h"
 #include "engine/Application.h"
 #include "engine/storage/Store.h"
+#include "engine/text/ParseJson.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/options/UIWindowForCloud.h"
 #include "platform/AdManager.h"
+#include "platform/archive/LocalHostCloudArchiveServer.h"
 #include "support/PlayTest.h"
 
 using engine::Files;
@@ -105,7 +107,7 @@ TEST_F(LoadFlow, TheArchivesCopyStandsInForADamagedSaveUnlessItIsDamagedToo) {
   };
 
   restartWith("torn");
-  EXPECT_THAT(AnswerPopups(), testing::IsEmpty());
+  EXPECT_THAT(AnswerPopups(), ElementsAre("Save restored"));
   EXPECT_EQ(U::CurrentStage, 77);
   EXPECT_EQ(Store::Get("DamagedSave1"), "torn");
 
@@ -114,6 +116,66 @@ TEST_F(LoadFlow, TheArchivesCopyStandsInForADamagedSaveUnlessItIsDamagedToo) {
   EXPECT_THAT(AnswerPopups(), ElementsAre("Save not loaded"));
   EXPECT_EQ(U::CurrentStage, 1);
   EXPECT_EQ(Store::Get("DamagedSave2"), "burnt");
+}
+
+// A start loads the first copy that is whole: the main save, the generation before it, the archive, the
+// archive inside a damaged store. It says which, and the generation before is replaced only by one that
+// loads.
+TEST_F(LoadFlow, AStartLoadsTheFirstWholeCopyAndSaysSo) {
+  Start(R"({"Score_CurrentStage": 77})");
+  U::BeforeLoad = nullptr;
+  U::SaveData(true, false);
+  const auto store = folder.Path() / "store.json", previous = folder.Path() / "store.previous.json";
+  const std::string newest = Files::Read(store).value(), older = Files::Read(previous).value();
+  const std::string archive = LocalHostCloudArchiveServer::KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_STORE_KEY;
+  auto tear = [](const std::string& file, std::initializer_list<std::string> keys) {
+    Json members = Json::parse(file);
+    for (const std::string& key : keys) members[key] = "torn";
+    return members.dump();
+  };
+  auto loads = [](const std::filesystem::path& file) {
+    const Json members = engine::ParseJson(Files::Read(file).value_or(""));
+    return members.is_object() && members.contains(U::SAVE_KEY) && save::TryLoad(members[U::SAVE_KEY]);
+  };
+
+  const struct {
+    const char* name;
+    std::optional<std::string> newest, previous;
+    std::vector<std::string> popups;
+    int64_t stage;
+  } cases[] = {
+      {"whole", newest, older, {}, 77},
+      {"a torn main save", tear(newest, {U::SAVE_KEY}), older, {"Save restored"}, 77},
+      {"no main store", std::nullopt, older, {"Save restored"}, 77},
+      {"both saves torn", tear(newest, {U::SAVE_KEY}), tear(older, {U::SAVE_KEY}), {"Save restored"}, 77},
+      {"a store cut after its archive",
+       tear(newest, {U::SAVE_KEY}) + "{",
+       tear(older, {U::SAVE_KEY, archive}),
+       {"Save restored"},
+       77},
+      {"nothing whole",
+       tear(newest, {U::SAVE_KEY, archive}),
+       tear(older, {U::SAVE_KEY, archive}),
+       {"Save not loaded"},
+       1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const auto& [file, text] : {std::pair(store, each.newest), std::pair(previous, each.previous)}) {
+      Files::Delete(file);
+      if (text) Files::Write(file, *text);
+    }
+    const bool previousLoaded = loads(previous);
+    Store::Load();
+    LocalHostCloudArchiveServer::Instance()->StartServer(30);
+    U::CurrentStage = 0;
+    U::LoadUserProperty();
+    EXPECT_EQ(AnswerPopups(), each.popups);
+    EXPECT_EQ(U::CurrentStage, each.stage);
+    EXPECT_TRUE(!previousLoaded || loads(previous));
+    U::SaveData(true, false);
+    EXPECT_TRUE(loads(store) && loads(previous));
+  }
 }
 
 TEST_F(LoadFlow, ALostStoreIsOwnedUpTo) {

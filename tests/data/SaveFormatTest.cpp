@@ -138,6 +138,8 @@ TEST_F(SaveFormat, ADamagedSaveLeavesTheStateUntouched) {
       R"({"Equip_EquipList": [{"ID": 1910101, "Level": 1, "Place": 21}]})",
       R"({"Equip_UnlockInventSlotCount": 21})",
       R"({"Lobby_CreatorPlace": [1]})",
+      R"({"Property_Gold": 1e308})",
+      R"({"Property_Meat": -5})",
   };
   U::Gold.OnChange().Subscribe([](double) { FAIL() << "a trial reached the wallet"; });
   for (const char* fault : faults) {
@@ -147,7 +149,64 @@ TEST_F(SaveFormat, ADamagedSaveLeavesTheStateUntouched) {
     EXPECT_EQ(U::GetSaveObject(), fresh) << fault;
   }
   EXPECT_FALSE(U::LoadLocalData(std::string(200'000, '[') + std::string(200'000, ']')));
+  Json longText = With(kVeteran);
+  longText["First_Login_Day"] = std::string(300, 'x');
+  EXPECT_FALSE(U::LoadLocalData(longText.dump()));
   EXPECT_FALSE(Store::Has(U::SAVE_KEY));
+}
+
+// When nothing whole is left, a member that breaks its rule is brought to the nearest value within it, or to
+// a new player's, and the rest of the save stays as it was.
+TEST_F(SaveFormat, AMendingLoadChangesOnlyTheMembersThatAreWrong) {
+  const struct {
+    const char* fault;
+    const char* pointer;
+    Json mended;
+  } cases[] = {
+      {R"({"Property_Tutorial": 300})", "/Property_Tutorial", 400},
+      {R"({"Property_Tutorial": 2001})", "/Property_Tutorial", 2000},
+      {R"({"Score_CurrentStage": 2500})", "/Score_CurrentStage", 2000},
+      {R"({"Score_CurrentStage": 0})", "/Score_CurrentStage", 1},
+      {R"({"Score_AccountLevel": 100000})", "/Score_AccountLevel", std::ranges::max(db.AccountDic.Keys())},
+      {R"({"Property_Gold": 1e308})", "/Property_Gold", 1e30},
+      {R"({"Property_Gold": -1})", "/Property_Gold", 0},
+      {R"({"Property_Meat": -5})", "/Property_Meat", 0},
+      {R"({"Property_Candy": "plenty"})", "/Property_Candy", 0},
+      {R"({"Score_NewBeastQueue": [7, 1000021, "x"]})", "/Score_NewBeastQueue", {1000021}},
+      {R"({"Property_PurchasedPackage": ["a", 2]})", "/Property_PurchasedPackage", {"a"}},
+      {R"({"Battle_FuncLevel": {"CandyPower": null}})", "/Battle_FuncLevel/CandyPower", 0},
+      {R"({"Invent_Level": {"AddAtk": {"Type": "Wheel"}}})", "/Invent_Level/AddAtk/Level", 0},
+      {R"({"Beast_BeastFirmKnown": {"1000360": true}})", "/Beast_BeastFirmKnown/1000021", true},
+      {R"({"Score_BossClearInfo": [{"Stage": 100, "IsClear": true}]})", "/Score_BossClearInfo/0/IsClear",
+       true},
+      {R"({"Score_BossClearInfo": [{"Stage": 100, "IsClear": true}]})", "/Score_BossClearInfo/10/Stage",
+       2000},
+      {R"({"Time_SavedTime": "29/12/2026"})", "/Time_LastBackupedTime", "2020-02-29 01:02:03"},
+      {R"({"SaveFileVersion": "new"})", "/Score_CompositeCount", 9},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.fault);
+    save::TryLoad(fresh.dump())->Commit();
+    Json save = With(kVeteran);
+    save.merge_patch(Json::parse(each.fault));
+    ASSERT_FALSE(save::TryLoad(save.dump()));
+    const auto load = save::TryLoad(save.dump(), true);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->Mended().size(), 1u);
+    load->Commit();
+    const Json loaded = U::GetSaveObject();
+    EXPECT_EQ(loaded.at(Json::json_pointer(each.pointer)), each.mended);
+    EXPECT_EQ(loaded.at("Score_CompositeCount"), 9);
+    EXPECT_EQ(loaded.at("Property_Meat"), save["Property_Meat"].get<int64_t>() < 0 ? 0 : 9007199254740993);
+    // A save that cannot say when it was made was made now, so that no time away is paid for.
+    if (std::string_view(each.fault).find("Time_SavedTime") != std::string_view::npos) {
+      EXPECT_THAT(U::LastSavedTime.ToString(), testing::StartsWith("2026-01-01 12:0"));
+    }
+  }
+  // One without a version is of this build, so that it is paid no compensation of the past.
+  EXPECT_EQ(U::LoadedSaveVersion, "1058");
+  // What has lost most of its members is no save of this game.
+  EXPECT_FALSE(save::TryLoad(R"({"Score_CurrentStage": 77})", true));
 }
 
 TEST_F(SaveFormat, WhatTheTablesNoLongerKnowIsRepaired) {

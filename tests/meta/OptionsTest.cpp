@@ -79,6 +79,7 @@ TEST(Archive, RestoresThePlayerWhenTheSaveHasGone) {
   Json store = game.Store();
   ASSERT_EQ(store.erase(kSaveKey), 1u);
   Files::Write(game.Folder() / "store.json", store.dump());
+  Files::Delete(game.Folder() / "store.previous.json");
   game.Play("world\n expect /Score_CurrentStage == 42");
 }
 

@@ -1,5 +1,6 @@
 // Commands that know the game's pages.
 #include "core/App.h"
+#include "data/UserProperty.h"
 #include "drive/Commands.h"
 #include "drive/Targets.h"
 
@@ -12,13 +13,20 @@ void enterWorld(Driver& driver, const Arguments&, Json&) {
 
   auto inWorld = [] { return App::Instance()->CurrentScene == eScene::World; };
   if (inWorld()) return;
-  driver.WaitUntil([] { return IsReady(kStartButton); }, kPatience, "the title's start button");
+  // As a player would, says yes to whatever the load has to tell.
+  auto isTitleReady = [&driver] {
+    if (!UserProperty::IsLoadProcessFinished && IsReady("Buttons/Right")) driver.Tap(Locate("Buttons/Right"));
+    return IsReady(kStartButton);
+  };
+  driver.WaitUntil(isTitleReady, kPatience, "the title's start button");
   driver.Tap(Locate(kStartButton));
   driver.WaitUntil(inWorld, kPatience, "the world");
 }
 
 constexpr Command kCommands[] = {
-    {"world", "", "taps the title's start button and runs to the first playable frame", enterWorld},
+    {"world", "",
+     "answers the load's notices, taps the title's start button and runs to the first playable frame",
+     enterWorld},
 };
 
 }  // namespace

@@ -8,13 +8,20 @@
 #include "core/ui/UIService.h"
 #include "data/UserProperty.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Format.h"
 
 namespace save {
 namespace {
 
 constexpr int kLostSaveTitle = 120000101;
 constexpr int kLostSaveText = 120000102;
-constexpr int kWriteFailedText = 120000103;
+constexpr int kDiskFullText = 120000103;
+constexpr int kRestoredTitle = 120000104;
+constexpr int kPreviousText = 120000105;
+constexpr int kArchiveText = 120000106;
+constexpr int kArchiveInStoreText = 120000107;
+constexpr int kMendedText = 120000108;
+constexpr int kFolderLockedText = 120000109;
 
 int queueUpdataPopupCount = 0;
 
@@ -25,6 +32,8 @@ bool IsInGamesFolder(const std::filesystem::path& file) {
   const auto relative = normal(file).lexically_relative(normal(engine::Files::Folder()));
   return !relative.empty() && *relative.begin() != "..";
 }
+
+TimeSpan LocalOffset() { return engine::Clock::LocalNow() - engine::Clock::UtcNow(); }
 
 }  // namespace
 
@@ -45,6 +54,31 @@ void AnswerLoadNotice() {
 
 void FinishLoadWhenAnswered() { UserProperty::IsLoadProcessFinished = queueUpdataPopupCount == 0; }
 
+const char* Named(eCopy copy) {
+  switch (copy) {
+    case eCopy::Main:
+      return "main save";
+    case eCopy::Previous:
+      return "previous generation";
+    case eCopy::Archive:
+      return "local archive";
+    case eCopy::ArchiveInStore:
+      return "archive copy in the damaged store";
+  }
+  return "";
+}
+
+void TellOfCopy(eCopy copy, bool isMended) {
+  if (copy == eCopy::Main && !isMended) return;
+  const int text = isMended                  ? kMendedText
+                   : copy == eCopy::Previous ? kPreviousText
+                   : copy == eCopy::Archive  ? kArchiveText
+                                             : kArchiveInStoreText;
+  const std::string content = engine::Format(
+      Localize::Word(text), Localize::DateLocalize(UserProperty::LastSavedTime + LocalOffset()));
+  ShowLoadNotice(Localize::Word(kRestoredTitle), content, 130, AnswerLoadNotice);
+}
+
 void TellOfLostSave() {
   ShowLoadNotice(Localize::Word(kLostSaveTitle), Localize::Word(kLostSaveText), 130, AnswerLoadNotice);
 }
@@ -61,8 +95,9 @@ void WarnOfFailedWrites() {
     static double quietUntil = 0;
     if (engine::Clock::RealTime() < quietUntil) return;
     quietUntil = engine::Clock::RealTime() + kSecondsBetween;
-    engine::Guarded("failed write",
-                    [] { App::Instance()->UI->ShowSplash(Localize::Word(kWriteFailedText)); });
+    const int text =
+        engine::Files::IsDiskFull(engine::Files::LastWriteError()) ? kDiskFullText : kFolderLockedText;
+    engine::Guarded("failed write", [text] { App::Instance()->UI->ShowSplash(Localize::Word(text)); });
   });
 }
 

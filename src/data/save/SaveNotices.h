@@ -12,8 +12,15 @@ void AnswerLoadNotice();
 // Ends the load now, or else leaves that to the answer to the last notice.
 void FinishLoadWhenAnswered();
 
+// Where a start found the save that it loaded, in the order in which it looks.
+enum class eCopy { Main, Previous, Archive, ArchiveInStore };
+// For the log.
+const char* Named(eCopy copy);
+
 // The saved game could not be loaded, and a new one begins.
 void TellOfLostSave();
+// Tells the player when the save was not the main one or had to be mended.
+void TellOfCopy(eCopy copy, bool isMended);
 // From now on a file that cannot be written brings a toast.
 void WarnOfFailedWrites();
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/GameHost.h"
+#include "core/pages/BuildInfo.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "data/save/SchemaVersion.h"
+#include "engine/base/Clock.h"
 #include "lobby/equip/EquipPlace.h"
 #include "meta/tutorial/eTutorial.h"
 
@@ -19,17 +21,57 @@ using enum eDataKey;
 
 const GameData& Tables() { return *GameHost::GameDB; }
 
+using save::Rule;
+
+// Longer than any text that the game writes: a date, a product's id.
+constexpr size_t kLongestText = 256;
+// Far beyond the gold of the last stage, and yet a number that the top bar can show.
+constexpr double kMostGold = 1e30;
+
 constexpr auto Between(int64_t lowest, int64_t highest = kMaxLongValue) {
-  return [=](int64_t number) { return number >= lowest && number <= highest; };
+  return Rule{[=](int64_t number) { return number >= lowest && number <= highest; },
+              [=](auto number, const auto&) {
+                return static_cast<decltype(number)>(std::clamp<int64_t>(number, lowest, highest));
+              }};
 }
 
+// For a wallet's total. Not a number, too, is brought to 0.
+template <class T>
+constexpr auto Worth(T most) {
+  return Rule{[=](T amount) { return amount >= 0 && amount <= most; },
+              [=](T amount, const auto&) { return amount > 0 ? std::min(amount, most) : T{0}; }};
+}
+
+// An element that breaks the rule is left out.
 auto Each(auto isSound) {
-  return [=](const auto& items) { return std::ranges::all_of(items, isSound); };
+  return Rule{[=](const auto& items) { return std::ranges::all_of(items, isSound); },
+              [=](auto items, const auto&) {
+                std::erase_if(items, [&](const auto& item) { return !isSound(item); });
+                return items;
+              }};
 }
 
+// An entry that breaks the rule takes what a new player has there, or is left out.
 auto EachEntry(auto isSound) {
-  return Each([=](const auto& entry) { return isSound(entry.first, entry.second); });
+  return Rule{[=](const auto& entries) {
+                return std::ranges::all_of(
+                    entries, [&](const auto& entry) { return isSound(entry.first, entry.second); });
+              },
+              [=](auto entries, const auto& fallback) {
+                for (const auto& key : entries.Keys()) {
+                  if (isSound(key, entries.At(key))) continue;
+                  const auto* instead = fallback.Find(key);
+                  if (instead && isSound(key, *instead)) {
+                    entries.Set(key, *instead);
+                  } else {
+                    entries.Remove(key);
+                  }
+                }
+                return entries;
+              }};
 }
+
+bool IsShortText(const std::string& text) { return text.size() <= kLongestText; }
 
 bool IsBeastID(int id) { return Tables().BeastDic.Contains(id); }
 bool IsBeast(const BeastDataPtr& beast) { return IsBeastID(beast->ID); }
@@ -43,11 +85,23 @@ bool IsBeastLevel(int id, int level) {
 bool IsQuestLevel(eQuest quest, int level) { return Tables().QuestDic.At(quest).Value.Contains(level); }
 bool IsAccountLevel(int level) { return Tables().AccountDic.Contains(level); }
 
+const auto AccountLevel = Rule{IsAccountLevel, [](int level, int) {
+                                 const auto levels = Tables().AccountDic.Keys();
+                                 return std::clamp(level, std::ranges::min(levels), std::ranges::max(levels));
+                               }};
+
 bool IsInvention(eInvent type, const UserInventData& invention) {
   return Tables().InventionDic.At(type).Value.Contains(invention.Level);
 }
 
-bool IsEpisode(int episode) { return engine::IsDefined(static_cast<eTutorial>(episode)); }
+// An episode that is not one goes on with the next that is.
+const auto Episode = Rule{[](int episode) { return engine::IsDefined(static_cast<eTutorial>(episode)); },
+                          [](int episode, int) {
+                            for (eTutorial next : engine::EnumValues<eTutorial>()) {
+                              if (static_cast<int>(next) >= episode) return static_cast<int>(next);
+                            }
+                            return static_cast<int>(eTutorial::LastEpisode);
+                          }};
 
 bool IsEquipment(const EquipDataPtr& item) {
   using namespace equip_place;
@@ -58,11 +112,27 @@ bool IsEquipment(const EquipDataPtr& item) {
   return isPlace && item->Level >= 0;
 }
 
-bool HasEveryBoss(const std::vector<BossClear>& records) {
-  return std::ranges::all_of(BossClear::CreateBossClearContainer(), [&](const BossClear& boss) {
-    return std::ranges::count(records, boss.Stage, &BossClear::Stage) > 0;
-  });
-}
+// Every boss stage, cleared as the records have it.
+const auto EveryBoss = Rule{
+    [](const std::vector<BossClear>& records) {
+      return std::ranges::all_of(BossClear::CreateBossClearContainer(), [&](const BossClear& boss) {
+        return std::ranges::count(records, boss.Stage, &BossClear::Stage) > 0;
+      });
+    },
+    [](const std::vector<BossClear>& records, const auto&) {
+      auto bosses = BossClear::CreateBossClearContainer();
+      for (BossClear& boss : bosses) {
+        boss.IsClear = std::ranges::any_of(
+            records, [&](const BossClear& record) { return record.Stage == boss.Stage && record.IsClear; });
+      }
+      return bosses;
+    }};
+
+// A save whose time cannot be read counts as made now, so that no time away is paid for.
+struct SavedNow {
+  bool operator()(DateTime) const { return true; }
+  static DateTime Fallback() { return engine::Clock::UtcNow(); }
+};
 
 // The versions
 
@@ -95,15 +165,15 @@ struct SaveLoad_Ver_0_001 : SchemaVersion {
     Required(Beast_BeastFirmKnown, U::BeastKnownDic, EachEntry(IsKnownEntry));
     Required(Beast_BeastFirmLevel, U::BeastLevel, EachEntry(IsBeastLevel));
     Required(Property_BeastLastSerial, U::SerialBeast);
-    Total(Property_Gold, U::Gold);
-    Total(Property_Candy, U::Candy);
-    Total(Property_Meat, U::Meat);
-    Optional(Property_PurchasedPackage, U::PurchasedPackages);
+    Total(Property_Gold, U::Gold, Worth(kMostGold));
+    Total(Property_Candy, U::Candy, Worth(kMaxLongValue));
+    Total(Property_Meat, U::Meat, Worth(kMaxLongValue));
+    Optional(Property_PurchasedPackage, U::PurchasedPackages, Each(IsShortText));
     Required(Property_RemoveAD, U::BuyRemoveAD);
-    Required(Property_Tutorial, U::Tutorial, IsEpisode);
+    Required(Property_Tutorial, U::Tutorial, Episode);
     Required(Score_CurrentStage, U::CurrentStage, Between(1, GameHost::MAX_OPEN_STAGE_NUMBER));
     Required(Score_CompositeCount, U::CompositeCount);
-    Required(Time_SavedTime, U::LastSavedTime);
+    Required(Time_SavedTime, U::LastSavedTime, SavedNow{});
     Required(Time_LastBackupedTime, U::LastBackupedTime);
     Required(Option_BackupSlot, U::BackupSlot);
     Required(Battle_FuncLevel, U::BattleFuncLevel);
@@ -127,19 +197,19 @@ struct SaveLoad_Ver_0_001 : SchemaVersion {
     Required(Score_UseSupportFireCount, U::UseSupportFireCount);
     Required(Score_AccountEXP, U::AccountEXP);
     Required(Score_StackedAccountEXP, U::StackedAccountEXP);
-    Required(Score_AccountLevel, U::AccountLevel, IsAccountLevel);
+    Required(Score_AccountLevel, U::AccountLevel, AccountLevel);
     Required(Score_AccountLevelUpQueue, U::AccountLevelUpQueue, Each(IsAccountLevel));
     Required(Score_NewBeastQueue, U::NewBeastQueue, Each(IsBeastID));
-    Required(Score_BossClearInfo, U::BossClearInfos, HasEveryBoss);
+    Required(Score_BossClearInfo, U::BossClearInfos, EveryBoss);
     Required(Time_ShopSpeedBuffFinishTime, U::ShopSpeedBuffFinishTime);
     Property(Time_CoolTimeFinishDic, SavedCoolTimes, RestoreCoolTimes, kAnyValue);
     // The loaded version is only noted here. Asking for the version to write would settle it too early.
     Property(
-        SaveFileVersion, [] { return 0; },
+        SaveFileVersion, [] { return BuildInfo::BundleVersion; },
         [](int version) { U::LoadedSaveVersion = std::to_string(version); }, kAnyValue)
         .write = U::LoadedSaveVersionInt;
     Optional(Login_Days, U::LoginDays);
-    Optional(First_Login_Day, U::FirstLoginDay);
+    Optional(First_Login_Day, U::FirstLoginDay, IsShortText);
     Optional(First_IAP_Day, U::FirstIAPDay);
     Optional(IAP_Times, U::IAPTimes);
     Optional(EnableFirstIAP, U::EnableFirstIAP);
@@ -147,10 +217,10 @@ struct SaveLoad_Ver_0_001 : SchemaVersion {
 
   // A wallet's buckets are not saved.
   template <class Amount>
-  void Total(eDataKey key, Wallet<Amount>& wallet) {
+  void Total(eDataKey key, Wallet<Amount>& wallet, auto isSound) {
     Property(
         key, [&wallet] { return wallet.Value(); }, [&wallet](Amount total) { wallet.SetValue(total); },
-        kAnyValue);
+        isSound);
   }
 };
 
@@ -181,7 +251,9 @@ struct SaveLoad_Ver_0_005 : SchemaVersion {
 };
 
 struct SaveLoad_Ver_0_006 : SchemaVersion {
-  SaveLoad_Ver_0_006() { Optional(Property_PurchasedGrowthPackage, U::PurchasedGrowthPackages); }
+  SaveLoad_Ver_0_006() {
+    Optional(Property_PurchasedGrowthPackage, U::PurchasedGrowthPackages, Each(IsShortText));
+  }
 };
 
 struct SaveLoad_Ver_0_007 : SchemaVersion {

@@ -2,6 +2,7 @@
 // older than they are, so every old save loads. To save something new, add a version in SaveSchema.cpp.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Action.h"
@@ -10,13 +11,24 @@
 // A save that has been read and checked, but has not touched the player's state yet: the stores that will.
 class StagedLoad {
  public:
+  // A load that mends refuses no member, but brings each within its rule and notes it.
+  explicit StagedLoad(bool mends = false) : mends(mends) {}
+
   void Stage(Action store) { stores.push_back(std::move(store)); }
   void Commit() const {
     for (const Action& store : stores) store();
   }
 
+  size_t Members() const { return stores.size(); }
+  bool Mends() const { return mends; }
+  void NoteMended(std::string member) { mended.push_back(std::move(member)); }
+  // What was mended, and why: "member: complaint".
+  const std::vector<std::string>& Mended() const { return mended; }
+
  private:
   std::vector<Action> stores;
+  bool mends;
+  std::vector<std::string> mended;
 };
 
 class ISaveLoadByVersion {

@@ -59,15 +59,16 @@ std::optional<std::string> getDecryptData(const std::string& encStr) {
   return LooksLikeJson(encStr) ? std::optional(encStr) : std::nullopt;
 }
 
-std::optional<StagedLoad> TryLoad(const std::string& storedText) {
+std::optional<StagedLoad> TryLoad(const std::string& storedText, bool mends) {
   try {
     const auto plain = getDecryptData(storedText);
     Require(plain.has_value(), "it does not decipher");
     const Json wholeLoadData = engine::ParseJson(*plain);
     Require(wholeLoadData.is_object(), "it is not a JSON object");
 
-    StagedLoad load;
+    StagedLoad load(mends);
     for (const auto* version : saveLoadByVersions()) version->Load(wholeLoadData, load);
+    Require(load.Mended().size() * 2 < load.Members(), "most of its members are missing or wrong");
     return load;
   } catch (const std::exception& error) {
     engine::Log::Warning(fmt::format("A save is damaged: {}", error.what()));

@@ -160,6 +160,18 @@ void Read(const Json& json, Dictionary<int, BeastDataPtr>& slots) {
   for (const auto& [name, record] : json.items()) slots.Add(ParseID(name), ReadWithoutCell(record));
 }
 
+void ReadWhatReads(const Json& json, Dictionary<int, BeastDataPtr>& slots) {
+  if (!json.is_object()) return;
+  slots.Clear();
+  for (const auto& [name, record] : json.items()) {
+    try {
+      slots.Set(ParseID(name), ReadWithoutCell(record));
+    } catch (const std::exception&) {
+      // Left out.
+    }
+  }
+}
+
 int ParseID(const std::string& memberName) {
   const auto id = engine::ParseNumber<int>(memberName);
   Require(id.has_value(), "an id was expected");

@@ -98,4 +98,91 @@ void Read(const Json& json, Dictionary<int, Value>& entries) {
   }
 }
 
+// Mending: what a load that may refuse nothing makes of a member that breaks its rule.
+
+// A rule that also knows the value nearest to one that breaks it.
+template <class Test, class Nearer>
+struct Rule {
+  Test test;
+  Nearer nearer;
+  bool operator()(const auto& value) const { return test(value); }
+  auto Nearest(auto value, const auto& fallback) const { return nearer(std::move(value), fallback); }
+};
+
+// The value itself when it keeps to the rule, else the nearest that does, else the fallback.
+template <class T>
+T Mended(const auto& isSound, T value, const T& fallback) {
+  if (isSound(value)) return value;
+  if constexpr (requires { isSound.Nearest(value, fallback); }) {
+    return isSound.Nearest(std::move(value), fallback);
+  } else {
+    return fallback;
+  }
+}
+
+// What a member is mended to when nothing of it can be used: the rule's choice, or else what the state holds
+// before the load, which is a new player's.
+template <class T>
+T FallbackOf(const auto& isSound, T state) {
+  if constexpr (requires {
+                  { isSound.Fallback() } -> std::convertible_to<T>;
+                }) {
+    return isSound.Fallback();
+  } else {
+    return state;
+  }
+}
+
+// Reads what can be read, and leaves the rest of `value` as it was: an element that does not read is left
+// out, an entry keeps what it held.
+template <class T>
+void ReadWhatReads(const Json& json, T& value) {
+  T read = value;
+  try {
+    Read(json, read);
+    value = std::move(read);
+  } catch (const std::exception&) {
+    // The value stays as it was.
+  }
+}
+
+void ReadWhatReads(const Json& json, Sequence auto& items) {
+  if (!json.is_array()) return;
+  items.clear();
+  for (const Json& element : json) {
+    typename std::remove_reference_t<decltype(items)>::value_type item{};
+    try {
+      Read(element, item);
+      items.push_back(std::move(item));
+    } catch (const std::exception&) {
+      // Left out.
+    }
+  }
+}
+
+template <engine::NamedEnum Key, class Value>
+void ReadWhatReads(const Json& json, Dictionary<Key, Value>& entries) {
+  if (!json.is_object()) return;
+  for (Key key : entries.Keys()) {
+    if (const auto found = json.find(MemberName(key)); found != json.end())
+      ReadWhatReads(*found, entries.At(key));
+  }
+}
+
+template <std::integral Value>
+void ReadWhatReads(const Json& json, Dictionary<int, Value>& entries) {
+  if (!json.is_object()) return;
+  for (const auto& [name, member] : json.items()) {
+    try {
+      Value value{};
+      Read(member, value);
+      entries.Set(ParseID(name), value);
+    } catch (const std::exception&) {
+      // Left as it was.
+    }
+  }
+}
+
+void ReadWhatReads(const Json& json, Dictionary<int, BeastDataPtr>& slots);
+
 }  // namespace save

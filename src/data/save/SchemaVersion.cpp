@@ -15,7 +15,9 @@ void SchemaVersion::Load(const Json& wholeLoadData, StagedLoad& load) const {
       save::Require(found != wholeLoadData.end() || member.whenAbsent, "it is missing");
       load.Stage(found != wholeLoadData.end() ? member.read(*found) : member.whenAbsent);
     } catch (const std::exception& error) {
-      throw std::runtime_error(name + ": " + error.what());
+      if (!load.Mends()) throw std::runtime_error(name + ": " + error.what());
+      load.Stage(member.mend(found != wholeLoadData.end() ? &*found : nullptr));
+      load.NoteMended(name + ": " + error.what());
     }
   }
 }

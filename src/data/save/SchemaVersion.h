@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/save/SaveKeys.h"
@@ -21,12 +22,16 @@ class SchemaVersion : public ISaveLoadByVersion {
     std::function<Action(const Json&)> read;
     // What happens when a save lacks the member. Without it such a save is damaged.
     Action whenAbsent;
+    // When nothing better can be had: the store of what can be read of the member (none when it is missing),
+    // brought within its rule.
+    std::function<Action(const Json*)> mend;
   };
 
   // The rule for a field that may hold anything.
   static constexpr auto kAnyValue = [](const auto&) { return true; };
 
-  // A member that `get` and `set` connect with the state. Reading starts from a copy of what `get` gives.
+  // A member that `get` and `set` connect with the state. Reading starts from a copy of what `get` gives,
+  // which is what a save that lacks the member, or breaks its rule, is mended to.
   Member& Property(eDataKey key, auto get, auto set, auto isSound) {
     auto read = [=](const Json& json) -> Action {
       auto value = get();
@@ -34,7 +39,14 @@ class SchemaVersion : public ISaveLoadByVersion {
       save::Require(isSound(value), "it lies outside the game's tables");
       return [=] { set(value); };
     };
-    return members.emplace_back(Member{key, [=] { return save::Write(get()); }, read});
+    auto mend = [=](const Json* json) -> Action {
+      const auto fallback = save::Mended(isSound, save::FallbackOf(isSound, get()), get());
+      auto value = fallback;
+      if (json) save::ReadWhatReads(*json, value);
+      value = save::Mended(isSound, std::move(value), fallback);
+      return [=] { set(isSound(value) ? value : fallback); };
+    };
+    return members.emplace_back(Member{key, [=] { return save::Write(get()); }, read, {}, mend});
   }
 
   template <class T, class Rule = decltype(kAnyValue)>
@@ -43,9 +55,9 @@ class SchemaVersion : public ISaveLoadByVersion {
   }
 
   // When absent, the field stays as it is.
-  template <class T>
-  Member& Optional(eDataKey key, T& field) {
-    Member& member = Required(key, field);
+  template <class T, class Rule = decltype(kAnyValue)>
+  Member& Optional(eDataKey key, T& field, Rule isSound = {}) {
+    Member& member = Required(key, field, isSound);
     member.whenAbsent = [] {};
     return member;
   }

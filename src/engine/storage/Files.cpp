@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int lockFile = -1;
+int lastWriteError = 0;
 
 fs::path& openFolder() {
   static fs::path folder;
@@ -98,6 +99,7 @@ bool Files::Write(const fs::path& path, std::string_view bytes) {
     if (SyncsToDisk) syncFolder(path.parent_path());
     return true;
   }
+  lastWriteError = errno;
   std::string reason = std::strerror(errno);
   Delete(draft);
   Log::Warning(fmt::format("Cannot write {}: {}", path.string(), reason));
@@ -123,6 +125,13 @@ void Files::KeepDamaged(const fs::path& path) {
     if (!bytes || !Write(copy, *bytes)) fs::create_hard_link(path, copy, error);
     return;
   }
+}
+
+std::error_code Files::LastWriteError() { return {lastWriteError, std::generic_category()}; }
+
+bool Files::IsDiskFull(std::error_code error) {
+  return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+         error.value() == EDQUOT;
 }
 
 Event<fs::path>& Files::OnWriteFailed() {

@@ -30,6 +30,10 @@ struct Files {
 
   // Carries the file that could not be written.
   static Event<std::filesystem::path>& OnWriteFailed();
+  // Why the last write that failed did.
+  static std::error_code LastWriteError();
+  // Whether an error says that there is no room, rather than no right to write.
+  static bool IsDiskFull(std::error_code error);
   // Throw-away folders can do without waiting for the disk.
   static inline bool SyncsToDisk = true;
 };

@@ -16,13 +16,50 @@ constexpr const char* kPrevious = "store.previous.json";
 struct State {
   Json entries = Json::object();
   bool changed = false;
+  bool readNewest = false;
+  // Whether the newest file may become the generation before the next.
   bool newestIsSound = false;
+  bool vouched = false;
   bool lost = false;
+  Json found[2] = {Json::object(), Json::object()};
 };
 
 State& state() {
   static State current;
   return current;
+}
+
+// The members that are texts, up to the first damage.
+Json Salvage(const std::string& text) {
+  struct Reader : nlohmann::json_sax<Json> {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t& text) override {
+      if (depth == 1 && memberName) members[*memberName] = std::move(text);
+      return true;
+    }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth, true; }
+    bool key(string_t& name) override {
+      if (depth == 1) memberName = name;
+      return true;
+    }
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override { return ++depth, true; }
+    bool end_array() override { return --depth, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+      return false;
+    }
+
+    int depth = 0;
+    std::optional<std::string> memberName;
+    Json members = Json::object();
+  } reader;
+  Json::sax_parse(text, &reader);
+  return std::move(reader.members);
 }
 
 bool loadFrom(const std::filesystem::path& path) {
@@ -51,12 +88,26 @@ void keepGeneration() {
 void Store::Load() {
   auto newest = Files::Folder() / kNewest, previous = Files::Folder() / kPrevious;
   state() = {};
-  state().newestIsSound = loadFrom(newest);
-  if (state().newestIsSound || !Files::Exists(newest)) return;
-  state().lost = !loadFrom(previous);
+  state().found[0] = Salvage(Files::Read(newest).value_or(""));
+  state().found[1] = Salvage(Files::Read(previous).value_or(""));
+  state().readNewest = loadFrom(newest);
+  state().newestIsSound = state().readNewest && !WaitsForVouch;
+  if (state().readNewest) return;
+  const bool hadStore = Files::Exists(newest) || Files::Exists(previous);
+  state().lost = !(Files::Exists(previous) && loadFrom(previous)) && hadStore;
 }
 
 bool Store::WasLost() { return state().lost; }
+
+bool Store::ReadNewest() { return state().readNewest; }
+
+std::optional<std::string> Store::Found(Generation generation, const std::string& key) {
+  const Json& members = state().found[generation == Generation::Newest ? 0 : 1];
+  const auto found = members.find(key);
+  return found == members.end() ? std::nullopt : std::optional(found->get<std::string>());
+}
+
+void Store::Vouch() { state().vouched = true; }
 
 bool Store::Has(const std::string& key) { return state().entries.contains(key); }
 
@@ -77,7 +128,7 @@ bool Store::Flush() {
   std::string text = state().entries.dump(1, ' ', false, Json::error_handler_t::replace);
   if (!Files::Write(Files::Folder() / kNewest, text)) return false;
   state().changed = false;
-  state().newestIsSound = true;
+  state().newestIsSound = state().vouched || !WaitsForVouch;
   return true;
 }
 
