@@ -87,7 +87,7 @@ class Copies {
   static void Use(const Copy& copy, const StagedLoad& load) {
     // The store holds the save that was loaded, which the generation before it may now follow.
     if (!load.Mended().empty()) KeepDamaged(copy.text);
-    Store::Set(UserProperty::SAVE_KEY, copy.text);
+    if (Store::Get(UserProperty::SAVE_KEY) != copy.text) Store::Set(UserProperty::SAVE_KEY, copy.text);
     Store::Vouch();
     Store::Flush();
 
