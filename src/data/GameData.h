@@ -165,6 +165,9 @@ class GameData {
 
   // Sets the time scale when the speed has changed, or in any case with `forceSetup`. It overrides a pause.
   void SetGameSpeedBuff(bool forceSetup = false);
+  // The game's speed without any buff, and what each lasting speed-up adds to it, in tenths.
+  static constexpr int NormalSpeedTenths() { return gameSpeedBuffRatioDefault; }
+  static int SpeedUpTenths(eSpeedUpAcquirePath path);
   void UpdateSupplyBoxSpeedUpRemainStageCount();
 
   // Asking also shows or hides the buff's icon to match.

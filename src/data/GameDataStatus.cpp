@@ -110,6 +110,18 @@ void GameData::SetGameSpeedBuff(bool forceSetup) {
   floors_above::Lobby->FollowGameSpeed();
 }
 
+int GameData::SpeedUpTenths(eSpeedUpAcquirePath path) {
+  switch (path) {
+    case eSpeedUpAcquirePath::Purchase:
+      return gameSpeedBuffRatioPurchase;
+    case eSpeedUpAcquirePath::AdsReward:
+      return gameSpeedBuffRatioAD;
+    case eSpeedUpAcquirePath::StageBuff:
+      return gameSpeedBuffRatioStage;
+  }
+  return 0;
+}
+
 // The speed itself changes when the next stage's beasts spawn.
 void GameData::UpdateSupplyBoxSpeedUpRemainStageCount() {
   if (!IsActiveSupplyBoxSpeedUp || --RemainActiveSupplyBoxSpeedUpConut > 0) return;

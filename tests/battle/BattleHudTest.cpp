@@ -110,17 +110,18 @@ TEST_F(BattleHudTest, InvincibilityCostsCandyAndEndsWithItsGauge) {
   EXPECT_FALSE(InGameAffect::Instance()->IsInvincibility());
 }
 
-TEST_F(BattleHudTest, TheSpeedIconCountsItsSourcesAndPopsAtTheirPace) {
+TEST_F(BattleHudTest, TheSpeedIconShowsTheSpeedInForceAndPopsAtItsPace) {
   StartAt(105, {1000200});
   Play("wait 2");
-  EXPECT_TRUE(Reads("x2"));
+  // Each lasting speed-up adds half the normal speed.
+  EXPECT_TRUE(Reads("x1.5"));
   const auto rate = Battle().SpeedUpIconHandler->SpeedUpBuffIconObj->Get<UIBuffSpeedUpRate>()->Text;
   const auto state = [pop = rate->Host()->Get<engine::Animator>()] { return pop->CurrentState().name; };
   ASSERT_EQ(state(), "Still");
 
   UserProperty::SetStartCoolTime(eCoolTime::ADSpeedBuff, false);
-  EXPECT_TRUE(Reads("x3"));
-  ASSERT_GT(engine::Clock::TimeScale, 1.4f);
+  EXPECT_TRUE(Reads("x2"));
+  ASSERT_FLOAT_EQ(engine::Clock::TimeScale, 2);
   Play("frames 2");
   EXPECT_EQ(state(), "Pop");
   // At the game's own pace it would be over by now.

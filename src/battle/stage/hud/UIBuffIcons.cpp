@@ -1,7 +1,9 @@
 #include "battle/stage/hud/UIBuffIcons.h"
 
 #include "battle/stage/beasts/InGameAffect.h"
+#include "data/GameData.h"
 #include "engine/Engine.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
 
 // Gauges
@@ -81,7 +83,11 @@ void UISpeedUpBuffIconHandler::OnCreated() { SpeedUpBuffIconObj->SetActive(false
 
 void UISpeedUpBuffIconHandler::set(eSpeedUpAcquirePath path, bool isOn) {
   activeBuffState.at(static_cast<int>(path)) = isOn;
-  const auto rate = 1 + std::ranges::count(activeBuffState, true);
-  SpeedUpBuffIconObj->Get<UIBuffSpeedUpRate>()->SetSpeedText(std::to_string(rate));
-  SpeedUpBuffIconObj->SetActive(rate > 1);
+  // The speed that these buffs give together, such as 1.5 for one of them.
+  int tenths = GameData::NormalSpeedTenths();
+  for (const auto source : engine::EnumValues<eSpeedUpAcquirePath>()) {
+    if (activeBuffState.at(static_cast<int>(source))) tenths += GameData::SpeedUpTenths(source);
+  }
+  SpeedUpBuffIconObj->Get<UIBuffSpeedUpRate>()->SetSpeedText(engine::Format("{0:0.#}", tenths / 10.0));
+  SpeedUpBuffIconObj->SetActive(tenths > GameData::NormalSpeedTenths());
 }
