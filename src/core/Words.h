@@ -7,6 +7,7 @@ inline constexpr int kOk = 10;
 inline constexpr int kYes = 11;
 inline constexpr int kNo = 12;
 inline constexpr int kCancel = 13;
+inline constexpr int kGetItFree = 50780007;
 inline constexpr int kExitGame = 99000000;
 inline constexpr int kExitQuestion = 99000001;
 inline constexpr int kNetworkFailed = 99000020;

@@ -163,6 +163,31 @@ TEST_F(SupplyBoxTest, TheOfferOutlastsTheBackgroundAndAStageChange) {
   EXPECT_EQ(Clock::TimeScale, 1.5f) << "the speed that stage 100 earns";
 }
 
+TEST_F(SupplyBoxTest, TheOfferSpeaksThePlayersLanguage) {
+  StartAt(5);
+  struct Case {
+    eSupplyBoxType type;
+    const char *english, *chinese;
+  };
+  const Case cases[] = {{Gold, "Watch a video for gold", "观看广告获取金币"},
+                        {Meat, "Watch a video for meat", "观看广告获取肉"},
+                        {Ads, "Watch a video for candy", "观看广告获取蓝蛋"},
+                        {BeastHeal, "Watch a video to heal your team", "观看广告获取治疗buff"},
+                        {Meteo, "Watch a video for an air strike on the whole stage", "观看广告部署全图空袭"},
+                        {SpeedUp, "Watch a video to speed up your beasts", "观看广告加快怪兽速度"}};
+  for (const auto& [language, button] : {std::pair{eLang::EN, "Get it free"}, {eLang::ZhHans, "免费领取"}}) {
+    App::Instance()->ChangeLanguage(language);
+    for (const auto& [type, english, chinese] : cases) {
+      SCOPED_TRACE(engine::EnumName(type));
+      Offer(Make(type));
+      EXPECT_EQ(Popup()->Content->GetText(),
+                std::string("\n") + (language == eLang::EN ? english : chinese) + "\n");
+      EXPECT_EQ(Popup()->AdttnText->GetText(), button);
+      Play("key Escape\n wait 1");
+    }
+  }
+}
+
 TEST_F(SupplyBoxTest, WithoutNetworkOrVideoTheGameGoesOn) {
   StartAt(5);
   engine::Settings::Override({{"network", false}});

@@ -340,7 +340,7 @@ TEST_F(Paid, GrowthPacksComeInOrderAndTheTopOneBringsItsBeastEveryTime) {
   // The window is headed by the one pack on offer.
   const auto title = window->packName->Host()->Get<engine::Text>();
   EXPECT_EQ(title->GetText(), "Growth pack I");
-  EXPECT_EQ(window->description->GetText(), "成长大礼包I");
+  EXPECT_EQ(window->description->GetText(), "Big growth pack I");
 
   for (const std::string next : {"II", "III", "IV", "V"}) {
     EXPECT_FALSE(window->beastReward->ActiveSelf());
@@ -349,7 +349,7 @@ TEST_F(Paid, GrowthPacksComeInOrderAndTheTopOneBringsItsBeastEveryTime) {
     ClosePopup();
     EXPECT_EQ(PopupText(), "Growth pack " + next + " is now on offer!");
     ClosePopup();
-    EXPECT_EQ(window->description->GetText(), "成长大礼包" + next);
+    EXPECT_EQ(window->description->GetText(), "Big growth pack " + next);
     EXPECT_EQ(title->GetText(), "Growth pack " + next);
   }
   EXPECT_TRUE(window->beastReward->ActiveSelf());

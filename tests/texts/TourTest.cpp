@@ -17,6 +17,7 @@
 #include "data/ParseInfo.h"
 #include "data/UserProperty.h"
 #include "desktop/StandInCard.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Ui.h"
@@ -187,7 +188,20 @@ class Tour : public TourTest, public testing::WithParamInterface<eLang> {
     label->SetText(before);
   }
 
+  // The video buttons of upgrades show only while gold is short.
+  void Poor() {
+    const double gold = U::Gold.Value();
+    U::Gold.SetValue(0);
+    for (const std::string page : {"Beast", "Upgrade", "Battle"}) {
+      OpenPage(page);
+      if (page != "Upgrade") reader.Read(page + " poor");
+    }
+    U::Gold.SetValue(gold);
+    OpenPage("Lobby");
+  }
+
   void Windows() {
+    InTurn(UI().loadingText, {130000105, 130000106, 130000107});
     InTurn(Lobby().AutoCreator->StateText, {51300040, 51300041, 51300042, 51300050, 51300051, 51300052});
     InTurn(Lobby().EquipMicrowaveButton->StateText->Host()->Get<engine::Text>(), {1901100, 1901101});
     InTurn(Lobby().CloudCheckWindow->ServerInfo, {82000973});
@@ -286,6 +300,21 @@ class Tour : public TourTest, public testing::WithParamInterface<eLang> {
       ReadPopup(stop);
     }
 
+    // The supply box's offers, laid out as the box lays them out.
+    for (const int offer : {50780001, 50780002, 50780003, 50780004, 50780005, 50780006}) {
+      UI().ShowPopupWindow({.WidthSize = 150,
+                            .HeightSize = 120,
+                            .Title = Filled(50780000),
+                            .Content = "\n" + Filled(offer) + "\n",
+                            .Picture = engine::Sprite::Get("Icon_Supply_Meteo"),
+                            .LBttnText = Filled(12),
+                            .ShowGold = true,
+                            .ResourceAmount = 1e15,
+                            .RBActive = false,
+                            .AdActive = true});
+      ReadPopup(std::to_string(offer));
+    }
+
     for (const auto& [title, content, buttons, width, height, hasAmount] : kPopups) {
       const size_t count = buttons.size();
       UI().ShowPopupWindow({.WidthSize = width,
@@ -361,6 +390,7 @@ TEST_P(Tour, EveryTextFitsItsBox) {
   reader.ReadHidden();
   OwnEverything();
   Pages("late");
+  Poor();
   Tips();
   Tooltips();
   Windows();

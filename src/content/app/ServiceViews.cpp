@@ -64,7 +64,7 @@ Ref<UIWindowElement> BuildPopup(Ref<Object> canvas) {
 
   view->AdButton = kit::Button(column, "Advert", {.text = "-", .icon = "Icon_Video", .tone = kit::kBlue});
   view->AdttnText = kit::CaptionOf(view->AdButton);
-  // Its caption is the same in every language, so the pictures tell it: a video for a gift.
+  // The pictures tell it too: a video for a gift.
   kit::Picture(view->AdButton, "Gift", {{-22, 2}, {26, 26}, kit::kRight, "Icon_Gift"});
 
   auto row = kit::Row(column, "Buttons", {.size = {0, 40}});

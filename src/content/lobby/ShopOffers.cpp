@@ -9,7 +9,8 @@
 namespace content {
 namespace {
 
-constexpr int kFirstGift = 50794000, kFirstGiftText = 50794001, kGrowthPack = 50793001, kWithBeast = 50793004;
+constexpr int kFirstGift = 50794000, kFirstGiftText = 50794001, kGrowthPack = 50793001, kWithBeast = 50793004,
+              kGrowthPackText = 50793006;
 
 constexpr Vec2 kPlateSize{116, 28};
 
@@ -46,7 +47,7 @@ void BuildOffers(const LobbyStage& stage) {
   BuildPackWindow(*lobby.firstIAPWindow, kFirstGift, kFirstGiftText, "Shop_FirstGift");
 
   lobby.growthIAPWindow = kit::Hidden(kit::Group(stage.windows, "GrowthPack"))->Add<GrowthIAPWindow>();
-  auto stand = BuildPackWindow(*lobby.growthIAPWindow, kGrowthPack, kit::kNoWord, "Shop_Growth3");
+  auto stand = BuildPackWindow(*lobby.growthIAPWindow, kGrowthPack, kGrowthPackText, "Shop_Growth3");
   lobby.growthIAPWindow->packName = kit::WordOf(kit::TitleOf(lobby.growthIAPWindow->Host()->Find("Panel")));
   auto mark = kit::Picture(stand, "WithBeast", {{-42, 50}, {48, 48}, kit::kBottomRight, "Icon_Beast"});
   kit::Label(mark, "Caption", {{0, -10}, {82, 22}, kit::kBottom, kWithBeast, "", kit::kSmallCaption});

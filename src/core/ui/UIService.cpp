@@ -1,6 +1,7 @@
 #include "core/ui/UIService.h"
 
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/Layout.h"
 #include "core/Localize.h"
 #include "core/PhoneInfo.h"
@@ -10,6 +11,7 @@
 #include "core/ui/UISplash.h"
 #include "core/ui/UIWindowElement.h"
 #include "core/ui/WindowFade.h"
+#include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Ui.h"
@@ -34,12 +36,18 @@ void UIService::Initialize() {
 }
 
 Routine UIService::showLoadingProgress() {
-  loadingText->SetText("下载资源中");
+  constexpr int kDownloading = 130000105, kLoading = 130000106, kAlmostReady = 130000107;
+  // The package may still be on its way, and the tables with it. The bar says enough until they can be read.
+  const auto caption = [](int id) {
+    const bool canRead = GameHost::GameDB && GameHost::GameDB->LocalizeDic.Contains(id);
+    return canRead ? Localize::Word(id) : std::string();
+  };
+
   const auto loader = KestruneTools::ResLoader::Instance();
   while (!loader->loadAllAssetsDone && loader->process <= 1) {
     slider->SetValue(loader->process);
-    if (loader->process > 0.5f)
-      loadingText->SetText(loader->process > 0.8f ? "同步缓存资源中" : "加载资源中");
+    const float done = loader->process;
+    loadingText->SetText(caption(done > 0.8f ? kAlmostReady : done > 0.5f ? kLoading : kDownloading));
     co_await NextFrame();
   }
   // The black-out is used again later, and then nothing is loading.

@@ -1,6 +1,7 @@
 #include "core/ui/UIWindowElement.h"
 
 #include "core/Localize.h"
+#include "core/Words.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Controls.h"
 
@@ -22,7 +23,10 @@ void UIWindowElement::SetText(const UIWindowInfo& info) {
   LBttnAction = setButton(LButton, LBttnText, info.LBActive, info.LBttnText, info.LBttnAction);
   MBttnAction = setButton(MButton, MBttnText, info.MBActive, info.MBttnText, info.MBttnAction);
   RBttnAction = setButton(RButton, RBttnText, info.RBActive, info.RBttnText, info.RBttnAction);
-  AdAction = setButton(AdButton, AdttnText, info.AdActive, info.AdttnText, info.AdAction);
+  // Only when shown, as the data-check popup has no words to look up.
+  const std::string adText =
+      info.AdActive && info.AdttnText.empty() ? Localize::Word(word::kGetItFree) : info.AdttnText;
+  AdAction = setButton(AdButton, AdttnText, info.AdActive, adText, info.AdAction);
 
   if (info.UseMargin) Margin->SetSiblingIndex(info.MarginPos);
   Margin->SetActive(info.UseMargin);

@@ -25,7 +25,8 @@ struct UIWindowInfo {
   std::string LBttnText;
   std::string MBttnText;
   std::string RBttnText;
-  std::string AdttnText = "免费领取";
+  // Empty for the usual label, which offers the gift for free.
+  std::string AdttnText;
 
   // The amount line shows the first of these that is set.
   bool ShowGold = false;

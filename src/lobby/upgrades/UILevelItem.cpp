@@ -5,6 +5,7 @@
 #include "core/Localize.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
+#include "core/ui/UIStringController.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Random.h"
@@ -86,8 +87,11 @@ bool UILevelItem::offerVideo(bool isOffered) {
 }
 
 void UILevelItem::showGoldVideoCaption() {
-  AdText->SetText("增加获取量");
+  constexpr int kMoreGold = 50780031;
+
+  // Set first, so that a change of language comes back to this size.
   AdText->Style.size = 10;
+  AdText->Host()->GetOrAdd<UIStringController>()->ChangeStringID(kMoreGold);
 }
 
 void UILevelItem::dressAsCurrency(Ref<engine::Image> icon, Ref<engine::Text> text) const {

@@ -58,7 +58,7 @@ void GrowthIAPWindow::Refresh() {
   currentKey = packs::orderGrowthPack[currentCount];
   beastReward->SetActive(currentCount == kTop);
   packName->SetTextValue(packs::GetRomeNumber(currentCount));
-  description->SetText("成长大礼包" + packs::GetRomeNumber(currentCount));
+  description->Host()->GetOrAdd<UIStringController>()->SetTextValue(packs::GetRomeNumber(currentCount));
 
   const auto& product = Product(currentKey);
   goldNum->SetText(Localize::Unit(product.GoldCount));

@@ -131,7 +131,7 @@ void BattleSupplyBox::ShowADRewardPopup(Item item) {
   App::Instance()->UI->ShowPopupWindow({.WidthSize = 150,
                                         .HeightSize = 120,
                                         .Title = Localize::Word(kTitle),
-                                        .Content = std::string("\n") + item->OfferText() + "\n",
+                                        .Content = "\n" + Localize::Word(item->OfferWord()) + "\n",
                                         .Picture = Sprite::Get("Icon_Supply_" + EnumName(type)),
                                         .LBttnText = Localize::Word(word::kNo),
                                         .ShowGold = type == Gold || type == SuperGold,

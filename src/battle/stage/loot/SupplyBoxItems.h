@@ -37,7 +37,8 @@ class ISupplyBoxItem {
   void Initialize(SupplyBoxItemInfo itemInfo) { info = std::move(itemInfo); }
   eSupplyBoxType Type() const { return info.Type; }
   virtual Amount GetAmount() const { return {}; }
-  virtual const char* OfferText() const = 0;
+  // The string id of the offer.
+  virtual int OfferWord() const = 0;
   // Bursts the box open and grants the content.
   void ExecuteItem() const;
 
@@ -49,7 +50,7 @@ class ISupplyBoxItem {
 
 class SupplyBoxItem_Gold : public ISupplyBoxItem {
   Amount GetAmount() const override { return {static_cast<double>(info.TouchedItemGetAmount)}; }
-  const char* OfferText() const override { return "观看广告获取金币"; }
+  int OfferWord() const override { return 50780002; }
   void grant(Vec3 boxPosition) const override;
 };
 
@@ -57,7 +58,7 @@ class SupplyBoxItem_Meat : public ISupplyBoxItem {
   Amount GetAmount() const override {
     return {static_cast<double>(info.TouchedItemGetAmount), info.ItemIconCount};
   }
-  const char* OfferText() const override { return "观看广告获取肉"; }
+  int OfferWord() const override { return 50780003; }
   void grant(Vec3 boxPosition) const override;
 };
 
@@ -65,7 +66,7 @@ class SupplyBoxItem_Candy : public ISupplyBoxItem {
   Amount GetAmount() const override {
     return {static_cast<double>(info.TouchedItemGetAmount), info.ItemIconCount};
   }
-  const char* OfferText() const override { return "观看广告获取蓝蛋"; }
+  int OfferWord() const override { return 50780001; }
   void grant(Vec3 boxPosition) const override;
 };
 
@@ -75,16 +76,16 @@ class SupplyBoxItem_Ads : public SupplyBoxItem_Candy {
 };
 
 class SupplyBoxItem_Heal : public ISupplyBoxItem {
-  const char* OfferText() const override { return "观看广告获取治疗buff"; }
+  int OfferWord() const override { return 50780004; }
   void grant(Vec3 boxPosition) const override;
 };
 
 class SupplyBoxItem_Meteo : public ISupplyBoxItem {
-  const char* OfferText() const override { return "观看广告部署全图空袭"; }
+  int OfferWord() const override { return 50780005; }
   void grant(Vec3 boxPosition) const override;
 };
 
 class SupplyBoxItem_SpeedUp : public ISupplyBoxItem {
-  const char* OfferText() const override { return "观看广告加快怪兽速度"; }
+  int OfferWord() const override { return 50780006; }
   void grant(Vec3 boxPosition) const override;
 };
