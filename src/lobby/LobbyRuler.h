@@ -117,6 +117,8 @@ class LobbyRuler {
   void ShowAccountLevelUpWindow();
   void EnqueueNewBeast(int id);
   void ShowNewBeastWindow();
+  // The two windows wait while a popup is up, as popups lie over every window.
+  void ShowWaitingWindows();
 
   // Equipment
 

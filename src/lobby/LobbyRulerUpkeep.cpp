@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Localize.h"
+#include "core/pages/Scene_World.h"
 #include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIUnlockEmphasis.h"
@@ -60,7 +61,7 @@ void LobbyRuler::ShowAccountLevelUpWindow() {
     return;
   }
   const auto window = LobbyBind()->AccountLevelUp;
-  if (window->IsWindowOpen) return;
+  if (window->IsWindowOpen || App::Instance()->UI->IsPopupShowing()) return;
 
   const int level = UserProperty::AccountLevelUpQueue.front();
   const AccountDB row = GameHost::GameDB->AccountDic.At(level);
@@ -72,6 +73,12 @@ void LobbyRuler::ShowAccountLevelUpWindow() {
   });
 }
 
+void LobbyRuler::ShowWaitingWindows() {
+  if (!GameHost::Bind || !GameHost::Bind->Lobby) return;
+  if (!UserProperty::AccountLevelUpQueue.empty()) ShowAccountLevelUpWindow();
+  ShowNewBeastWindow();
+}
+
 void LobbyRuler::EnqueueNewBeast(int id) {
   UserProperty::NewBeastQueue.push_back(id);
   ShowNewBeastWindow();
@@ -79,7 +86,8 @@ void LobbyRuler::EnqueueNewBeast(int id) {
 
 void LobbyRuler::ShowNewBeastWindow() {
   const auto window = LobbyBind()->NewBeast;
-  if (UserProperty::NewBeastQueue.empty() || window->IsWindowOpen) return;
+  if (UserProperty::NewBeastQueue.empty() || window->IsWindowOpen || App::Instance()->UI->IsPopupShowing())
+    return;
 
   const int id = UserProperty::NewBeastQueue.front();
   const int candy = GameHost::GameDB->BeastDic.At(id).FirstUnionReward;

@@ -22,6 +22,7 @@ void UIRewardWindow::open() {
   if (!isInitialized) Initialize();
   GameHost::LobbyRuler->RequestBeastTouchDisable();
   IsWindowOpen = true;
+  App::Instance()->UI->OpenWindow(Host(), Top);
   listenToBackKey();
 }
 
@@ -51,6 +52,7 @@ void UIRewardWindow::setButtonsEnabled(bool enabled) {
 void UIRewardWindow::closeWindow() {
   IsWindowOpen = false;
   Host()->SetActive(false);
+  App::Instance()->UI->CloseWindow(Host());
   setButtonsEnabled(false);
   App::Instance()->BackKeyExecute.Remove(this);
   GameHost::LobbyRuler->RequestBeastTouchEnable();

@@ -7,12 +7,15 @@
 namespace engine {
 class Button;
 class ParticleSystem;
+class RectTransform;
 }  // namespace engine
 
 class UIRewardWindow : public engine::Component {
  public:
   // Both close the window.
   Ref<engine::Button> Background, Okay;
+  // The part that reaches highest, which toasts stand above.
+  Ref<engine::RectTransform> Top;
   // The effect is cloned under FXParent at the first showing.
   Ref<Object> FXParent;
   Ref<engine::ParticleSystem> UIFX;

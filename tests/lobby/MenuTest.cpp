@@ -1,6 +1,9 @@
 // The main menu, its locks, and the windows that hand out rewards.
 #include "content/kit/Kit.h"
+#include "core/Localize.h"
+#include "core/ui/UIService.h"
 #include "core/ui/UISlideButton.h"
+#include "core/ui/UISplash.h"
 #include "core/ui/UITabMenu.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -10,6 +13,7 @@
 #include "lobby/lanes/UIMutantMachine.h"
 #include "lobby/lanes/UINewBeastWindow.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
+#include "meta/shop/UIShopPart.h"
 #include "support/LobbyTest.h"
 
 namespace {
@@ -113,6 +117,84 @@ TEST_F(MenuTest, DiscoveriesWaitTheirTurnAndAnEarlyBackKeyLosesNothing) {
   EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
   EXPECT_EQ(UserProperty::Candy.Value() - candy,
             beasts.At(kFlyer).FirstUnionReward + beasts.At(kTank).FirstUnionReward);
+}
+
+// The texts of toasts that overlap a text of the window, one line for each.
+std::vector<std::string> ToastsOver(std::string_view window) {
+  std::vector<drive::Sighting> toasts, covered;
+  for (auto& seen : drive::VisibleTexts()) {
+    const std::string path = drive::PathOf(*seen.object);
+    if (path.find("ToastCanvas") != std::string::npos) toasts.push_back(seen);
+    if (path.find(window) != std::string::npos) covered.push_back(seen);
+  }
+  std::vector<std::string> faults;
+  for (const auto& toast : toasts) {
+    for (const auto& text : covered) {
+      if (toast.box.Overlaps(text.box)) faults.push_back(toast.text + " over " + text.text);
+    }
+  }
+  return faults;
+}
+
+TEST_F(MenuTest, ToastsStandClearOfTheWindowOnTopAndDoNotPileUp) {
+  constexpr int kFlyer = 1000060, kGradeSkipped = 1000002, kBagIsFull = 1901910;
+  Start();
+  const auto ui = App::Instance()->UI;
+  Ruler().RequestAnnounceNewBeast(kFlyer);
+  Play("wait 0.5");
+  ui->ShowSplash(Localize::Word(kGradeSkipped));
+  Ruler().ShowMutantAlarm(MutantOf(kFlyer));
+  Play("wait 0.6");
+  ASSERT_TRUE(Shows("Zipwing"));
+  ASSERT_TRUE(Shows("Lucky merge"));
+  EXPECT_THAT(ToastsOver("NewBeast/"), testing::IsEmpty());
+
+  Play("wait 1\n key Escape\n wait 2");
+  ASSERT_FALSE(Lobby().NewBeast->IsWindowOpen);
+  UIShopPart::ShowGamePartSuccess();
+  for (int i = 0; i < 3; ++i) {
+    ui->ShowSplash(Localize::Word(kBagIsFull));
+    Play("wait 0.3");
+  }
+  EXPECT_THAT(ToastsOver("PopupCanvas/"), testing::IsEmpty());
+  const auto shown = ui->Splash->Host()->GetAllInChildren<UISplashElement>();
+  EXPECT_EQ(shown.size(), 1u) << "the same message again while it shows";
+
+  // Without a window they come back to their own place.
+  const float lifted = shown.front()->Host()->Position().y;
+  Play("tap Buttons/Right\n frames 2");
+  EXPECT_LT(shown.front()->Host()->Position().y, lifted);
+}
+
+TEST_F(MenuTest, AWindowOpenedOverAnotherIsTheOnlyOneThatShowsUntilItCloses) {
+  Start();
+  const auto levelUp = [] {
+    for (const int level = UserProperty::AccountLevel; UserProperty::AccountLevel == level;)
+      GameHost::AddExp(1);
+  };
+  levelUp();
+  ASSERT_TRUE(Lobby().AccountLevelUp->IsWindowOpen);
+  Play("wait 0.2");
+  UIShopPart::ShowGamePartSuccess();
+  Play("wait 1.5");
+  EXPECT_TRUE(Shows("Thank you!"));
+  EXPECT_FALSE(Shows("Level up!"));
+  EXPECT_FALSE(drive::IsReady("LevelUp/Sheet/Okay"));
+
+  Play("tap Buttons/Right\n wait 0.5");
+  EXPECT_TRUE(Shows("Level up!"));
+  EXPECT_TRUE(drive::IsReady("LevelUp/Dimmer"));
+  Play("key Escape\n wait 0.5");
+  EXPECT_FALSE(Lobby().AccountLevelUp->IsWindowOpen);
+
+  // One that would open while a popup is up waits for it.
+  UIShopPart::ShowGamePartSuccess();
+  levelUp();
+  Play("wait 1.5");
+  EXPECT_FALSE(Lobby().AccountLevelUp->IsWindowOpen);
+  Play("tap Buttons/Right\n wait 1.5");
+  EXPECT_TRUE(Shows("Level up!"));
+  EXPECT_TRUE(drive::IsReady("LevelUp/Sheet/Okay"));
 }
 
 TEST_F(MenuTest, TwoMutantsFoundAtOnceStillBringOutTheMachine) {

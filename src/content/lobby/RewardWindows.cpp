@@ -54,6 +54,11 @@ Ref<Object> Frame(UIRewardWindow& window) {
   return sheet;
 }
 
+// The title's plate, which stands out above the panel.
+Ref<engine::RectTransform> TopOf(Ref<Object> panel) {
+  return kit::TitleOf(panel)->Host()->Parent()->Get<engine::RectTransform>();
+}
+
 Ref<engine::Button> OkayButton(Ref<Object> sheet) {
   auto button = kit::Button(sheet, "Okay", {.size = {140, 44}, .word = word::kOk});
   // It is out of reach only while the window fades in.
@@ -77,6 +82,7 @@ void BuildNewBeast(UINewBeastWindow& window) {
 
   auto sheet = Frame(window);
   auto panel = kit::Panel(sheet, "Panel", {.size = {kWidth, 376}, .title = kNewBeast, .tone = kit::kOrange});
+  window.Top = TopOf(panel);
 
   window.Grade = kit::Tile(panel, "Grade", {{0, -96}, {-32, 140}, kit::kTop});
   BuildRays(window.Grade, 0.8f);
@@ -101,6 +107,7 @@ void BuildNewBeast(UINewBeastWindow& window) {
 void BuildLevelUp(UILevelAccountWindow& window) {
   auto sheet = Frame(window);
   auto panel = kit::Panel(sheet, "Panel", {.size = {kWidth, 206}, .title = kLevelUp, .tone = kit::kOrange});
+  window.Top = TopOf(panel);
 
   auto stand = kit::Tile(panel, "Stand", {{0, -86}, {-32, 120}, kit::kTop, kit::ColorOf(kit::kPurple)});
   BuildRays(stand);

@@ -12,6 +12,7 @@
 
 namespace engine {
 class CanvasScaler;
+class RectTransform;
 class Slider;
 struct Sprite;
 class Text;
@@ -66,6 +67,16 @@ class UIService : public engine::Component {
   // The store's own prompt asks for ratings, so there is nothing to show.
   void ShowRatePopup() {}
 
+  // Windows that open by themselves, over whatever the player is doing: the popups and the lobby's reward
+  // windows. Only the last one opened shows. Those under it are hidden, their touches taken by the one on
+  // top, until it closes. `top` is the part of the window that reaches highest: toasts stand above it.
+
+  void OpenWindow(Ref<Object> window, Ref<engine::RectTransform> top);
+  void CloseWindow(Ref<Object> window);
+  bool IsPopupShowing() const;
+  // Of the window on top, if any.
+  Ref<engine::RectTransform> TopWindowTop() const;
+
   // Toasts
 
   void ShowSplash(const std::string& spText, const engine::Sprite* icon = nullptr);
@@ -115,6 +126,18 @@ class UIService : public engine::Component {
   void cancelFade(std::shared_ptr<Fade> fade);
   void endFade(std::shared_ptr<Fade> fade);
 
+  struct OpenedWindow {
+    Ref<Object> window;
+    Ref<engine::RectTransform> top;
+    // Its own, given back when it shows again.
+    Color tint;
+  };
+
+  void showPopupView();
+  void hidePopupView();
+
+  // The last is on top.
+  std::vector<OpenedWindow> openWindows;
   // Its head is on screen.
   std::deque<UIWindowInfo> popupWindowQueue;
   bool isAnswering = false;

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/Application.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/LobbyRuler.h"
 
 using namespace engine;
@@ -43,10 +44,56 @@ constexpr DataErrorTexts kEnglishDataError{"Invalid Game Data",
 
 }  // namespace
 
+// Windows that stack
+
+void UIService::OpenWindow(Ref<Object> window, Ref<RectTransform> top) {
+  CloseWindow(window);
+  std::erase_if(openWindows, [](const OpenedWindow& opened) { return !opened.window; });
+  // Tint, not activity: a window's routines, such as a fade that is yet to begin, must go on underneath.
+  // Windows keep their roots' tint free for this.
+  if (!openWindows.empty()) openWindows.back().window->Tint = kClear;
+  openWindows.push_back({window, top, window->Tint});
+}
+
+void UIService::CloseWindow(Ref<Object> window) {
+  const auto closing = std::ranges::find(openWindows, window, &OpenedWindow::window);
+  if (closing == openWindows.end()) return;
+  const bool wasOnTop = closing == openWindows.end() - 1;
+  window->Tint = closing->tint;
+  openWindows.erase(closing);
+  if (wasOnTop && !openWindows.empty() && openWindows.back().window)
+    openWindows.back().window->Tint = openWindows.back().tint;
+}
+
+bool UIService::IsPopupShowing() const {
+  return !popupWindowQueue.empty() && PopupWindow->Host()->ActiveSelf();
+}
+
+Ref<RectTransform> UIService::TopWindowTop() const {
+  return openWindows.empty() || !openWindows.back().window ? nullptr : openWindows.back().top;
+}
+
+void UIService::showPopupView() {
+  PopupWindow->Host()->Parent()->SetActive(true);
+  PopupWindow->Host()->SetActive(true);
+  // The title's plate stands out above the panel.
+  OpenWindow(PopupWindow->Host(), PopupWindow->Title->Host()->Parent()->Get<RectTransform>());
+}
+
+void UIService::hidePopupView() {
+  PopupWindow->Host()->SetActive(false);
+  CloseWindow(PopupWindow->Host());
+}
+
+// Popups
+
 void UIService::ShowPopupWindow(UIWindowInfo popupInfo) {
-  const bool isBusy = !popupWindowQueue.empty() && PopupWindow->Host()->ActiveSelf();
+  const bool isBusy = IsPopupShowing();
   // A popup whose view was hidden from outside is over.
-  if (!isBusy && !popupWindowQueue.empty()) popupWindowQueue.pop_front();
+  if (!isBusy && !popupWindowQueue.empty()) {
+    popupWindowQueue.pop_front();
+    CloseWindow(PopupWindow->Host());
+  }
   popupWindowQueue.push_back(std::move(popupInfo));
   if (!isBusy) showHeadPopup();
 }
@@ -59,8 +106,7 @@ void UIService::showHeadPopup() {
     self->answerPopup(back);
   });
   App::PlayUISound("Lobby_WindowOpen");
-  PopupWindow->Host()->Parent()->SetActive(true);
-  PopupWindow->Host()->SetActive(true);
+  showPopupView();
   GameHost::LobbyRuler->RequestBeastTouchDisable();
 }
 
@@ -73,11 +119,13 @@ void UIService::answerPopup(Action answer) {
   isAnswering = false;
 
   App::Instance()->BackKeyExecute.Remove(this);
-  PopupWindow->Host()->SetActive(false);
+  hidePopupView();
   App::PlayUISound("Lobby_WindowClose");
   popupWindowQueue.pop_front();
   GameHost::LobbyRuler->RequestBeastTouchEnable();
-  if (!popupWindowQueue.empty()) showHeadPopup();
+  if (!popupWindowQueue.empty()) return showHeadPopup();
+  // They waited, since the popups lie over every window.
+  GameHost::LobbyRuler->ShowWaitingWindows();
 }
 
 void UIService::ShowGameExitWindow(Action backAction) {
@@ -96,7 +144,7 @@ void UIService::ShowGameExitWindow(Action backAction) {
 }
 
 void UIService::CloseQuitGameWindow() {
-  if (popupWindowQueue.empty() || !PopupWindow->Host()->ActiveSelf()) return;
+  if (!IsPopupShowing()) return;
   if (popupWindowQueue.front().IsQuitGameWindow) PopupWindow->RButton->OnClick.Raise();
 }
 

@@ -2,8 +2,11 @@
 
 #include "core/App.h"
 #include "core/Localize.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -50,6 +53,7 @@ void UISplash::Initialize() {
   Host()->SetActive(true);
   RefSplashObj->Host()->SetActive(false);
   basePos = RefSplashObj->Host()->LocalPosition();
+  restPos = Host()->LocalPosition();
   // A copy that is never shown, since the template itself may be half faded when the pool has to grow.
   const auto pattern = Clone(RefSplashObj, Host());
   splashPool = {5, 5, [pattern, stack = Host()] { return Clone(pattern, stack); }};
@@ -58,6 +62,9 @@ void UISplash::Initialize() {
 
 void UISplash::ShowSplash(const std::string& spText, const Sprite* icon) {
   constexpr float kFadeSpeed = 16;
+
+  if (std::ranges::any_of(activeList, [&](const Showing& on) { return on.toast->Text->GetText() == spText; }))
+    return;
 
   const auto toast = GetSplashObj();
   toast->Text->SetText(spText);
@@ -71,6 +78,32 @@ void UISplash::ShowSplash(const std::string& spText, const Sprite* icon) {
 
   const FadeHandle fade = App::Instance()->UI->FadeInWindow(toast->Host(), kFadeSpeed, /*needBlock=*/false);
   activeList.push_back({toast, fade, StartRoutine(hold(toast, fade, ReadingSeconds(spText)))});
+}
+
+void UISplash::OnLateUpdate() {
+  constexpr float kGap = 6;
+
+  float lift = 0;
+  if (const auto top = topOfWindow()) {
+    const float lowestEdge = restPos.y + basePos.y - RefSplashObj->SelfRect->Size().y / 2;
+    lift = std::max(0.f, *top + kGap - lowestEdge);
+  }
+  if (const Vec3 at = restPos + Vec3(0, lift, 0); Host()->LocalPosition() != at) Host()->SetLocalPosition(at);
+}
+
+// The upper edge of the window on top, in the stack's parent.
+std::optional<float> UISplash::topOfWindow() const {
+  const auto frame = App::Instance()->UI->TopWindowTop();
+  if (!frame || !frame->Host()->ActiveInHierarchy()) return std::nullopt;
+  const auto windowCanvas = frame->Host()->GetInParents<Canvas>();
+  const auto ownCanvas = Host()->GetInParents<Canvas>();
+  const auto windowCamera = windowCanvas ? windowCanvas->Viewer() : nullptr;
+  const auto ownCamera = ownCanvas ? ownCanvas->Viewer() : nullptr;
+  if (!windowCamera || !ownCamera) return std::nullopt;
+
+  const Box box = frame->WorldBox();
+  const Vec2 screen = windowCamera->WorldToScreen(Vec3((box.min.x + box.max.x) / 2, box.max.y, 0));
+  return Host()->Parent()->World().Undo(ownCamera->ScreenToWorld(screen)).y;
 }
 
 Ref<UISplashElement> UISplash::GetSplashObj() {

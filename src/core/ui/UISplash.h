@@ -1,6 +1,7 @@
 // Toasts. A new one appears at the base spot and pushes the older ones up.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ class UISplash : public engine::Component {
 
   void Initialize();
   bool IsActive() const { return !activeList.empty(); }
+  // Shows nothing while the same text is on screen.
   void ShowSplash(const std::string& spText, const engine::Sprite* icon = nullptr);
+
+  // The stack rises above the window on top, so as to leave its content in sight.
+  void OnLateUpdate() override;
 
  private:
   static constexpr size_t activeLimit = 15;
@@ -58,7 +63,11 @@ class UISplash : public engine::Component {
   void PushSplash(Ref<UISplashElement> target);
   engine::Routine hold(Ref<UISplashElement> toast, FadeHandle fade, float seconds);
 
+  std::optional<float> topOfWindow() const;
+
   Vec3 basePos{0};
+  // The stack's own place, from which it rises.
+  Vec3 restPos{0};
   // Oldest first.
   std::vector<Showing> activeList;
   ObjectPool<Ref<UISplashElement>> splashPool;
