@@ -10,6 +10,8 @@
 #include "core/ui/UISplash.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "support/PlayTest.h"
 
 using namespace engine;
@@ -173,6 +175,34 @@ TEST_F(UIServiceTest, ALobbyNumberIsDrawnLargerWithoutChangingItsFontSize) {
   ui->ShowDmgPopMsg(7, Vec3(0));
   Play("wait 0.5");
   EXPECT_FLOAT_EQ(shown("8")->Host()->LocalScale().x, 1);
+}
+
+// Hits on one spot, as many as the screen takes. Laid on top of each other they touched 600 times.
+TEST_F(UIServiceTest, NumbersOfHitsOnOneSpotEachFindRoomOfTheirOwn) {
+  const auto boxOf = [](const UIPopupMsgElement& number) {
+    const auto& text = *number.PopText;
+    const Vec2 size = TextLayout::Measure(text.Text, text.Style, Vec2(0)).size;
+    return Box::Around(Vec2(text.Host()->Position()), size * Vec2(text.Host()->WorldScale()));
+  };
+  std::set<const UIPopupMsgElement*> known;
+  int born = 0, covering = 0;
+  for (int hit = 0; hit < 90; ++hit) {
+    ui->ShowDmgPopMsg(1234567 + hit, Vec3(0));
+    ui->ShowCriDmgPopMsg(7654321 + hit, Vec3(0));
+    const auto shown = ui->PopMsg->Host()->GetAllInChildren<UIPopupMsgElement>();
+    for (const auto& number : shown) {
+      if (!known.insert(&*number).second) continue;
+      ++born;
+      for (const auto& other : shown) {
+        if (other != number && boxOf(*other).Overlaps(boxOf(*number))) ++covering;
+      }
+    }
+    known = {};
+    for (const auto& number : shown) known.insert(&*number);
+    Play("frames 2");
+  }
+  EXPECT_GT(born, 30);
+  EXPECT_LE(covering, born) << born << " numbers";
 }
 
 TEST_F(UIServiceTest, CrowdedNumbersAreRefusedAndNeverHoldTheBackKey) {

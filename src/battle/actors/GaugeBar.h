@@ -1,7 +1,14 @@
 // The bar that shows a pawn's hit points or stamina.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/Renderer.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class GaugeBar : public engine::Component {
  public:
@@ -31,4 +38,21 @@ class GaugeBar : public engine::Component {
 
   float ratio = 1;
   float maxWidth = 0;
+};
+
+// On a battle pawn's bar. The bar keeps clear of the battle's buttons, sliding to their left when its pawn
+// stands under them, and a boss's bar, which is wide, stays whole inside the band: at its edge while the boss
+// is still coming in, then in its place.
+class GaugeKeeper : public engine::Component {
+ public:
+  bool StaysInBand = false;
+
+  // A part of the battle's HUD that no bar passes under, while it is shown.
+  static void KeepClearOf(Ref<engine::RectTransform> part);
+
+  void OnLateUpdate() override;
+
+ private:
+  // The bar's own place, taken when it is first kept.
+  std::optional<Vec3> home;
 };

@@ -33,6 +33,7 @@ void Pawn::InitializeMainGauge() {
   mainGauge->Host()->SetLocalPosition(Vec3(0));
   mainGauge->Host()->SetLocalScale(BattleBeastScaler::GAUGE_DEFAULT_SCALE);
   mainGauge->SetValue(1);
+  mainGauge->Host()->GetOrAdd<GaugeKeeper>();
 }
 
 void Pawn::SetActiveMainGaugeBar(bool isActive) { mainGauge->Host()->SetActive(isActive); }

@@ -4,6 +4,7 @@
 #include "core/assets/UIElements.h"
 #include "core/ui/WindowFade.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 
 using namespace engine;
 
@@ -89,12 +90,61 @@ void UIPopMsg::Initialize() {
 Ref<UIPopupMsgElement> UIPopMsg::ShowPopMsg(const std::string& spText) {
   const auto number = msgPool.Pop();
   number->SetText(spText);
+  for (const auto& mesh : {number->PopText, number->ShadowText}) mesh->Host()->SetLocalScale(1);
   number->SetActiveShadow(ActiveCount() <= kCrowded);
   number->Host()->SetActive(true);
   return number;
 }
 
+void UIPopupMsgElement::shrink() {
+  constexpr float kStep = 0.9f, kSmallest = 0.55f;
+  const float scale = std::max(kSmallest, PopText->Host()->LocalScale().x * kStep);
+  for (const auto& mesh : {PopText, ShadowText}) mesh->Host()->SetLocalScale(scale);
+}
+
+Box UIPopupMsgElement::TextBox() const {
+  const Object& text = *PopText->Host();
+  return Box::Around(Vec2(text.Position()), textSize * Vec2(text.WorldScale()));
+}
+
+void UIPopMsg::makeRoom(UIPopupMsgElement& number) const {
+  // In rows of the text's height above the hit, first in the middle, then to either side.
+  static constexpr Vec2 kPlaces[] = {{0, 0}, {0, 1}, {1, 0},  {-1, 0}, {1, 1},  {-1, 1},
+                                     {0, 2}, {1, 2}, {-1, 2}, {0, 3},  {1, 3},  {-1, 3},
+                                     {0, 4}, {1, 4}, {-1, 4}, {0, -1}, {1, -1}, {-1, -1}};
+
+  const auto& text = *number.PopText;
+  number.textSize = TextLayout::Measure(text.Text, text.Style, Vec2(0)).size;
+  // The older ones step back as the newer come, and so leave more room.
+  std::vector<Box> others;
+  for (const auto& other : Host()->GetAllInChildren<UIPopupMsgElement>()) {
+    if (&*other == &number || other->Layer() != number.Layer()) continue;
+    other->shrink();
+    others.push_back(other->TextBox());
+  }
+  if (others.empty()) return;
+
+  const Box own = number.TextBox();
+  // A little more, so that neighbours do not touch.
+  const Vec2 step = (own.max - own.min) * 1.05f;
+  Vec2 best{0};
+  size_t fewest = others.size() + 1;
+  for (const Vec2 place : kPlaces) {
+    const Vec2 shift = place * step;
+    const Box moved{own.min + shift, own.max + shift};
+    const auto covered = static_cast<size_t>(
+        std::ranges::count_if(others, [&](const Box& other) { return moved.Overlaps(other); }));
+    if (covered < fewest) {
+      fewest = covered;
+      best = shift;
+    }
+    if (covered == 0) break;
+  }
+  number.Host()->Translate(Vec3(best, 0));
+}
+
 void UIPopMsg::Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType) {
+  makeRoom(*number);
   StartRoutine(live(number, ActiveCount() <= kCrowded ? moveType : ePopMsgMoveType::Stop));
 }
 

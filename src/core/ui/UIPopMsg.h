@@ -29,6 +29,8 @@ class UIPopupMsgElement : public engine::Component {
   bool ActiveShadow() const;
   void SetActiveShadow(bool active);
   void SetDisable() { Host()->SetActive(false); }
+  // The box of its text in the world, where it is now.
+  engine::Box TextBox() const;
 
   // Swells, settles and then moves.
   engine::Routine TextShowEvent(ePopMsgMoveType moveType);
@@ -36,6 +38,12 @@ class UIPopupMsgElement : public engine::Component {
  private:
   engine::Routine popSize();
   engine::Routine move(ePopMsgMoveType moveType);
+
+  friend class UIPopMsg;
+  // Draws the text smaller, down to a floor.
+  void shrink();
+  // Of the text, at a scale of 1: measured once it is shown.
+  Vec2 textSize{0};
 };
 
 class UIPopMsg : public engine::Component {
@@ -50,12 +58,14 @@ class UIPopMsg : public engine::Component {
   bool isBusy() const { return ActiveCount() > 30; }
 
   Ref<UIPopupMsgElement> ShowPopMsg(const std::string& spText);
-  // Sees the number through to its return to the pool.
+  // Sees the number through to its return to the pool. Hits come thick and fast on one spot, so a number
+  // first moves to the nearest place where it covers none of the others.
   void Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
   void PushPopMsg(Ref<UIPopupMsgElement> target);
 
  private:
   engine::Routine live(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
+  void makeRoom(UIPopupMsgElement& number) const;
 
   ObjectPool<Ref<UIPopupMsgElement>> msgPool;
 };

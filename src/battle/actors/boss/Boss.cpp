@@ -33,24 +33,8 @@ void Boss::initValues() {
     gauge->SetLocalScale(place->LocalScale());
     place->SetParent(gauge);
     place->SetActive(true);
-    gauge->Add<BossGaugeKeeper>()->Home = gauge->LocalPosition();
+    gauge->GetOrAdd<GaugeKeeper>()->StaysInBand = true;
   }
-}
-
-void BossGaugeKeeper::OnLateUpdate() {
-  Host()->SetLocalPosition(Home);
-  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-  for (const auto& picture : Host()->GetAllInChildren<engine::SpriteRenderer>()) {
-    const engine::Box bounds = picture->WorldBounds();
-    left = std::min(left, bounds.min.x);
-    right = std::max(right, bounds.max.x);
-  }
-  const engine::Box view = App::Instance()->BattleCamera->WorldBox();
-  if (left > view.max.x || right < view.min.x) return;
-  if (right > view.max.x)
-    Host()->Translate({view.max.x - right, 0, 0});
-  else if (left < view.min.x)
-    Host()->Translate({view.min.x - left, 0, 0});
 }
 
 bool Boss::isDestroyingOrDeath() const {

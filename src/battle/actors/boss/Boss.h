@@ -66,14 +66,5 @@ class Boss : public Wreck {
   void initValues();
 };
 
-// On the boss's gauge. Once any of the bar is in view, all of it is: at the edge of the battle band while the
-// boss is still coming in, then in its place.
-class BossGaugeKeeper : public engine::Component {
- public:
-  Vec3 Home;
-
-  void OnLateUpdate() override;
-};
-
 // Where a gun's shot bursts when it hits nobody.
 Vec2 RandomEmptySpot(Vec2 muzzle);

@@ -1,5 +1,6 @@
 #include "battle/stage/support/UISupportFires.h"
 
+#include "battle/actors/GaugeBar.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/InGameAffect.h"
 #include "core/GameHost.h"
@@ -9,6 +10,7 @@
 #include "data/UserProperty.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ void UISupportFires::Initialize() {
                                           [self = Ref(this), button] { self->finishCooling(button); });
     Buttons[button]->OnClick.Add([self = Ref(this), button] { self->press(button); });
     if (button != kInvincibility) SetShade(Buttons[button]->Image, kSpent);
+    // Bars of pawns that stand under the buttons slide out from under them.
+    GaugeKeeper::KeepClearOf(Buttons[button]->Host()->Parent()->Get<engine::RectTransform>());
   }
   Buttons[kInvincibility]->Host()->Parent()->SetActive(false);
 }
