@@ -1,5 +1,7 @@
 // The commands that know nothing of the game.
 #include <malloc.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "drive/Commands.h"
@@ -111,7 +113,11 @@ void unseen(Driver&, const Arguments& arguments, Json&) {
   if (isShown(arguments[0])) throw std::runtime_error("A visible text holds: " + arguments[0]);
 }
 
-void shot(Driver&, const Arguments& arguments, Json&) { Screen::SaveScreenshot(arguments[0]); }
+void shot(Driver&, const Arguments& arguments, Json&) {
+  const int height = arguments.size() > 1 ? CountFrom(arguments[1], 4096) : 960;
+  if (height < 16) throw std::runtime_error("A shot is at least 16 pixels high");
+  Screen::SaveScreenshot(arguments[0], int(std::lround(height * 9 / 16.0)), height);
+}
 
 void stats(Driver&, const Arguments&, Json& answer) {
   answer["frame"] = Clock::Frame();
@@ -141,7 +147,7 @@ constexpr Command kCommands[] = {
     {"look", "", "lists the visible texts and what can be touched, with [left, top, width, height]", look},
     {"see", "TEXT...", "fails unless a visible text holds that", see},
     {"unseen", "TEXT...", "fails if a visible text holds that", unseen},
-    {"shot", "FILE.png", "draws the frame", shot},
+    {"shot", "FILE.png [HEIGHT]", "draws the frame, 960 pixels high unless said", shot},
     {"stats", "", "counts frames, objects, routines and errors", stats},
 };
 
