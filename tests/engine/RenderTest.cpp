@@ -1,5 +1,6 @@
 #include "engine/render/Figure.h"
 #include "engine/render/Painter.h"
+#include "engine/render/gl/Batcher.h"
 #include "support/DrawingTest.h"
 
 namespace engine {
@@ -214,6 +215,56 @@ TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
   EXPECT_EQ(Count(kBlue), 4 * 40 * 40);
   EXPECT_EQ(Count(kGreen), 4 * 40 * 40);
   EXPECT_EQ(Screen::Counts().drawCalls, 3);
+}
+
+TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
+  // A band across the top that clears, and below it a view that does not: what it keeps lies under the band.
+  const auto band = Object::Create("Band", nullptr, {0, 0, -10})->Add<Camera>();
+  band->Viewport = {{0, 0.75f}, {1, 1}};
+  band->OrthographicSize = 2;
+  band->LayerMask = 1 << 3;
+  band->Background = kBlue;
+  camera->LayerMask = 1;
+  camera->Clears = false;
+  camera->Depth = 1;
+  const auto sky = Show("Stripes");
+  sky->Host()->Layer = 3;
+  sky->Host()->SetLocalScale({4.5f, 2, 1});
+  const auto ground = Show("Rust", kWhite, {0, -2.1f, 0});
+  ground->Host()->SetLocalScale({4.5f, 5.9f, 1});
+  Show("Frame", kWhite.WithAlpha(0.5f), {0, -2.1f, 0})->Host()->SetLocalScale({4.5f, 5.9f, 1});
+  const auto walker = Show("Square", kGreen);
+  walker->Order = 1;
+  const auto flier = Show("Square", kRed);
+  flier->Host()->Layer = 3;
+  flier->Order = 1;
+
+  // Played through with pictures, and again without.
+  std::vector<int> kept;
+  const auto play = [&] {
+    ground->Color = kWhite;
+    std::vector<Picture> shots;
+    for (int step = 0; step < 60; ++step) {
+      walker->Host()->SetLocalPosition({step * 0.1f - 3, 0, 0});
+      flier->Host()->SetLocalPosition({step * 0.1f - 3, 0, 0});
+      if (step == 30) ground->Color = kBlue;
+      shots.push_back(Shot());
+      kept.push_back(Screen::Counts().quadsKept);
+    }
+    return shots;
+  };
+  const std::vector<Picture> copied = play();
+  gl::Batcher::KeepsPictures = false;
+  const std::vector<Picture> drawn = play();
+  gl::Batcher::KeepsPictures = true;
+  for (int step = 0; step < 60; ++step) ASSERT_EQ(copied[step].Rgba, drawn[step].Rgba) << "at step " << step;
+  EXPECT_EQ(kept[60 + 29], 0);
+  // The sky, and the ground under its frame, once they have been still for a while; not the movers.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[29], 3);
+  // A change brings the ground back to drawing, until it has been still again.
+  EXPECT_EQ(kept[30], 1);
+  EXPECT_EQ(kept[59], 3);
 }
 
 TEST_F(Drawing, TextHasItsTagsColoursAndItsOutlineEvenWhenTheGlyphAtlasOverflows) {

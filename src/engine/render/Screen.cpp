@@ -32,11 +32,10 @@ void drawCamera(const Camera& camera, const Box& screen) {
   const Box shown{glm::max(pixels.min, screen.min), glm::min(pixels.max, screen.max)};
   if (shown.Size().x <= 0 || shown.Size().y <= 0) return;
 
-  if (camera.Clears) {
-    batcher().Flush();
-    const Color colour = camera.Background;
-    gl::Clear(gl::PixelRect::Of(shown), {colour.r, colour.g, colour.b, 1});
-  }
+  const Color colour = camera.Background;
+  batcher().BeginView(
+      &camera, gl::PixelRect::Of(shown),
+      camera.Clears ? std::optional(glm::vec4(colour.r, colour.g, colour.b, 1)) : std::nullopt);
   const Box world = camera.WorldBox();
   const auto inWorld = [&](Vec2 pixel) {
     return world.min + (pixel - pixels.min) / pixels.Size() * world.Size();
@@ -50,6 +49,7 @@ void drawCamera(const Camera& camera, const Box& screen) {
     Guarded("drawing", [&] { renderer->Draw(painter); });
     if (clip) painter.PopClip();
   }
+  batcher().EndView();
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void Screen::SaveScreenshot(const std::filesystem::path& file, int width, int he
   }
 }
 
-DrawCounts Screen::Counts() { return {batcher().DrawCalls(), batcher().Quads()}; }
+DrawCounts Screen::Counts() { return {batcher().DrawCalls(), batcher().Quads(), batcher().QuadsKept()}; }
 
 Box Screen::Letterbox(Vec2 surfaceSize) {
   const Vec2 room = surfaceSize / kScreenSize;
@@ -82,10 +82,9 @@ Box Screen::Letterbox(Vec2 surfaceSize) {
 
 void Screen::Draw(glm::ivec2 surfaceSize) {
   Animator::PoseAll();
-  gl::Clear({0, 0, surfaceSize.x, surfaceSize.y}, {0, 0, 0, 1});
   batcher().Begin(surfaceSize);
   for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, Letterbox(surfaceSize));
-  batcher().Flush();
+  batcher().End();
   AtlasPage::FreeIdle();
 }
 

@@ -19,6 +19,8 @@ struct Picture {
 
 struct DrawCounts {
   int drawCalls = 0, quads = 0;
+  // Copied from the pictures that views keep of what stays the same, rather than drawn.
+  int quadsKept = 0;
 };
 
 struct Screen {

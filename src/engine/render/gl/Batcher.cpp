@@ -1,14 +1,58 @@
 #include "engine/render/gl/Batcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <glm/common.hpp>
 
 namespace engine::gl {
+namespace {
+
+void mix(uint64_t& sum, uint64_t word) {
+  sum = (sum ^ word) * 0x100000001b3u;
+  sum ^= sum >> 29;
+}
+
+void mix(uint64_t& sum, PixelRect area) {
+  for (int each : {area.x, area.y, area.width, area.height}) mix(sum, uint64_t(uint32_t(each)));
+}
+
+void mix(uint64_t& sum, float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  mix(sum, uint64_t(bits));
+}
+
+// What a view has drawn so far: frames that draw the same have the same sums. Places are taken to a 64th of a
+// pixel, for a camera that follows the battle moves what it keeps still on the screen by less than that.
+uint64_t sumOf(uint64_t sum, const Vertex& vertex) {
+  constexpr float kPlaces = 64, kTexels = 1 << 20;
+  for (float place : {vertex.position.x, vertex.position.y})
+    mix(sum, uint64_t(int64_t(std::round(place * kPlaces))));
+  for (float place : {vertex.uv.x, vertex.uv.y}) mix(sum, uint64_t(int64_t(std::round(place * kTexels))));
+  for (int channel = 0; channel < 4; ++channel) {
+    mix(sum, vertex.tint[channel]);
+    mix(sum, vertex.light[channel]);
+  }
+  return sum;
+}
+
+bool contains(PixelRect area, glm::vec2 low, glm::vec2 high) {
+  return low.x >= area.x && low.y >= area.y && high.x <= area.x + area.width &&
+         high.y <= area.y + area.height;
+}
+
+bool overlaps(PixelRect a, PixelRect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
 
 void Batcher::Begin(glm::ivec2 surfaceSize) {
+  Clear({0, 0, surfaceSize.x, surfaceSize.y}, {0, 0, 0, 1});
   cellsPerPixel = glm::vec2(kColumns, kRows) / glm::vec2(surfaceSize);
   used = 0;
-  quadsWaiting = quadsDrawn = drawCalls = 0;
+  quadsWaiting = quadsDrawn = drawCalls = quadsKept = 0;
 }
 
 void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
@@ -20,6 +64,21 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   low = glm::max(low, glm::vec2(clip.x, clip.y));
   high = glm::min(high, glm::vec2(clip.x + clip.width, clip.y + clip.height));
   if (!(low.x < high.x && low.y < high.y)) return;  // also when a corner is not a number
+  const glm::vec2 size = high - low;
+  const Held quadHeld{quad, texture, clip, size.x * size.y, view && contains(view->area, low, high)};
+  if (view) return held.push_back(quadHeld);
+  add(quadHeld);
+}
+
+void Batcher::add(const Held& held) {
+  const auto& [quad, texture, clip, pixels, isInside] = held;
+  glm::vec2 low = quad[0].position, high = low;
+  for (const Vertex& vertex : quad) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  low = glm::max(low, glm::vec2(clip.x, clip.y));
+  high = glm::min(high, glm::vec2(clip.x + clip.width, clip.y + clip.height));
   if (quadsWaiting == kMostQuads) Flush();
 
   const auto cellOf = [&](glm::vec2 pixel) {
@@ -62,6 +121,7 @@ Batcher::Batch& Batcher::batchFor(Texture texture, bool isPlain, PixelRect clip,
 }
 
 void Batcher::Flush() {
+  if (view) giveUpView();
   if (used == 0) return;
   vertices.clear();
   calls.clear();
@@ -74,6 +134,132 @@ void Batcher::Flush() {
   quadsDrawn += quadsWaiting;
   used = 0;
   quadsWaiting = 0;
+}
+
+void Batcher::BeginView(const void* name, PixelRect area, std::optional<glm::vec4> colour) {
+  EndView();
+  Flush();
+  const auto keepable = colour ? area : untouched(area);
+  drawnOn.push_back(area);
+  if (!KeepsPictures || !keepable) {
+    if (colour) Clear(area, *colour);
+    return;
+  }
+  view = &views[name];
+  view->area = *keepable;
+  view->colour = colour;
+  view->isSeen = true;
+}
+
+std::optional<PixelRect> Batcher::untouched(PixelRect area) const {
+  for (const PixelRect& drawn : drawnOn) {
+    if (!overlaps(area, drawn)) continue;
+    // Only a band across the whole area, at one of its ends, leaves a rectangle.
+    const int top = area.y + area.height, right = area.x + area.width;
+    const bool across = drawn.x <= area.x && drawn.x + drawn.width >= right;
+    const bool along = drawn.y <= area.y && drawn.y + drawn.height >= top;
+    if (across && drawn.y + drawn.height >= top && drawn.y > area.y) {
+      area.height = drawn.y - area.y;
+    } else if (across && drawn.y <= area.y && drawn.y + drawn.height < top) {
+      area.height = top - (drawn.y + drawn.height);
+      area.y = drawn.y + drawn.height;
+    } else if (along && drawn.x + drawn.width >= right && drawn.x > area.x) {
+      area.width = drawn.x - area.x;
+    } else if (along && drawn.x <= area.x && drawn.x + drawn.width < right) {
+      area.width = right - (drawn.x + drawn.width);
+      area.x = drawn.x + drawn.width;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return area;
+}
+
+void Batcher::EndView() {
+  if (!view) return;
+  View& shown = *std::exchange(view, nullptr);
+
+  // The area and its colour, and what the textures hold, begin the sums.
+  uint64_t sum = 0;
+  mix(sum, shown.area);
+  mix(sum, uint64_t(shown.colour.has_value()));
+  for (int channel = 0; channel < 4; ++channel) mix(sum, shown.colour.value_or(glm::vec4(0))[channel]);
+  std::vector<uint64_t> sums;
+  sums.reserve(held.size());
+  for (const Held& each : held) {
+    // What is not wholly inside the area cannot be kept, nor can what is drawn after it.
+    if (!each.isInside) break;
+    for (const Vertex& vertex : each.quad) sum = sumOf(sum, vertex);
+    mix(sum, (uint64_t(each.texture) << 32) | TextureVersion(each.texture));
+    mix(sum, each.clip);
+    sums.push_back(sum);
+  }
+  size_t same = 0;
+  while (same < sums.size() && same < shown.sums.size() && sums[same] == shown.sums[same]) ++same;
+  shown.steadyFrames = same == shown.steadyFor ? shown.steadyFrames + 1 : 0;
+  shown.steadyFor = same;
+  shown.sums = std::move(sums);
+  if (shown.kept > shown.sums.size() || (shown.kept > 0 && shown.sums[shown.kept - 1] != shown.keptSum)) {
+    shown.kept = 0;
+  }
+
+  float cover = 0;
+  for (const Held& each : std::span(held).first(same)) cover += each.pixels;
+  const float area = float(shown.area.width) * float(shown.area.height);
+  if (shown.steadyFrames >= kSteadyFrames && same > shown.kept && cover >= kLeastCover * area)
+    keep(shown, same);
+
+  if (shown.kept > 0) {
+    DrawPicture(shown.picture, shown.area);
+    ++drawCalls;
+    ++quadsDrawn;
+    quadsKept += int(shown.kept);
+  } else if (shown.colour) {
+    Clear(shown.area, *shown.colour);
+  }
+  for (const Held& each : std::span(held).subspan(shown.kept)) add(each);
+  held.clear();
+}
+
+void Batcher::keep(View& shown, size_t quads) {
+  const glm::ivec2 size(shown.area.width, shown.area.height);
+  if (shown.pictureSize != size) {
+    if (shown.picture) FreePicture(shown.picture);
+    shown.picture = MakePicture(size);
+    shown.pictureSize = size;
+  }
+  BeginPicture(shown.picture, shown.area);
+  // What lies under a view that does not clear is the surface's black.
+  Clear(shown.area, shown.colour.value_or(glm::vec4(0, 0, 0, 1)));
+  for (const Held& each : std::span(held).first(quads)) add(each);
+  Flush();
+  EndPicture();
+  shown.kept = quads;
+  shown.keptSum = shown.sums[quads - 1];
+}
+
+void Batcher::giveUpView() {
+  View& shown = *std::exchange(view, nullptr);
+  shown.sums.clear();
+  shown.steadyFor = shown.steadyFrames = shown.kept = 0;
+  if (shown.colour) Clear(shown.area, *shown.colour);
+  for (const Held& each : held) add(each);
+  held.clear();
+}
+
+void Batcher::End() {
+  EndView();
+  Flush();
+  drawnOn.clear();
+  for (auto each = views.begin(); each != views.end();) {
+    View& shown = each->second;
+    if (std::exchange(shown.isSeen, false)) {
+      ++each;
+      continue;
+    }
+    if (shown.picture) FreePicture(shown.picture);
+    each = views.erase(each);
+  }
 }
 
 }  // namespace engine::gl

@@ -1,8 +1,16 @@
 // Gathers quads, back to front, into few draw calls. A quad joins an earlier batch of its texture and clip
 // whenever nothing drawn since overlaps it, so rows of panel, icon and caption cost three calls in all.
+//
+// Each view keeps a picture of itself. Under software GL every pixel shaded is paid for, and the backdrops,
+// grounds and panels at the back of a view stay the same from frame to frame. Once the first quads of a view
+// have stayed the same for a while and cover its area more than once over, they are drawn into the picture,
+// and later frames copy it in their place until one of them changes.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/Device.h"
@@ -13,14 +21,31 @@ using Quad = std::array<Vertex, 4>;
 
 class Batcher {
  public:
+  // Clears the whole surface to opaque black.
   void Begin(glm::ivec2 surfaceSize);
   // A quad outside the clip is dropped.
   void Add(const Quad& quad, Texture texture, PixelRect clip);
   void Flush();
+  // Frees the pictures of the views that were not drawn since Begin.
+  void End();
+
+  // The quads from here to EndView are a view of that area, which first clears it to the opaque colour, if
+  // any. `name` tells the views apart from frame to frame.
+  void BeginView(const void* name, PixelRect area, std::optional<glm::vec4> colour);
+  void EndView();
 
   // Since Begin.
   int DrawCalls() const { return drawCalls; }
   int Quads() const { return quadsDrawn; }
+  // How many quads were copied from pictures rather than drawn.
+  int QuadsKept() const { return quadsKept; }
+
+  // Off, every view is drawn whole in every frame.
+  static inline bool KeepsPictures = true;
+  // How many frames the first quads of a view must stay the same before they are kept, and how many times
+  // over they must cover its area.
+  static constexpr int kSteadyFrames = 20;
+  static constexpr float kLeastCover = 1.0f;
 
  private:
   // Overlap is judged on a grid of the surface, one bit a cell.
@@ -40,14 +65,45 @@ class Batcher {
     bool Overlaps(const Footprint& footprint) const;
   };
 
+  struct Held {
+    Quad quad;
+    Texture texture;
+    PixelRect clip;
+    float pixels;   // what it covers, at most
+    bool isInside;  // the view's area
+  };
+
+  struct View {
+    PixelRect area;  // what it may keep: for a view that does not clear, the part nothing drew on before it
+    std::optional<glm::vec4> colour;
+    std::vector<uint64_t> sums;  // of the first quads of the last frame, one for each
+    size_t steadyFor = 0, steadyFrames = 0;
+    Texture picture = 0;
+    glm::ivec2 pictureSize{0};
+    size_t kept = 0;  // the quads that the picture holds
+    uint64_t keptSum = 0;
+    bool isSeen = false;
+  };
+
+  void add(const Held& held);
   Batch& batchFor(Texture texture, bool isPlain, PixelRect clip, const Footprint& footprint);
+  // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
+  std::optional<PixelRect> untouched(PixelRect area) const;
+  void keep(View& shown, size_t quads);
+  // Draws what the view held so far as it comes, and keeps no picture of it this frame.
+  void giveUpView();
 
   std::vector<Batch> batches;  // those past `used` only keep their memory
   size_t used = 0;
   std::vector<Vertex> vertices;
   std::vector<DrawCall> calls;
   glm::vec2 cellsPerPixel{0};
-  int quadsWaiting = 0, quadsDrawn = 0, drawCalls = 0;
+  int quadsWaiting = 0, quadsDrawn = 0, drawCalls = 0, quadsKept = 0;
+
+  std::unordered_map<const void*, View> views;
+  View* view = nullptr;  // the one being gathered
+  std::vector<Held> held;
+  std::vector<PixelRect> drawnOn;  // by the views of this frame
 };
 
 }  // namespace engine::gl

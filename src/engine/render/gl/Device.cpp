@@ -41,9 +41,29 @@ constexpr char kFragmentShader[] = R"(
     gl_FragColor = vec4(colour * vTint.rgb + vLight.rgb * texel.a, texel.a * vTint.a);
   })";
 
+// Copies a picture of the surface back in place, texel for pixel.
+constexpr char kCopyShader[] = R"(
+  precision mediump float;
+  uniform sampler2D page;
+  varying vec2 vUv;
+  void main() {
+    gl_FragColor = texture2D(page, vUv);
+  })";
+
+constexpr const char* kAttributes[] = {"place", "tint", "light"};
+
+struct Program {
+  GLuint name = 0;
+  GLint pixelUniform = 0;
+};
+
 struct State {
   SDL_Window* window = nullptr;
-  GLint pixelUniform = 0;
+  Program shaded, copy;
+  GLuint target = 0;  // the framebuffer that Begin... chose
+  GLuint pictures = 0;
+  glm::ivec2 origin{0};            // of the surface in the framebuffer drawn to
+  std::vector<uint32_t> versions;  // by texture
   Texture white = 0;
   GLuint offscreen = 0;
   Texture offscreenTexture = 0;
@@ -52,6 +72,11 @@ struct State {
 };
 constinit State state;
 
+void changed(Texture texture) {
+  if (texture >= state.versions.size()) state.versions.resize(texture + 1);
+  ++state.versions[texture];
+}
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -59,10 +84,12 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-void useProgram() {
+Program makeProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  // Both programs read the vertices alike.
+  for (GLuint slot = 0; const char* name : kAttributes) glBindAttribLocation(program, slot++, name);
   glLinkProgram(program);
   GLint isLinked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
@@ -71,16 +98,32 @@ void useProgram() {
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     throw std::runtime_error(fmt::format("the graphics driver refused the shader: {}", log));
   }
-  glUseProgram(program);
-  state.pixelUniform = glGetUniformLocation(program, "pixel");
+  return {program, glGetUniformLocation(program, "pixel")};
+}
 
-  for (auto [name, offset] : {std::pair{"place", offsetof(Vertex, position)},
-                              {"tint", offsetof(Vertex, tint)},
-                              {"light", offsetof(Vertex, light)}}) {
-    const GLint attribute = glGetAttribLocation(program, name);
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+void usePrograms() {
+  state.shaded = makeProgram(kFragmentShader);
+  state.copy = makeProgram(kCopyShader);
+  glUseProgram(state.shaded.name);
+  for (GLuint slot = 0;
+       size_t offset : {offsetof(Vertex, position), offsetof(Vertex, tint), offsetof(Vertex, light)}) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot++, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
   }
+}
+
+void setViewport(glm::ivec2 origin) {
+  state.origin = origin;
+  glViewport(origin.x, origin.y, state.size.x, state.size.y);
+  for (const Program& program : {state.shaded, state.copy}) {
+    glUseProgram(program.name);
+    glUniform2f(program.pixelUniform, 2.0f / state.size.x, 2.0f / state.size.y);
+  }
+  glUseProgram(state.shaded.name);
+}
+
+void scissor(PixelRect area) {
+  glScissor(area.x + state.origin.x, area.y + state.origin.y, area.width, area.height);
 }
 
 void bindBuffers() {
@@ -97,9 +140,9 @@ void bindBuffers() {
 
 void begin(GLuint framebuffer, glm::ivec2 size) {
   state.size = size;
+  state.target = framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, size.x, size.y);
-  glUniform2f(state.pixelUniform, 2.0f / size.x, 2.0f / size.y);
+  setViewport({0, 0});
 }
 
 // Bound.
@@ -128,7 +171,7 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
     throw std::runtime_error(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
   }
   bindBuffers();
-  useProgram();
+  usePrograms();
   glEnable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
@@ -149,12 +192,14 @@ void EnsureContext() {
 
 Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba) {
   const Texture texture = newTexture(false);
+  changed(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   return texture;
 }
 
 Texture MakeTexture(std::span<const Level> levels, Texture texture) {
   if (!texture) texture = newTexture(true);
+  changed(texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   for (int level = 0; const auto& [size, rgba] : levels) {
     glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -172,17 +217,63 @@ int LevelsNeverRead(float texelsPerPixel) {
 }
 
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba) {
+  changed(texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 void FreeTexture(Texture texture) {
+  changed(texture);
   if (texture != state.white) glDeleteTextures(1, &texture);
   // Under software GL its memory was ours, and the heap would keep it.
   malloc_trim(0);
 }
 
 Texture WhiteTexture() { return state.white; }
+
+uint32_t TextureVersion(Texture texture) {
+  return texture < state.versions.size() ? state.versions[texture] : 0;
+}
+
+Texture MakePicture(glm::ivec2 size) {
+  Texture texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  return texture;
+}
+
+void FreePicture(Texture picture) { glDeleteTextures(1, &picture); }
+
+void BeginPicture(Texture picture, PixelRect area) {
+  if (!state.pictures) glGenFramebuffers(1, &state.pictures);
+  glBindFramebuffer(GL_FRAMEBUFFER, state.pictures);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+  setViewport({-area.x, -area.y});
+}
+
+void EndPicture() {
+  glBindFramebuffer(GL_FRAMEBUFFER, state.target);
+  setViewport({0, 0});
+}
+
+void DrawPicture(Texture picture, PixelRect area) {
+  const glm::vec2 low(area.x, area.y), high = low + glm::vec2(area.width, area.height);
+  const Vertex corners[] = {{low, {0, 0}, {}, {}},
+                            {{high.x, low.y}, {1, 0}, {}, {}},
+                            {high, {1, 1}, {}, {}},
+                            {{low.x, high.y}, {0, 1}, {}, {}}};
+  glUseProgram(state.copy.name);
+  glDisable(GL_BLEND);
+  const DrawCall call{picture, area, 0, 1};
+  Draw(corners, {&call, 1});
+  glEnable(GL_BLEND);
+  glUseProgram(state.shaded.name);
+}
 
 void BeginWindow(glm::ivec2 size) { begin(0, size); }
 
@@ -198,7 +289,7 @@ void BeginOffscreen(glm::ivec2 size) {
 }
 
 void Clear(PixelRect area, glm::vec4 colour) {
-  glScissor(area.x, area.y, area.width, area.height);
+  scissor(area);
   glClearColor(colour.r, colour.g, colour.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -207,7 +298,7 @@ void Draw(std::span<const Vertex> vertices, std::span<const DrawCall> calls) {
   constexpr size_t kIndicesPerQuad = 6;
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
   for (const DrawCall& call : calls) {
-    glScissor(call.clip.x, call.clip.y, call.clip.width, call.clip.height);
+    scissor(call.clip);
     glBindTexture(GL_TEXTURE_2D, call.texture);
     glDrawElements(GL_TRIANGLES, call.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
                    reinterpret_cast<void*>(call.firstQuad * kIndicesPerQuad * sizeof(uint16_t)));

@@ -66,6 +66,18 @@ int LevelsNeverRead(float texelsPerPixel);
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba);
 void FreeTexture(Texture texture);
 Texture WhiteTexture();
+// Counts the changes to what a texture holds, so that a picture made of it knows when it is out of date.
+uint32_t TextureVersion(Texture texture);
+
+// A picture holds an area of the surface, drawn once and copied back in later frames. It is made at that
+// area's size, and what it holds is undefined until it is drawn into.
+Texture MakePicture(glm::ivec2 size);
+void FreePicture(Texture picture);
+// Until EndPicture, drawing and clearing, still in the surface's pixels, go into the picture of that area.
+void BeginPicture(Texture picture, PixelRect area);
+void EndPicture();
+// Copies the picture over its area, replacing what lay there.
+void DrawPicture(Texture picture, PixelRect area);
 
 // Directs drawing to the window, or to a surface in memory.
 void BeginWindow(glm::ivec2 size);
