@@ -1,4 +1,5 @@
-// The only code that calls OpenGL ES 2: one shader, one blend mode, premultiplied colours.
+// The only code that calls OpenGL ES 2: one shader and one blend mode for all that is drawn, premultiplied
+// colours, and a plain copy for the pictures that views keep of themselves.
 #pragma once
 
 #include <cstdint>
