@@ -64,21 +64,13 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   low = glm::max(low, glm::vec2(clip.x, clip.y));
   high = glm::min(high, glm::vec2(clip.x + clip.width, clip.y + clip.height));
   if (!(low.x < high.x && low.y < high.y)) return;  // also when a corner is not a number
-  const glm::vec2 size = high - low;
-  const Held quadHeld{quad, texture, clip, size.x * size.y, view && contains(view->area, low, high)};
+  const Held quadHeld{quad, texture, clip, low, high, view && contains(view->area, low, high)};
   if (view) return held.push_back(quadHeld);
   add(quadHeld);
 }
 
 void Batcher::add(const Held& held) {
-  const auto& [quad, texture, clip, pixels, isInside] = held;
-  glm::vec2 low = quad[0].position, high = low;
-  for (const Vertex& vertex : quad) {
-    low = glm::min(low, vertex.position);
-    high = glm::max(high, vertex.position);
-  }
-  low = glm::max(low, glm::vec2(clip.x, clip.y));
-  high = glm::min(high, glm::vec2(clip.x + clip.width, clip.y + clip.height));
+  const auto& [quad, texture, clip, low, high, isInside] = held;
   if (quadsWaiting == kMostQuads) Flush();
 
   const auto cellOf = [&](glm::vec2 pixel) {
@@ -204,7 +196,8 @@ void Batcher::EndView() {
   }
 
   float cover = 0;
-  for (const Held& each : std::span(held).first(same)) cover += each.pixels;
+  for (const Held& each : std::span(held).first(same))
+    cover += (each.high.x - each.low.x) * (each.high.y - each.low.y);
   const float area = float(shown.area.width) * float(shown.area.height);
   if (shown.steadyFrames >= kSteadyFrames && same > shown.kept && cover >= kLeastCover * area)
     keep(shown, same);

@@ -69,8 +69,8 @@ class Batcher {
     Quad quad;
     Texture texture;
     PixelRect clip;
-    float pixels;   // what it covers, at most
-    bool isInside;  // the view's area
+    glm::vec2 low, high;  // of what it covers, inside the clip
+    bool isInside;        // the view's area
   };
 
   struct View {
