@@ -1,6 +1,6 @@
-#include "battle/actors/ClipEvents.h"
 #include "content/beasts/BeastRig.h"
 
+#include "battle/actors/ClipEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
@@ -82,6 +82,14 @@ TEST_F(BeastRigTest, AnAttackWaitsForTheSkillToGoOff) {
   animator->SetTrigger("Attack_1");
   EXPECT_EQ(heardWithin(2), (Names{clip_event::kSkillStartEvent1, clip_event::kOnFinishSkillAnimation,
                                    clip_event::kAttack1HitEvent, clip_event::kOnFinishAttackAnimation}));
+}
+
+TEST_F(BeastRigTest, OnlyTheThreeTitansAndTheirMutantsRiseInSparks) {
+  for (const auto& [id, sparks] :
+       {std::pair{1000300, false}, {1000310, true}, {1000321, true}, {1000330, true}, {1000340, false}}) {
+    build(id);
+    EXPECT_EQ(static_cast<bool>(root->Find("Aura")), sparks) << id;
+  }
 }
 
 TEST_F(BeastRigTest, TurnsRoundAndBack) {
