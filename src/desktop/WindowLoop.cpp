@@ -13,6 +13,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Ui.h"
 
@@ -41,6 +42,8 @@ void handle(const engine::WindowEvent& event) {
       return;
     case FocusLost:
       return Input::Feed::Cancel();
+    case FocusGained:
+      return;
     case Minimised:
       Input::Feed::Cancel();
       Application::SetInBackground(true);
@@ -93,23 +96,45 @@ class FramesLog {
 }  // namespace
 
 void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLog) {
+  constexpr double kBackgroundNap = 0.25;
+  // Without the focus the player is looking elsewhere: the game goes on at its own rate, and is shown less
+  // often.
+  constexpr double kUnfocusedShowsPerSecond = 30;
+  // Minimised for this long, the game lets go of what drawing makes again, and is slower to show again.
+  constexpr auto kRestAfter = std::chrono::seconds(20);
+
   std::optional<FramesLog> log;
   if (!framesLog.empty()) log.emplace(framesLog);
-  constexpr double kBackgroundNap = 0.25;
-  auto lastFrame = Timer::now(), due = lastFrame;
+  bool isFocused = true;
+  auto lastFrame = Timer::now(), due = lastFrame, lastShown = lastFrame;
+  bool isResting = false;
   while (!Application::WantsToQuit()) {
-    for (const auto& event : window.TakeEvents(Application::IsInBackground() ? kBackgroundNap : 0))
+    for (const auto& event : window.TakeEvents(Application::IsInBackground() ? kBackgroundNap : 0)) {
+      if (event.kind == engine::WindowEvent::Kind::FocusLost) isFocused = false;
+      if (event.kind == engine::WindowEvent::Kind::FocusGained) isFocused = true;
       handle(event);
+    }
     auto now = Timer::now();
     Seconds step = now - std::exchange(lastFrame, now);
-    if (Application::IsInBackground()) continue;
+    if (Application::IsInBackground()) {
+      if (!isResting && now - lastShown >= kRestAfter)
+        engine::Guarded("resting", [] { engine::Screen::Rest(); });
+      isResting = now - lastShown >= kRestAfter;
+      continue;
+    }
+    isResting = false;
 
     Application::Step(step.count());
-    engine::Guarded("drawing", [&] { window.Draw(); });
-    if (log) log->Shown();
+    // Half a frame of slack, so that every other frame of 60 is shown rather than every third.
+    const double frame = 1.0 / engine::Clock::TargetFrameRate;
+    if (isFocused || Seconds(now - lastShown).count() >= 1 / kUnfocusedShowsPerSecond - frame / 2) {
+      lastShown = now;
+      engine::Guarded("drawing", [&] { window.Draw(); });
+      if (log) log->Shown();
+    }
 
     // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
-    due += std::chrono::duration_cast<Timer::duration>(Seconds(1.0 / engine::Clock::TargetFrameRate));
+    due += std::chrono::duration_cast<Timer::duration>(Seconds(frame));
     due = std::max(due, Timer::now());
     std::this_thread::sleep_until(due);
   }

@@ -162,11 +162,9 @@ std::vector<AtlasPage*>& loadedPages() {
 
 }  // namespace
 
-void AtlasPage::FreeIdle() {
-  constexpr double kIdleSeconds = 30;
-
-  std::erase_if(loadedPages(), [](AtlasPage* page) {
-    if (Clock::RealTime() - page->lastDrawn < kIdleSeconds) return false;
+void AtlasPage::FreeIdle(double idleSeconds) {
+  std::erase_if(loadedPages(), [idleSeconds](AtlasPage* page) {
+    if (Clock::RealTime() - page->lastDrawn < idleSeconds) return false;
     gl::FreeTexture(std::exchange(page->texture, 0));
     return true;
   });

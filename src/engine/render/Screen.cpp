@@ -88,4 +88,6 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   AtlasPage::FreeIdle();
 }
 
+void Screen::Rest() { AtlasPage::FreeIdle(0); }
+
 }  // namespace engine

@@ -114,6 +114,7 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({FocusLost});
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.push_back({FocusGained});
         break;
       case SDL_QUIT:
         events.push_back({Quit});

@@ -22,6 +22,7 @@ struct WindowEvent {
     KeyDown,
     KeyUp,
     FocusLost,
+    FocusGained,
     Minimised,
     Restored,
     Quit
