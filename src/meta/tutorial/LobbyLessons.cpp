@@ -79,16 +79,17 @@ Routine UIScenarioLearnUnion::AppearGuide() {
 }
 
 // Only the first beast can be picked up, and the others stand back a little so that it reads as the one.
+// Each guide tells them again, since the last to land wakes up in its own colours.
 Routine UIScenarioLearnUnion::Film() {
   constexpr Color kStandingBack{0.36f, 0.36f, 0.36f, 1};
 
   co_await NextFrame();
   if (!Ruler().Babies.empty()) Ruler().Babies[0]->Coll2D()->SetEnabled(true);
-  for (size_t i = 1; i < Ruler().Babies.size(); ++i) Ruler().Babies[i]->SetSpriteColor(kStandingBack);
   App::PlayUISound("Tutorial_ShowGuideArrow");
   RoutineHandle hand;
   if (!hasMerged()) hand = Master()->StartRoutine(carryHand(Ruler().Babies[0], Ruler().Babies[1]->Host()));
   while (!hasMerged()) {
+    for (size_t i = 1; i < Ruler().Babies.size(); ++i) Ruler().Babies[i]->SetSpriteColor(kStandingBack);
     co_await AppearGuide();
     hideMovingArrow();
   }
