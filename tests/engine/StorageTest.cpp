@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Settings.h"
@@ -35,12 +37,42 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
   save("old");
   std::vector<std::filesystem::path> reports;
   Files::OnWriteFailed().Add([&](const std::filesystem::path& failed) { reports.push_back(failed); });
-  std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+  std::filesystem::create_directories(file.string() + ".new/held");
   Store::Set("key", "new");
   EXPECT_FALSE(Store::Flush());
   EXPECT_EQ(reports, std::vector{file});
   Store::Load();
   EXPECT_EQ(Store::Get("key"), "old");
+}
+
+TEST_F(StorageTest, AWriteNeverGoesThroughALinkPlantedAtItsDraft) {
+  TemporaryFolder outside;
+  const auto victim = outside.Path() / "victim", missing = outside.Path() / "missing";
+  Files::Write(victim, "mine");
+  save("old");
+  for (const char* draft : {"store.json.new", "store.previous.new", "Config.data.new"}) {
+    std::filesystem::create_symlink(victim, folder.Path() / draft);
+  }
+
+  save("new");
+  EXPECT_TRUE(Files::Write(folder.Path() / "Config.data", "10"));
+  EXPECT_EQ(Files::Read(victim), "mine");
+  Store::Load();
+  EXPECT_EQ(Store::Get("key"), "new");
+
+  TemporaryFolder another;
+  std::filesystem::create_symlink(missing, another.Path() / "lock");
+  EXPECT_THROW(Files::Open(another.Path()), std::runtime_error);
+  EXPECT_FALSE(Files::Exists(missing));
+  Files::Open(folder.Path());
+}
+
+TEST_F(StorageTest, OnlyPlainFilesAreRead) {
+  const auto pipe = folder.Path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(Files::Read(pipe));
+  EXPECT_FALSE(Files::Read(folder.Path()));
+  EXPECT_FALSE(Files::Read(folder.Path() / "none"));
 }
 
 TEST_F(StorageTest, SettingsOverrideSingleMembersAndRefuseMistakes) {

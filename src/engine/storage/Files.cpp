@@ -3,13 +3,12 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -35,8 +34,15 @@ bool writeAll(int file, std::string_view bytes) {
   return true;
 }
 
+// The draft is always a file of our own, made now: whatever had its name, a link planted to some other file
+// included, is taken away first, and if anything takes the name again in the meantime the write fails.
+int createDraft(const fs::path& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
 bool writeNew(const fs::path& path, std::string_view bytes) {
-  int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int file = createDraft(path);
   if (file < 0) return false;
   bool written = writeAll(file, bytes) && (!Files::SyncsToDisk || ::fsync(file) == 0);
   return ::close(file) == 0 && written;
@@ -61,7 +67,7 @@ void Files::Open(const fs::path& folder) {
   if (lockFile >= 0) ::close(lockFile);
   std::error_code error;
   fs::create_directories(folder, error);
-  lockFile = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  lockFile = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (lockFile < 0 || ::access(folder.c_str(), W_OK) != 0) {
     const std::string reason = error ? error.message() : std::strerror(errno);
     throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), reason));
@@ -82,13 +88,27 @@ bool Files::Exists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
+// Only a plain file: a pipe or a device put in a file's place would never end.
 std::optional<std::string> Files::Read(const fs::path& path) {
-  std::error_code ignored;
-  std::ifstream file(path, std::ios::binary);
-  if (!file || fs::is_directory(path, ignored)) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status{};
+  std::optional<std::string> bytes;
+  if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    bytes.emplace();
+    bytes->reserve(static_cast<size_t>(status.st_size));
+    char buffer[1 << 16];
+    for (ssize_t count; (count = ::read(file, buffer, sizeof buffer)) != 0;) {
+      if (count > 0) {
+        bytes->append(buffer, static_cast<size_t>(count));
+      } else if (errno != EINTR) {
+        bytes.reset();
+        break;
+      }
+    }
+  }
+  ::close(file);
+  return bytes;
 }
 
 bool Files::Write(const fs::path& path, std::string_view bytes) {
@@ -137,6 +157,31 @@ bool Files::IsDiskFull(std::error_code error) {
 Event<fs::path>& Files::OnWriteFailed() {
   static Event<fs::path> event;
   return event;
+}
+
+NewFile::NewFile(fs::path path) : path(std::move(path)), draft(this->path.string() + ".new") {
+  std::error_code ignored;
+  fs::create_directories(this->path.parent_path(), ignored);
+  file = createDraft(draft);
+}
+
+NewFile::~NewFile() {
+  if (file >= 0) ::close(file);
+  if (!isCommitted) Files::Delete(draft);
+}
+
+bool NewFile::Append(std::string_view bytes) {
+  if (file >= 0 && !writeAll(file, bytes)) ::close(std::exchange(file, -1));
+  return file >= 0;
+}
+
+bool NewFile::Commit() {
+  if (file < 0) return false;
+  const bool isSynced = !Files::SyncsToDisk || ::fsync(file) == 0;
+  const bool isWhole = ::close(std::exchange(file, -1)) == 0 && isSynced;
+  isCommitted = isWhole && ::rename(draft.c_str(), path.c_str()) == 0;
+  if (isCommitted && Files::SyncsToDisk) syncFolder(path.parent_path());
+  return isCommitted;
 }
 
 TemporaryFolder::TemporaryFolder() {

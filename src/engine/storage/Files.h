@@ -38,6 +38,25 @@ struct Files {
   static inline bool SyncsToDisk = true;
 };
 
+// A file written a piece at a time, as Files::Write writes a whole one: it takes the place of the old one
+// only when committed, and is dropped when it is not.
+class NewFile {
+ public:
+  explicit NewFile(std::filesystem::path path);
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  ~NewFile();
+
+  // False once anything has failed.
+  bool Append(std::string_view bytes);
+  bool Commit();
+
+ private:
+  std::filesystem::path path, draft;
+  int file = -1;
+  bool isCommitted = false;
+};
+
 // A fresh folder that is removed with this object.
 class TemporaryFolder {
  public:
