@@ -4,6 +4,7 @@
 
 #include "core/assets/ResLoader.h"
 #include "engine/crypto/Sha1.h"
+#include "engine/package/Manifest.h"
 #include "engine/package/Package.h"
 #include "engine/storage/Settings.h"
 #include "platform/archive/PlatformClients.h"
@@ -18,6 +19,7 @@ using httplib::Request;
 using httplib::Response;
 using KestruneTools::ResLoader;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 class NetworkTest : public EngineTest {
  protected:
@@ -131,13 +133,29 @@ class PackageHostTest : public NetworkTest {
     return static_cast<int>(std::ranges::count(targetsOf(server), "/Games/vekt/android/v1/" + name));
   }
 
-  std::string version = "7", name = "news/today", served = "fresh";
+  static std::string shipped(const std::string& file) {
+    return *engine::Files::Read(engine::Package::ShippedFolder() / file);
+  }
+
+  // What the manifest lists, and what is sent for it.
+  std::string version = "7", name = "news/today", listed = "fresh", served = listed;
+  std::atomic<bool> drips = false, stopping = false;
   LoopbackServer server{[this](const Request& request, Response& response) {
-    response.body = served;
-    if (request.path.ends_with("versionData3"))
+    if (request.path.ends_with("versionData3")) {
       response.body = Json{{"version", "v1"}, {"resVersion", version}}.dump();
-    if (request.path.ends_with(".json"))
-      response.body = Json{{"files", {{name, {{"sha1", engine::Sha1Hex("fresh")}, {"size", 5}}}}}}.dump();
+    } else if (request.path.ends_with(".version")) {
+      response.body = "any";
+    } else if (request.path.ends_with("/AllAssets_" + version + ".json")) {
+      response.body =
+          Json{{"files", {{name, {{"sha1", engine::Sha1Hex(listed)}, {"size", listed.size()}}}}}}.dump();
+    } else if (!drips) {
+      response.body = served;
+    } else {
+      response.set_content_provider(served.size(), "text/plain", [this](size_t offset, size_t, auto& sink) {
+        for (int tenth = 0; tenth < 10 && !stopping; ++tenth) std::this_thread::sleep_for(100ms);
+        return !stopping && sink.write(&served[offset], 1);
+      });
+    }
   }};
 };
 
@@ -154,6 +172,10 @@ TEST_F(PackageHostTest, APackageIsDownloadedOnce) {
 TEST_F(PackageHostTest, TamperedFilesAndEscapingNamesAreRefusedAndTheGameGoesOn) {
   served = "evil!";
   EXPECT_EQ(start(), 4) << "three retries";
+  served = std::string(1 << 20, 'x');
+  EXPECT_EQ(start(), 4) << "an answer longer than the manifest says";
+  EXPECT_FALSE(engine::Files::Exists(folder.Path() / "packages/7" / name));
+  EXPECT_FALSE(engine::Files::Exists(folder.Path() / "packages/7" / (name + ".new")));
   served = "fresh";
   version = "../7";
   EXPECT_EQ(start(), 0);
@@ -164,6 +186,57 @@ TEST_F(PackageHostTest, TamperedFilesAndEscapingNamesAreRefusedAndTheGameGoesOn)
   EXPECT_FALSE(ResLoader::GetLocalVersion());
   EXPECT_FALSE(engine::Files::Exists(folder.Path() / "escaped"));
   EXPECT_FALSE(engine::Package::Has("news/today"));
+}
+
+// A table whose manifest matches its changed bytes arrives whole, and only the check of the tables can tell.
+TEST_F(PackageHostTest, APackageThatFailsTheChecksOfTheShippedOneIsRefusedUntilASoundOneComes) {
+  name = "tables/Beast";
+  listed = served = shipped(name);
+  listed[listed.size() / 2] ^= 1;
+  served = listed;
+  EXPECT_EQ(start(), 1);
+  EXPECT_FALSE(ResLoader::GetLocalVersion());
+  EXPECT_FALSE(engine::Files::Exists(folder.Path() / "packages/7"));
+  EXPECT_EQ(start(), 0) << "the host still offers the package that was refused";
+  EXPECT_EQ(engine::Package::Read(name), shipped(name));
+
+  name = "art/index.json";
+  listed = served = "{\"sprites\": {\"Icon\": 7}}";
+  EXPECT_EQ(start(), 1);
+  EXPECT_FALSE(ResLoader::GetLocalVersion());
+
+  version = "8";
+  name = "news/today";
+  listed = served = "fresh";
+  EXPECT_EQ(start(), 1);
+  EXPECT_EQ(ResLoader::GetLocalVersion(), "8");
+  EXPECT_FALSE(engine::Files::Exists(folder.Path() / "packages/refused"));
+}
+
+TEST_F(PackageHostTest, AHostThatStallsIsGivenUpAFewSecondsAfterItLastMovedForward) {
+  listed = served = std::string(200, 'x');
+  drips = true;
+  const auto began = std::chrono::steady_clock::now();
+  start();
+  const auto waited = std::chrono::steady_clock::now() - began;
+  stopping = true;
+  EXPECT_GT(waited, 4s);
+  EXPECT_LT(waited, 15s);
+  EXPECT_FALSE(ResLoader::GetLocalVersion());
+}
+
+TEST(Manifest, NumbersOutOfRangeAndMembersOfTheWrongKindAreMalformed) {
+  auto entry = [](const std::string& size, const std::string& sha1 = "\"ab\"") {
+    return R"({"files": {"a/b": {"sha1": )" + sha1 + R"(, "size": )" + size + "}}}";
+  };
+  EXPECT_EQ(engine::Manifest::Parse(entry("5"))->files.at("a/b").size, 5);
+  for (const std::string& text :
+       {entry("3e244"), entry("-1"), entry("1.5"), entry("\"5\""), entry("1e3"),
+        entry("18446744073709551615"), entry("5", "7"), entry("5", "null"),
+        std::string(R"({"files": [{"sha1": "ab", "size": 5}]})"), std::string(R"({"files": {"a": 5}})"),
+        std::string("[]"), std::string(100000, '[')}) {
+    EXPECT_FALSE(engine::Manifest::Parse(text)) << text;
+  }
 }
 
 }  // namespace

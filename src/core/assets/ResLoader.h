@@ -8,6 +8,7 @@
 //   FOLDER/...                            the files that it lists
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "core/ManagedSingleton.h"
@@ -33,7 +34,12 @@ class ResLoader : public ManagedSingleton<ResLoader> {
   void OnStart() override { StartRoutine(run()); }
 
  private:
+  using SteadyClock = std::chrono::steady_clock;
+
   engine::Routine run();
+  engine::Routine bringUpToDate();
+  // The host is waited for only while it moves things forward, on the machine's own clock.
+  void progressed();
   engine::Routine InitializePackage();
   engine::Routine UpdatePackageVersion();
   engine::Routine UpdatePackageManifest();
@@ -43,6 +49,7 @@ class ResLoader : public ManagedSingleton<ResLoader> {
   VersionData versionData;
   // Empty when the host did not name a usable one.
   std::string hostFolder;
+  SteadyClock::time_point lastProgress;
 };
 
 }  // namespace KestruneTools

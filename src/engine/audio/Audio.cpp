@@ -31,11 +31,18 @@ Device& device() {
   return instance;
 }
 
-std::map<std::string, AudioClip, std::less<>> readClips() {
+std::map<std::string, AudioClip, std::less<>> readClipsOf(const std::string& text) try {
   std::map<std::string, AudioClip, std::less<>> clips;
-  const Json index = Json::parse(Package::Read("sounds/index.json"));
+  const Json index = Json::parse(text);
+  if (!index.is_object()) throw std::runtime_error("not a list of sounds");
   for (const auto& [name, length] : index.items()) clips.emplace(name, AudioClip{name, length.get<float>()});
   return clips;
+} catch (const std::exception&) {
+  throw std::runtime_error(fmt::format("the asset package's {} is damaged", AudioClip::kIndexFile));
+}
+
+std::map<std::string, AudioClip, std::less<>> readClips() {
+  return readClipsOf(Package::Read(AudioClip::kIndexFile));
 }
 
 Mix_Chunk* samplesOf(const AudioClip& clip) {
@@ -50,6 +57,8 @@ Mix_Chunk* samplesOf(const AudioClip& clip) {
 bool isHeard(int voice) { return voice >= 0 && device().isOpen; }
 
 }  // namespace
+
+void AudioClip::CheckIndex(const std::string& text) { readClipsOf(text); }
 
 const AudioClip* AudioClip::Find(std::string_view name) {
   static const auto clips = readClips();

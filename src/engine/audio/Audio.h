@@ -11,9 +11,13 @@ namespace engine {
 
 // Clips live for the whole run. Their samples are read when first heard.
 struct AudioClip {
-  // Throws when there is none of that name.
+  static constexpr char kIndexFile[] = "sounds/index.json";
+
+  // Throws when there is none of that name, or the package's list of sounds is damaged.
   static const AudioClip* Get(std::string_view name);
   static const AudioClip* Find(std::string_view name);
+  // Reads a list of sounds as the package's is read, and throws as Get() does.
+  static void CheckIndex(const std::string& text);
 
   std::string Name;
   float Length = 0;

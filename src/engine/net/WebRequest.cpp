@@ -9,17 +9,9 @@ namespace engine {
 namespace {
 
 constexpr long kDefaultTimeOut = 90;
-constexpr size_t kLargestBody = 256 << 20;
 constexpr long kFirstErrorStatus = 400;
 
 int inFlight = 0;
-
-size_t takeBody(char* bytes, size_t, size_t count, void* target) {
-  std::string& body = static_cast<WebRequest*>(target)->Body;
-  if (body.size() + count > kLargestBody) return 0;
-  body.append(bytes, count);
-  return count;
-}
 
 size_t takeHeader(char* bytes, size_t, size_t count, void* target) {
   std::string_view line(bytes, count);
@@ -33,7 +25,7 @@ size_t takeHeader(char* bytes, size_t, size_t count, void* target) {
 }  // namespace
 
 struct WebRequest::Transfer {
-  Transfer() { ++inFlight; }
+  explicit Transfer(const Options& options) : largest(options.largest), sink(options.sink) { ++inFlight; }
   ~Transfer() {
     --inFlight;
     curl_multi_remove_handle(multi, easy);
@@ -45,14 +37,30 @@ struct WebRequest::Transfer {
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
   curl_slist* headers = nullptr;
+  size_t largest, received = 0;
+  std::function<bool(std::string_view)> sink;
+  bool isRefused = false;
 };
+
+size_t WebRequest::take(std::string_view bytes) {
+  Transfer& now = *transfer;
+  now.received += bytes.size();
+  if (now.received > now.largest) {
+    now.isRefused = true;
+  } else if (now.sink) {
+    now.isRefused = !now.sink(bytes);
+  } else {
+    Body.append(bytes);
+  }
+  return now.isRefused ? 0 : bytes.size();
+}
 
 WebRequest::WebRequest(const Options& options) {
   if (options.url.find("://") == std::string::npos) {
     Error = "No address is set";
     return;
   }
-  transfer = std::make_unique<Transfer>();
+  transfer = std::make_unique<Transfer>(options);
   CURL* easy = transfer->easy;
   curl_easy_setopt(easy, CURLOPT_URL, options.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -61,8 +69,12 @@ WebRequest::WebRequest(const Options& options) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, options.timeOut >= 1 ? long{options.timeOut} : kDefaultTimeOut);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, takeBody);
+  curl_easy_setopt(
+      easy, CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t count, void* target) {
+        return static_cast<WebRequest*>(target)->take({bytes, count});
+      });
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.largest));
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, takeHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
   if (options.body) {
@@ -102,7 +114,9 @@ bool WebRequest::poll() {
   if (!message) return false;
 
   curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &Status);
-  if (message->data.result != CURLE_OK) {
+  if (transfer->isRefused || message->data.result == CURLE_FILESIZE_EXCEEDED) {
+    Error = "The answer was refused: it is longer than expected, or could not be kept";
+  } else if (message->data.result != CURLE_OK) {
     Error = curl_easy_strerror(message->data.result);
   } else if (Status >= kFirstErrorStatus) {
     Error = fmt::format("HTTP {}", Status);

@@ -6,6 +6,7 @@
 // Dropping it abandons the exchange.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ class WebRequest {
     Headers headers;
     // Seconds. Below 1, a minute and a half.
     int timeOut = 0;
+    // A longer answer is refused.
+    size_t largest = size_t{256} << 20;
+    // When set, the answer goes here as it arrives instead of into Body; false refuses the rest.
+    std::function<bool(std::string_view)> sink;
   };
 
   explicit WebRequest(const Options& options);
@@ -50,6 +55,7 @@ class WebRequest {
   struct Transfer;
 
   bool poll();
+  size_t take(std::string_view bytes);
 
   std::unique_ptr<Transfer> transfer;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,12 +12,15 @@ namespace engine {
 
 struct Manifest {
   static constexpr char kFileName[] = "manifest.json";
+  // No file of a package is larger; a size beyond it marks the manifest as malformed.
+  static constexpr int64_t kLargestFile = int64_t{1} << 30;
 
   struct Entry {
     std::string sha1;
     int64_t size = 0;
 
-    bool Matches(const std::optional<std::string>& bytes) const;
+    // Whether the file holds exactly these bytes.
+    bool Matches(const std::filesystem::path& file) const;
     bool operator==(const Entry&) const = default;
   };
 

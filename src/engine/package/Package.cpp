@@ -45,6 +45,17 @@ std::string Package::Read(const std::string& name) {
   return std::move(*bytes);
 }
 
+std::string Package::ReadFrom(const std::filesystem::path& folder, const std::string& name) {
+  auto bytes = Files::Read(Files::Exists(folder / name) ? folder / name : ShippedFolder() / name);
+  if (!bytes) throw std::runtime_error(fmt::format("the asset package has no {}", name));
+  return std::move(*bytes);
+}
+
 void Package::SetOverlay(std::filesystem::path folder) { overlay() = std::move(folder); }
+
+Event<std::string>& Package::OnDamaged() {
+  static Event<std::string> event;
+  return event;
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/Action.h"
+
 namespace engine {
 
 struct Package {
@@ -16,10 +18,15 @@ struct Package {
   static std::filesystem::path Locate(const std::string& name);
   // Throws when the file is missing.
   static std::string Read(const std::string& name);
+  // The same, as if `folder` were the folder of downloads.
+  static std::string ReadFrom(const std::filesystem::path& folder, const std::string& name);
 
   // From now on a file in this folder of downloads takes the place of the shipped one. A folder of the
   // package that has been read from already stays as it was until the next start.
   static void SetOverlay(std::filesystem::path folder);
+
+  // Carries a line fit for the player when a file is found damaged while the game runs.
+  static Event<std::string>& OnDamaged();
 };
 
 }  // namespace engine

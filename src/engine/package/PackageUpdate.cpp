@@ -1,5 +1,6 @@
 #include "engine/package/PackageUpdate.h"
 
+#include "engine/crypto/Sha1.h"
 #include "engine/net/WebRequest.h"
 #include "engine/package/Package.h"
 #include "engine/storage/Files.h"
@@ -9,7 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int64_t kReportedBytes = 16 << 10;
+constexpr size_t kLargestManifest = 16 << 20;
+
 fs::path cacheFolder() { return Files::Folder() / "packages"; }
+// The version and the manifest's hash of the last package that was refused.
+fs::path refusedFile() { return cacheFolder() / "refused"; }
 
 std::optional<Manifest> manifestIn(const fs::path& folder) {
   return Manifest::Parse(Files::Read(folder / Manifest::kFileName).value_or(""));
@@ -21,8 +27,7 @@ std::deque<std::string> lacking(const Manifest& manifest, const fs::path& folder
   std::deque<std::string> names;
   for (const auto& [name, entry] : manifest.files) {
     bool isShipped = shipped.files.contains(name) && shipped.files.at(name) == entry;
-    if (Files::Exists(folder / name) ? !entry.Matches(Files::Read(folder / name)) : !isShipped)
-      names.push_back(name);
+    if (Files::Exists(folder / name) ? !entry.Matches(folder / name) : !isShipped) names.push_back(name);
   }
   return names;
 }
@@ -45,12 +50,12 @@ bool PackageUpdate::Mount(const std::string& version) {
 void PackageUpdate::ForgetAllBut(const std::string& version) {
   std::error_code ignored;
   for (const auto& kept : fs::directory_iterator(cacheFolder(), ignored)) {
-    if (kept.path().filename() != version) fs::remove_all(kept, ignored);
+    if (kept.path().filename() != version && kept.path() != refusedFile()) fs::remove_all(kept, ignored);
   }
 }
 
 Routine PackageUpdate::FetchManifest(std::string name, int timeOut) {
-  WebRequest request({.url = hostFolder + "/" + name, .timeOut = timeOut});
+  WebRequest request({.url = hostFolder + "/" + name, .timeOut = timeOut, .largest = kLargestManifest});
   co_await request.Done();
   auto parsed = Manifest::Parse(request.Body);
   Error = request.Error.empty() && !parsed ? "The manifest is malformed" : request.Error;
@@ -58,21 +63,28 @@ Routine PackageUpdate::FetchManifest(std::string name, int timeOut) {
   manifestText = request.Body;
 }
 
+bool PackageUpdate::WasRefused() const {
+  return Files::Read(refusedFile()) == version + " " + Sha1Hex(manifestText);
+}
+
 Routine PackageUpdate::Download(Limits limits, std::function<void(int64_t, int64_t)> progress) {
   queue = lacking(manifest, cacheFolder() / version);
-  int64_t done = 0, total = 0;
+  int64_t done = 0, reported = 0, total = 0;
   for (const auto& name : queue) total += manifest.files.at(name).size;
 
+  auto arriving = [&](int64_t bytes, bool isWhole) {
+    done += bytes;
+    reported = std::min(reported, done);
+    if (isWhole || done - reported >= kReportedBytes) progress(reported = done, total);
+  };
   // They use this routine's locals, so they end with it.
   struct Workers : std::vector<RoutineHandle> {
     ~Workers() {
       for (const auto& worker : *this) worker.Stop();
     }
   } workers;
-  for (int i = 0; i < limits.downloads; ++i) {
-    workers.push_back(
-        StartGlobalRoutine(downloadQueued(limits, [&](int64_t size) { progress(done += size, total); })));
-  }
+  for (int i = 0; i < limits.downloads; ++i)
+    workers.push_back(StartGlobalRoutine(downloadQueued(limits, arriving)));
   for (const auto& worker : workers) co_await worker;
 
   // The manifest goes last: it marks the copy as complete.
@@ -81,20 +93,48 @@ Routine PackageUpdate::Download(Limits limits, std::function<void(int64_t, int64
   }
 }
 
-Routine PackageUpdate::downloadQueued(Limits limits, std::function<void(int64_t)> arrived) {
+bool PackageUpdate::CheckAndMount(const Check& check) {
+  const fs::path folder = cacheFolder() / version;
+  if (std::string fault = check(folder); !fault.empty()) {
+    Error = "The package that came is refused: " + fault;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    Files::Write(refusedFile(), version + " " + Sha1Hex(manifestText));
+    return false;
+  }
+  if (!Mount(version)) {
+    Error = "The package that came is incomplete";
+    return false;
+  }
+  Files::Delete(refusedFile());
+  return true;
+}
+
+Routine PackageUpdate::downloadQueued(Limits limits, std::function<void(int64_t, bool)> arriving) {
   while (!queue.empty() && Error.empty()) {
     std::string name = queue.front();
     queue.pop_front();
     const Manifest::Entry& entry = manifest.files.at(name);
     bool isKept = false;
     for (int attempt = 0; attempt <= limits.retries && !isKept; ++attempt) {
-      WebRequest request({.url = hostFolder + "/" + name, .timeOut = limits.timeOut});
+      NewFile file(cacheFolder() / version / name);
+      Sha1 hash;
+      int64_t got = 0;
+      WebRequest request({.url = hostFolder + "/" + name,
+                          .timeOut = limits.timeOut,
+                          .largest = static_cast<size_t>(entry.size),
+                          .sink = [&](std::string_view bytes) {
+                            got += std::ssize(bytes);
+                            hash.Add(bytes);
+                            arriving(std::ssize(bytes), false);
+                            return file.Append(bytes);
+                          }});
       co_await request.Done();
-      isKept = request.Error.empty() && entry.Matches(request.Body) &&
-               Files::Write(cacheFolder() / version / name, request.Body);
+      isKept = request.Error.empty() && got == entry.size && hash.Hex() == entry.sha1 && file.Commit();
+      if (!isKept) arriving(-got, false);
     }
     if (isKept) {
-      arrived(entry.size);
+      arriving(0, true);
     } else {
       Error = name + " did not arrive whole";
     }

@@ -47,8 +47,14 @@ ArtIndex::Part readPart(const json& entry, const ArtIndex& index) {
           .sprite = sprite.empty() ? nullptr : &index.sprites.at(sprite)};
 }
 
-ArtIndex readIndex() {
-  const json source = json::parse(Package::Read("art/index.json"));
+constexpr char kIndexFile[] = "art/index.json";
+
+std::runtime_error damaged(const std::string& name) {
+  return std::runtime_error(fmt::format("the asset package's {} is damaged", name));
+}
+
+ArtIndex readIndexOf(const std::string& text) try {
+  const json source = json::parse(text);
   ArtIndex index;
   for (const auto& [name, entry] : source.at("sprites").items()) {
     const std::string file = entry.at("page");
@@ -60,7 +66,11 @@ ArtIndex readIndex() {
     for (const json& part : entry.at("parts")) figure.parts.push_back(readPart(part, index));
   }
   return index;
+} catch (const std::exception&) {
+  throw damaged(kIndexFile);
 }
+
+ArtIndex readIndex() { return readIndexOf(Package::Read(kIndexFile)); }
 
 constexpr int kChannels = 4;
 
@@ -97,11 +107,12 @@ Picture halve(const Picture& picture) {
 // A page file holds its width and height, then RGBA bytes under Zstandard.
 class PageFile {
  public:
-  PageFile(std::string name) : name(std::move(name)), bytes(Package::Read(this->name)) {
+  explicit PageFile(const std::string& file) : PageFile(file, Package::Read(file)) {}
+  PageFile(std::string file, std::string contents) : name(std::move(file)), bytes(std::move(contents)) {
     constexpr uint32_t kLargestSide = 4096;
     uint32_t sides[2] = {};
     if (bytes.size() > sizeof sides) std::memcpy(sides, bytes.data(), sizeof sides);
-    if (std::min(sides[0], sides[1]) == 0 || std::max(sides[0], sides[1]) > kLargestSide) throw damaged();
+    if (std::min(sides[0], sides[1]) == 0 || std::max(sides[0], sides[1]) > kLargestSide) throw damaged(name);
     size = {int(sides[0]), int(sides[1])};
     packed = std::string_view(bytes).substr(sizeof sides);
   }
@@ -111,7 +122,7 @@ class PageFile {
   Picture Decode() const {
     std::vector<uint8_t> rgba(size_t(size.x) * size.y * kChannels);
     if (ZSTD_decompress(rgba.data(), rgba.size(), packed.data(), packed.size()) != rgba.size())
-      throw damaged();
+      throw damaged(name);
     return {size.x, size.y, std::move(rgba)};
   }
 
@@ -130,7 +141,7 @@ class PageFile {
       while (out.pos < out.size) {
         const size_t before = in.pos + out.pos;
         hint = ZSTD_decompressStream(context.get(), &out, &in);
-        if (ZSTD_isError(hint) || in.pos + out.pos == before) throw damaged();
+        if (ZSTD_isError(hint) || in.pos + out.pos == before) throw damaged(name);
       }
       const Picture row = halve(band);
       half.Rgba.insert(half.Rgba.end(), row.Rgba.begin(), row.Rgba.end());
@@ -139,17 +150,30 @@ class PageFile {
     for (ZSTD_outBuffer none{nullptr, 0, 0}; hint != 0;) {
       const size_t before = in.pos;
       hint = ZSTD_decompressStream(context.get(), &none, &in);
-      if (ZSTD_isError(hint) || in.pos == before) throw damaged();
+      if (ZSTD_isError(hint) || in.pos == before) throw damaged(name);
     }
-    if (in.pos != in.size) throw damaged();
+    if (in.pos != in.size) throw damaged(name);
     return half;
   }
 
- private:
-  std::runtime_error damaged() const {
-    return std::runtime_error(fmt::format("the asset package's {} is damaged", name));
+  // Decodes the whole page a piece at a time, keeping nothing.
+  void Check() const {
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    std::vector<char> piece(ZSTD_DStreamOutSize());
+    const size_t expected = size_t(size.x) * size.y * kChannels;
+    size_t decoded = 0, hint = 1;
+    for (ZSTD_inBuffer in{packed.data(), packed.size(), 0}; hint != 0;) {
+      ZSTD_outBuffer out{piece.data(), piece.size(), 0};
+      const size_t before = in.pos;
+      hint = ZSTD_decompressStream(context.get(), &out, &in);
+      decoded += out.pos;
+      if (ZSTD_isError(hint) || decoded > expected || (in.pos == before && out.pos == 0)) throw damaged(name);
+      if (hint == 0 && in.pos != in.size) throw damaged(name);
+    }
+    if (decoded != expected) throw damaged(name);
   }
 
+ private:
   std::string name, bytes;
   glm::ivec2 size;
   std::string_view packed;
@@ -175,7 +199,12 @@ gl::Texture AtlasPage::Texture(const glm::mat2& uvPerPixel) {
   if (!texture) {
     loadedPages().push_back(this);
     texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
-    load(uvPerPixel);
+    try {
+      load(uvPerPixel);
+    } catch (const std::exception& error) {
+      Package::OnDamaged().Raise(error.what());
+      throw;
+    }
   } else if (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped) {
     load(uvPerPixel);
   }
@@ -201,6 +230,13 @@ void AtlasPage::load(const glm::mat2& uvPerPixel) {
 }
 
 Picture AtlasPage::Decode() const { return PageFile(file).Decode(); }
+
+void ArtIndex::Check(const Reader& read, const std::function<bool(const std::string&)>& isChecked) {
+  const ArtIndex index = readIndexOf(read(kIndexFile));
+  for (const auto& [file, page] : index.pages) {
+    if (!isChecked(file)) PageFile(file, read(file)).Check();
+  }
+}
 
 const ArtIndex& ArtIndex::Get() {
   static const ArtIndex index = readIndex();

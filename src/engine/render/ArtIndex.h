@@ -1,6 +1,7 @@
 // The package's list of sprites and figures, read when the first of them is asked for.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,7 +51,12 @@ struct ArtIndex {
     std::vector<Part> parts;
   };
 
+  // Throws, with a line fit for the player, when the index or a page is damaged.
   static const ArtIndex& Get();
+  // Reads the index and decodes each page that is not yet known to be sound, as drawing would, from files
+  // that `read` gives by name. Throws as Get() does.
+  using Reader = std::function<std::string(const std::string&)>;
+  static void Check(const Reader& read, const std::function<bool(const std::string&)>& isChecked);
 
   std::map<std::string, AtlasPage> pages;
   std::map<std::string, Sprite, std::less<>> sprites;
