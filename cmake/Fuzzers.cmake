@@ -1,4 +1,4 @@
-# libFuzzer targets for the two readers, in builds with the sanitizers. They link their own copies of the
+# libFuzzer targets for the readers of outside input, in builds with the sanitizers. They link their own copies of the
 # readers, which report their coverage, so the rest of the game is neither built twice nor slowed.
 if(NOT CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=address")
   return()
@@ -17,3 +17,9 @@ endfunction()
 fuzzer(save 500 tools/fuzz/SaveFuzzer.cpp src/data/save/SaveRepair.cpp src/data/save/SaveSchema.cpp
        src/data/save/SaveText.cpp src/data/save/SaveValues.cpp src/engine/text/DateTime.cpp)
 fuzzer(tables 5000 tools/fuzz/TableFuzzer.cpp src/data/GameDataTables.cpp src/data/TableRow.cpp)
+fuzzer(manifest 5000 tools/fuzz/ManifestFuzzer.cpp src/engine/package/Manifest.cpp src/engine/text/ParseJson.cpp)
+fuzzer(settings 5000 tools/fuzz/SettingsFuzzer.cpp src/engine/storage/Settings.cpp src/engine/text/ParseJson.cpp)
+target_include_directories(tumbrelix-fuzz-settings PRIVATE ${CMAKE_BINARY_DIR}/generated)
+fuzzer(cloud 500 tools/fuzz/CloudFuzzer.cpp src/data/UserPropertyCloud.cpp src/data/save/SaveRepair.cpp
+       src/data/save/SaveSchema.cpp src/data/save/SaveText.cpp src/data/save/SaveValues.cpp
+       src/engine/text/DateTime.cpp)
