@@ -19,8 +19,10 @@ inline void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
   parser.set_version_flag("--version", std::string("Tumbrelix ") + kGameVersion);
 }
 
-// Runs a program so that bad input ends it with one line.
-inline int RunProgram(CLI::App& parser, const std::function<int()>& program) {
+// Runs a program so that bad input ends it with one line, which `show` also gets, unless it was a mistake on
+// the command line.
+inline int RunProgram(CLI::App& parser, const std::function<void(const std::string&)>& show,
+                      const std::function<int()>& program) {
   try {
     return program();
   } catch (const CLI::Success& request) {
@@ -29,8 +31,13 @@ inline int RunProgram(CLI::App& parser, const std::function<int()>& program) {
     std::cerr << parser.get_name() << ": " << error.what() << " (try --help)\n";
   } catch (const std::exception& error) {
     std::cerr << parser.get_name() << ": " << error.what() << '\n';
+    if (show) show(parser.get_name() + ": " + error.what());
   }
   return 2;
+}
+
+inline int RunProgram(CLI::App& parser, const std::function<int()>& program) {
+  return RunProgram(parser, {}, program);
 }
 
 }  // namespace desktop

@@ -51,6 +51,8 @@ void Prepare(const LaunchOptions& options) {
   // The game says which of its stores hold a save that loads.
   engine::Store::WaitsForVouch = true;
   engine::Store::Load();
+  // Before anything is read from the package, the window's icon included.
+  KestruneTools::ResLoader::MountLocalVersion();
   if (!options.save.empty()) storeSave(options.save);
   engine::Random::Seed(options.seed ? *options.seed : std::random_device()());
 }
@@ -58,7 +60,6 @@ void Prepare(const LaunchOptions& options) {
 void Start(const LaunchOptions& options) {
   Nimbra::OutsideSdk::Install(std::make_unique<StandInSdk>());
   StorePlugIn::Install(std::make_unique<StandInStore>());
-  KestruneTools::ResLoader::MountLocalVersion();
   content::RegisterAll();
   engine::Scenes::Register("Showcase", kit::BuildShowcase);
   engine::Scenes::Register("SpriteReference", kit::BuildSpriteReference);

@@ -1,6 +1,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/WindowLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/package/Package.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
       .add_option("--frames-log", framesLog, "Writes the frames shown and the CPU time spent, for benchmarks")
       ->type_name("FILE");
 
-  return desktop::RunProgram(parser, [&] {
+  return desktop::RunProgram(parser, engine::Window::ShowFault, [&] {
     parser.parse(argc, argv);
     desktop::Prepare(options);
+    engine::Package::OnDamaged().Add(engine::Window::ShowFault);
     engine::Window window("Tumbrelix");
     window.SetIcon(*engine::Sprite::Get("WindowIcon"));
     engine::AudioDevice::Open();

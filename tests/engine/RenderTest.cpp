@@ -180,12 +180,15 @@ TEST_F(Drawing, ClipsIntersectAndDoNotOutliveARendererThatThrows) {
 TEST_F(Drawing, ADamagedPageIsReportedOnce) {
   const auto page = Package::Locate("art/test/0.page");
   std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  std::vector<std::string> told;
+  Package::OnDamaged().Add([&](const std::string& line) { told.push_back(line); });
   // Seen small first, it is read without its finest mipmap, and seen large it would be read again.
   Show("Square")->Host()->SetLocalScale(0.1f);
   Shot();
   Show("Square");
   Shot();
   EXPECT_EQ(Log::TakeErrors(), 1);
+  EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
 }
 
 TEST_F(Drawing, APageSeenSmallLeavesOutItsFinestMipmapUntilItIsSeenLarge) {

@@ -63,6 +63,10 @@ Window::Window(const std::string& title) {
 // The context and its textures last as long as the process.
 Window::~Window() { SDL_HideWindow(window); }
 
+void Window::ShowFault(const std::string& line) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbrelix", line.c_str(), nullptr);
+}
+
 void Window::SetIcon(const Sprite& icon) {
   constexpr int kChannels = 4;
   const Picture page = icon.Page->Decode();

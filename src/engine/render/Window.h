@@ -47,6 +47,10 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  // A box that the player must close, when there is a display to show it on: for a fault that a player who
+  // started the game from a menu would otherwise never see.
+  static void ShowFault(const std::string& line);
+
   void SetIcon(const Sprite& icon);
   // What happened since the last call. When nothing has, it waits that long for something.
   std::vector<WindowEvent> TakeEvents(double waitSeconds = 0);
