@@ -13,17 +13,13 @@ namespace {
 using U = UserProperty;
 
 // A summary as an upload makes it.
-std::string MakeSample() {
-  fuzz::LoadTables();
-  U::InitializeUserProperty();
-  U::SetUserToNewPlayer();
-  Json summary = Json::parse(U::GetSaveDataMetaForCloud());
-  summary["SaveData"] = U::GetSaveObject().dump();
-  return summary.dump();
-}
-
 const std::string& Sample() {
-  static const std::string sample = MakeSample();
+  static const std::string sample = [] {
+    const std::string save = fuzz::SampleSave();
+    Json summary = Json::parse(U::GetSaveDataMetaForCloud());
+    summary["SaveData"] = save;
+    return summary.dump();
+  }();
   return sample;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/UserProperty.h"
 #include "engine/base/Log.h"
 
 // libFuzzer's own changes to an input.
@@ -45,6 +46,22 @@ inline void LoadTables() {
   engine::Log::Threshold = engine::Log::Level::Error;
   GameHost::Create();
   if (!GameHost::GameDB->ParseTables()) std::abort();
+}
+
+// The tables read, and a player with something in every list, whose save it gives.
+inline std::string SampleSave() {
+  using U = UserProperty;
+  LoadTables();
+  U::InitializeUserProperty();
+  U::SetUserToNewPlayer();
+  const int species = GameHost::GameDB->BeastKeyIDList.front();
+  U::BeastInLobby = {std::make_shared<BeastData>(species, 1, false, 1)};
+  U::BeastSlots.Add(0, std::make_shared<BeastData>(species, 2, false, 1));
+  U::EquipList = {std::make_shared<EquipData>(GameHost::GameDB->EquipItemDic.Keys().front(), 1, 101)};
+  U::AccountLevelUpQueue = {2};
+  U::NewBeastQueue = {species};
+  U::PurchasedPackages = U::PurchasedGrowthPackages = {"pack"};
+  return U::GetSaveObject().dump();
 }
 
 // Makes `text` the next input, and gives its size.

@@ -13,23 +13,8 @@ namespace {
 
 using U = UserProperty;
 
-// A save with something in every list.
-std::string MakeSample() {
-  fuzz::LoadTables();
-  U::InitializeUserProperty();
-  U::SetUserToNewPlayer();
-  const int species = GameHost::GameDB->BeastKeyIDList.front();
-  U::BeastInLobby = {std::make_shared<BeastData>(species, 1, false, 1)};
-  U::BeastSlots.Add(0, std::make_shared<BeastData>(species, 2, false, 1));
-  U::EquipList = {std::make_shared<EquipData>(GameHost::GameDB->EquipItemDic.Keys().front(), 1, 101)};
-  U::AccountLevelUpQueue = {2};
-  U::NewBeastQueue = {species};
-  U::PurchasedPackages = U::PurchasedGrowthPackages = {"pack"};
-  return U::GetSaveObject().dump();
-}
-
 const std::string& Sample() {
-  static const std::string sample = MakeSample();
+  static const std::string sample = fuzz::SampleSave();
   return sample;
 }
 
