@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/BackKeyStack.h"
-#include "core/Broadcaster.h"
-#include "core/eLang.h"
+#include "data/Broadcaster.h"
+#include "data/eLang.h"
 #include "engine/Engine.h"
 #include "engine/base/Dictionary.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 

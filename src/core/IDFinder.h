@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/actors/eTroopRole.h"
+#include "data/eTroopRole.h"
 
 class IDFinder {
  public:

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "battle/actors/BeastSkillAttr.h"
-#include "battle/actors/WreckStatus.h"
-#include "battle/stage/eProjectileType.h"
-#include "battle/stage/eSpawnArea.h"
 #include "data/Records.h"
+#include "data/WreckStatus.h"
 #include "data/eBattleItem.h"
 #include "data/eBattleStatus.h"
 #include "data/eInvent.h"
 #include "data/eLobbyStatus.h"
+#include "data/eProjectileType.h"
 #include "data/eQuest.h"
+#include "data/eSpawnArea.h"
 #include "data/eSpeedUpAcquirePath.h"
 #include "data/eSupplyBoxType.h"
 #include "data/eTable.h"

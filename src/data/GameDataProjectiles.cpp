@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "battle/actors/Beast.h"
-#include "battle/stage/ProjectileAttr.h"
 #include "data/GameData.h"
+#include "data/ProjectileAttr.h"
 
 namespace {
 

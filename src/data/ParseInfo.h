@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/eLang.h"
+#include "data/eLang.h"
 #include "data/eTable.h"
 
 class ParseInfo {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 
 // Also the order in which a spend empties the buckets.
 enum class ePropertyCode { PAID, PAID_BONUS, FREE_BUY_PRODUCT, FREE_AD, FREE_OP, FREE_SVC, FREE_GAME };

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/actors/eBeastRole.h"
-#include "battle/actors/eSkillType.h"
-#include "battle/actors/eTroopRole.h"
-#include "core/eLang.h"
+#include "data/eBeastRole.h"
+#include "data/eLang.h"
 #include "data/eMapType.h"
+#include "data/eShopGoods.h"
+#include "data/eSkillType.h"
 #include "data/eStat.h"
+#include "data/eTroopRole.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Ref.h"
-#include "meta/eShopGoods.h"
 
 class TroopPredefinedData;
 

@@ -3,11 +3,11 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
+#include "data/Words.h"
 #include "data/save/SaveText.h"
 #include "data/save/SaveValues.h"
 #include "engine/Application.h"

@@ -1,6 +1,6 @@
 #include "desktop/StandInStore.h"
 
-#include "core/Localize.h"
+#include "data/Localize.h"
 #include "desktop/StandInCard.h"
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"

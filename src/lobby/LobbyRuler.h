@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/actors/eBeastRole.h"
 #include "battle/actors/ePawnState.h"
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
+#include "data/eBeastRole.h"
 #include "engine/Engine.h"
 #include "lobby/SlotInfos.h"
 

@@ -1,12 +1,12 @@
 // The lobby's queued windows, its equipment loot and the care of its beasts.
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIUnlockEmphasis.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "battle/actors/eBeastRole.h"
 #include "core/pages/SubScene.h"
+#include "data/eBeastRole.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Gradient.h"
 

@@ -2,7 +2,7 @@
 // about the pen, and beasts keep out of its circle.
 #pragma once
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "lobby/lanes/UIEventTrigger.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
+#include "data/Words.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"

@@ -1,6 +1,6 @@
-#include "core/Localize.h"
+#include "data/Localize.h"
 
-#include "core/PhoneInfo.h"
+#include "data/PhoneInfo.h"
 #include "support/GameDataTest.h"
 
 namespace {

@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "core/AppTimer.h"
-#include "core/Broadcaster.h"
 #include "core/EnumExtensions.h"
 #include "core/FSMState.h"
 #include "core/ManagedSingleton.h"
 #include "core/PositionObjectPool.h"
 #include "core/SceneObjectCreator.h"
 #include "core/Sorter.h"
+#include "data/Broadcaster.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "battle/stage/ProjectileAttr.h"
+#include "data/ProjectileAttr.h"
 #include "engine/base/Random.h"
 #include "pack/tables/TableSource.h"
 #include "support/GameDataTest.h"

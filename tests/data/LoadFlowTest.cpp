@@ -3,11 +3,11 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/PhoneInfo.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIWindowElement.h"
 #include "data/GameData.h"
+#include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveText.h"
 #include "engine/Application.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/App.h"
-#include "core/Localize.h"
 #include "core/fx/FXDeactiveSelf.h"
+#include "data/Localize.h"
 #include "lobby/equip/UIEquip.h"
 #include "lobby/equip/UIEquipInventorySlot.h"
 #include "lobby/equip/UIEquipItemInfo.h"

@@ -1,10 +1,10 @@
 // The main menu, its locks, and the windows that hand out rewards.
 #include "content/kit/Kit.h"
-#include "core/Localize.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UISlideButton.h"
 #include "core/ui/UISplash.h"
 #include "core/ui/UITabMenu.h"
+#include "data/Localize.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"

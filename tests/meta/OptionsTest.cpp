@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/App.h"
-#include "core/PhoneInfo.h"
 #include "core/assets/UIElements.h"
 #include "core/ui/UIHelpMessage.h"
+#include "data/PhoneInfo.h"
 #include "engine/Application.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/options/UIAgreementEU.h"

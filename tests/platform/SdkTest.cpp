@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/App.h"
-#include "core/Words.h"
+#include "data/Words.h"
 #include "desktop/StandInCard.h"
 #include "engine/storage/Settings.h"
 #include "platform/PanelReport.h"

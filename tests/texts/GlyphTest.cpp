@@ -1,7 +1,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/ParseInfo.h"
 #include "data/save/UpdateGuide.h"
 #include "engine/render/type/TextBlock.h"

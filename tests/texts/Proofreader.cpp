@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "drive/Targets.h"
 #include "engine/render/Screen.h"
 #include "engine/render/type/TextBlock.h"

@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/scene/Ref.h"
 
 class Beast;

@@ -6,7 +6,6 @@
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Wreck.h"
 #include "battle/stage/BattleBuffInfos.h"
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/beasts/BattleBeastFinder.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
@@ -19,6 +18,7 @@
 #include "core/fx/FXDestroySelf.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
+#include "data/ProjectileAttr.h"
 #include "engine/animation/Animator.h"
 
 using engine::Random;

@@ -1,7 +1,7 @@
 #include "battle/actors/BeastSkill.h"
 
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
+#include "data/ProjectileAttr.h"
 
 void BeastSkill::ForceRelease() {
   const auto beam = std::exchange(ProjectileAttr, nullptr);

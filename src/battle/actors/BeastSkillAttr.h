@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "battle/actors/eSkillType.h"
-#include "battle/stage/eProjectileType.h"
+#include "data/eProjectileType.h"
+#include "data/eSkillType.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Ref.h"
 

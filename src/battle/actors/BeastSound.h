@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/actors/eAttackHand.h"
-#include "battle/actors/eSkillType.h"
+#include "data/eSkillType.h"
 #include "engine/base/Dictionary.h"
 
 struct SkillSoundSet {

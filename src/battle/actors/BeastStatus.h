@@ -2,8 +2,8 @@
 #pragma once
 
 #include "battle/actors/BeastSkillAttr.h"
-#include "battle/actors/eBeastRole.h"
 #include "data/BeastData.h"
+#include "data/eBeastRole.h"
 
 // A view of one owned beast. Every stat is read afresh, so that an upgrade shows at once.
 class BeastStatus {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/actors/ePawnState.h"
-#include "core/Broadcaster.h"
 #include "core/FSMState.h"
+#include "data/Broadcaster.h"
 #include "engine/Engine.h"
 
 namespace engine {

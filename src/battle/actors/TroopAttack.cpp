@@ -1,11 +1,11 @@
 #include "battle/actors/TroopAttack.h"
 
 #include "battle/actors/Troop.h"
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "data/GameData.h"
+#include "data/ProjectileAttr.h"
 #include "engine/Engine.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "battle/actors/eTroopRole.h"
 #include "battle/stage/projectile/RangeCreator.h"
+#include "data/eTroopRole.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 

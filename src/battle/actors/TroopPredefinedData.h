@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "battle/actors/eTroopRole.h"
 #include "data/eMapType.h"
+#include "data/eTroopRole.h"
 #include "engine/scene/Component.h"
 
 class TroopPredefinedData : public engine::Component {

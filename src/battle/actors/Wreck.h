@@ -6,8 +6,8 @@
 #pragma once
 
 #include "battle/actors/Pawn.h"
-#include "battle/actors/WreckStatus.h"
 #include "battle/stage/ScorePeriod.h"
+#include "data/WreckStatus.h"
 
 class Wreck : public Pawn {
  public:

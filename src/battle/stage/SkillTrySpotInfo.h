@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/actors/eSkillType.h"
+#include "data/eSkillType.h"
 
 struct SkillTrySpotInfo {
   float SpotPosX = 0;

@@ -1,6 +1,6 @@
-#include "battle/actors/eBeastRole.h"
 #include "content/catalogues/Catalogues.h"
 #include "core/assets/UIElements.h"
+#include "data/eBeastRole.h"
 #include "data/eStat.h"
 
 namespace content {

@@ -3,7 +3,7 @@
 #include "content/effects/Presets.h"
 #include "content/kit/Motion.h"
 #include "core/Layout.h"
-#include "core/Words.h"
+#include "data/Words.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/SubScene_Lobby.h"

@@ -2,7 +2,7 @@
 // beside the particle system whose lifetime counts, and starts hidden. A looping one has to be stopped.
 #pragma once
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/Engine.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "core/pages/WalletCounters.h"
 
 #include "core/App.h"
-#include "core/Localize.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/eLang.h"
+#include "data/eLang.h"
 
 // Only the weight shows: the game's fonts have no italics.
 enum class eFontStyle { Normal, Bold, Italic, BoldAndItalic };

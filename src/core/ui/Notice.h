@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/App.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
+#include "data/Words.h"
 
 inline void ShowNotice(int titleWord, std::string content, int width, int height, Action onClose = [] {}) {
   App::Instance()->UI->ShowPopupWindow({.WidthSize = width,

@@ -1,6 +1,6 @@
 #include "core/ui/UIBlocker.h"
 
-#include "core/PhoneInfo.h"
+#include "data/PhoneInfo.h"
 #include "engine/ui/Graphic.h"
 
 void UIBlockerIndicator::OnEnabled() {

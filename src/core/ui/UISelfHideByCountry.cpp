@@ -1,7 +1,7 @@
 #include "core/ui/UISelfHideByCountry.h"
 
 #include "core/App.h"
-#include "core/Localize.h"
+#include "data/Localize.h"
 
 void UISelfHideByCountry::OnCreated() {
   canceler = App::Instance()->OnChangeLang().Subscribe([self = Ref(this)](eLang language) {

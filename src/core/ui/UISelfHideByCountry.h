@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/eLang.h"
+#include "data/eLang.h"
 #include "engine/scene/Component.h"
 
 class UISelfHideByCountry : public engine::Component {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/UIWindowInfo.h"
+#include "data/UIWindowInfo.h"
 #include "engine/Engine.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "core/ui/UISplash.h"
 
 #include "core/App.h"
-#include "core/Localize.h"
+#include "data/Localize.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"

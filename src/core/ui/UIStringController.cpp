@@ -1,9 +1,9 @@
 #include "core/ui/UIStringController.h"
 
 #include "core/App.h"
-#include "core/Localize.h"
 #include "core/assets/Assets.h"
 #include "core/assets/UIElements.h"
+#include "data/Localize.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,7 +1,7 @@
 // Beside an image: shows the icon of this device's store.
 #pragma once
 
-#include "core/PhoneInfo.h"
+#include "data/PhoneInfo.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Graphic.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/Layout.h"
-#include "core/PhoneInfo.h"
+#include "data/PhoneInfo.h"
 #include "engine/ui/Ui.h"
 #include "platform/AdManager.h"
 #include "platform/AppConfig.h"

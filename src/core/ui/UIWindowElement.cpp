@@ -1,7 +1,7 @@
 #include "core/ui/UIWindowElement.h"
 
-#include "core/Localize.h"
-#include "core/Words.h"
+#include "data/Localize.h"
+#include "data/Words.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Controls.h"
 

@@ -1,7 +1,7 @@
 // The one view on which every popup is shown.
 #pragma once
 
-#include "core/ui/UIWindowInfo.h"
+#include "data/UIWindowInfo.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

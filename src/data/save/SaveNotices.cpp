@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/App.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
+#include "data/Words.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Format.h"
 

@@ -1,7 +1,7 @@
 // What saving and loading tell the player.
 #pragma once
 
-#include "core/ui/UIWindowInfo.h"
+#include "data/UIWindowInfo.h"
 
 namespace save {
 

@@ -4,12 +4,12 @@
 
 #include "core/GameHost.h"
 #include "core/pages/BuildInfo.h"
+#include "data/EquipPlace.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "data/eTutorial.h"
 #include "data/save/SchemaVersion.h"
 #include "engine/base/Clock.h"
-#include "lobby/equip/EquipPlace.h"
-#include "meta/tutorial/eTutorial.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/eLang.h"
+#include "data/eLang.h"
 
 struct UpdateGuide {
   eLang language;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/GameHost.h"
-#include "core/Localize.h"
-#include "core/PhoneInfo.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
+#include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveNotices.h"
 #include "data/save/UpdateGuide.h"

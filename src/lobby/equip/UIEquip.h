@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/actors/eBeastRole.h"
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "data/EquipData.h"
+#include "data/EquipPlace.h"
+#include "data/eBeastRole.h"
 #include "engine/Engine.h"
 #include "engine/base/Dictionary.h"
-#include "lobby/equip/EquipPlace.h"
 
 namespace engine {
 class Image;

@@ -1,11 +1,11 @@
 #include "lobby/equip/UIEquipCooker.h"
 
 #include "core/GameHost.h"
+#include "data/EquipPlace.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "lobby/equip/EquipPlace.h"
 
 using namespace engine;
 using GameHost::GameDB;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "battle/actors/eBeastRole.h"
 #include "data/EquipData.h"
+#include "data/eBeastRole.h"
 
 class UIEquipCooker {
  public:

@@ -1,7 +1,7 @@
 #include "lobby/equip/UIEquipGuide.h"
 
 #include "core/GameHost.h"
-#include "core/PhoneInfo.h"
+#include "data/PhoneInfo.h"
 #include "engine/ui/Layout.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/equip/UIEquip.h"

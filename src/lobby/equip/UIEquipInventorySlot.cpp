@@ -1,11 +1,11 @@
 #include "lobby/equip/UIEquipInventorySlot.h"
 
 #include "core/App.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
+#include "data/Words.h"
 #include "engine/ui/Controls.h"
 #include "lobby/equip/UIEquip.h"
 

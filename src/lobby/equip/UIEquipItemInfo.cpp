@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"

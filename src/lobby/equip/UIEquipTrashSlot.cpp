@@ -1,9 +1,9 @@
 #include "lobby/equip/UIEquipTrashSlot.h"
 
 #include "core/App.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
+#include "data/Words.h"
 #include "engine/text/Format.h"
 #include "lobby/equip/UIEquip.h"
 

@@ -1,8 +1,8 @@
 #include "lobby/lanes/UIBeastInfoStatGroup.h"
 
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"

@@ -1,8 +1,8 @@
 #include "lobby/lanes/UIBeastInfoWindow.h"
 
 #include "core/App.h"
-#include "core/PhoneInfo.h"
 #include "core/ui/UIService.h"
+#include "data/PhoneInfo.h"
 #include "engine/ui/Controls.h"
 #include "lobby/lanes/UIBeastInfoStatGroup.h"
 

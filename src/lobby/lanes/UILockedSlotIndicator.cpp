@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
 

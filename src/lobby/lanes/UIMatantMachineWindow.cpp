@@ -2,11 +2,11 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/assets/BeastElements.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"

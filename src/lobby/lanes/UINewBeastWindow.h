@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "lobby/UIRewardWindow.h"
 
 namespace engine {

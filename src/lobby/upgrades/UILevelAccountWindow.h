@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "lobby/UIRewardWindow.h"
 
 namespace engine {

@@ -2,12 +2,12 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/UIElements.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"

@@ -1,7 +1,7 @@
 // The screen that sells the lobby's functions for candy.
 #pragma once
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "data/eLobbyStatus.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Ref.h"

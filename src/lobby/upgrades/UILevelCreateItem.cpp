@@ -2,7 +2,6 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/assets/FXElements.h"
 #include "core/assets/UIElements.h"
 #include "core/fx/FXDestroySelf.h"
@@ -10,6 +9,7 @@
 #include "core/ui/UIStringController.h"
 #include "core/ui/UITabMenu.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "data/eInvent.h"
 #include "engine/base/Dictionary.h"
 #include "lobby/upgrades/UILevelItem.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 
 class EditorApp {
  public:

@@ -1,9 +1,9 @@
 #include "meta/options/UIAgreementEU.h"
 
 #include "core/App.h"
-#include "core/PhoneInfo.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UIService.h"
+#include "data/PhoneInfo.h"
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "engine/net/Browser.h"

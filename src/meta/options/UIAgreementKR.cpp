@@ -1,8 +1,8 @@
 #include "meta/options/UIAgreementKR.h"
 
 #include "core/App.h"
-#include "core/PhoneInfo.h"
 #include "core/ui/UIService.h"
+#include "data/PhoneInfo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
+#include "data/Words.h"
 #include "engine/text/Format.h"
 #include "lobby/SubScene_Lobby.h"
 #include "platform/store/CloudService.h"

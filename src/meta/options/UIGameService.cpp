@@ -2,11 +2,11 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
-#include "core/PhoneInfo.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
+#include "data/PhoneInfo.h"
 #include "engine/ui/Pointer.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"

@@ -1,7 +1,7 @@
 // The options. A change takes effect at once and reaches the settings file when the window is left.
 #pragma once
 
-#include "core/eLang.h"
+#include "data/eLang.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 

@@ -1,7 +1,7 @@
 // Fills the catalogue of paid products once the world is up, and then waits for the store to connect.
 #pragma once
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/Engine.h"
 #include "meta/shop/IAPSystem.h"
 

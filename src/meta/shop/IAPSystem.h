@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "data/eShopGoods.h"
 #include "engine/base/Action.h"
 #include "engine/base/Dictionary.h"
-#include "meta/eShopGoods.h"
 
 namespace Pellowick::Service {
 

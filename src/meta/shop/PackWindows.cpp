@@ -1,8 +1,8 @@
 #include "meta/shop/PackWindows.h"
 
 #include "core/App.h"
-#include "core/Localize.h"
 #include "core/ui/UIStringController.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "meta/shop/IAPSystem.h"

@@ -1,7 +1,7 @@
 #include "meta/shop/UIChangeInfoByCountry.h"
 
-#include "core/PhoneInfo.h"
 #include "core/ui/UIStringController.h"
+#include "data/PhoneInfo.h"
 #include "engine/net/Browser.h"
 #include "engine/storage/Settings.h"
 

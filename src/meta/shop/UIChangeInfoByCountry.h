@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/eLang.h"
+#include "data/eLang.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 

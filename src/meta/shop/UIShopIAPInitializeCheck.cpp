@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/PhoneInfo.h"
 #include "core/ui/UIBlocker.h"
+#include "data/PhoneInfo.h"
 #include "lobby/LobbyRuler.h"
 #include "meta/shop/IAPSystem.h"
 #include "meta/shop/UIShopIAPPart.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "data/eShopGoods.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
-#include "meta/eShopGoods.h"
 
 class UIShopIAPPart;
 class UIStringController;

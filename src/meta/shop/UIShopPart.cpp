@@ -2,11 +2,11 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/Notice.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/eShopGoods.h"
 #include "engine/Engine.h"
-#include "meta/eShopGoods.h"
 
 namespace engine {
 class Button;

@@ -2,11 +2,11 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
-#include "core/PhoneInfo.h"
 #include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UITabMenu.h"
+#include "data/Localize.h"
+#include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"

@@ -1,8 +1,8 @@
 // One episode of the tutorial. Ready() stages the screen at once, and Film() then plays to its end.
 #pragma once
 
+#include "data/eTutorial.h"
 #include "engine/Engine.h"
-#include "meta/tutorial/eTutorial.h"
 
 namespace engine {
 class Image;

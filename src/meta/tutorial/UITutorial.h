@@ -5,9 +5,9 @@
 #include <array>
 #include <memory>
 
+#include "data/eTutorial.h"
 #include "engine/Engine.h"
 #include "engine/base/Dictionary.h"
-#include "meta/tutorial/eTutorial.h"
 
 namespace engine {
 class Animator;

@@ -4,9 +4,9 @@
 
 #include "core/App.h"
 #include "core/GameHost.h"
-#include "core/Localize.h"
-#include "core/PhoneInfo.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
+#include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
 #include "engine/storage/Files.h"
 #include "lobby/LobbyRuler.h"

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/scene/Component.h"
 #include "platform/store/StorePlugIn.h"
 

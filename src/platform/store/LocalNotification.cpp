@@ -1,6 +1,6 @@
 #include "platform/store/LocalNotification.h"
 
-#include "core/Localize.h"
+#include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/Engine.h"
 #include "platform/store/StorePlugIn.h"

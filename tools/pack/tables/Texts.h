@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SourceLines.h"
-#include "core/eLang.h"
+#include "data/eLang.h"
 
 namespace pack {
 

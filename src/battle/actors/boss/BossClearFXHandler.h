@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/scene/Object.h"
 
 class BossClearFXHandler : public engine::Component {

@@ -4,7 +4,6 @@
 #include "battle/actors/BeastSound.h"
 #include "battle/actors/Wreck.h"
 #include "battle/actors/skills/SkillKinds.h"
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
@@ -13,6 +12,7 @@
 #include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
+#include "data/ProjectileAttr.h"
 
 void BeastSkillPattern::CacheValues(Ref<Beast> beast) {
   owner = beast;

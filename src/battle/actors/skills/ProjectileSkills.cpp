@@ -1,10 +1,10 @@
 #include "battle/actors/skills/ProjectileSkills.h"
 
 #include "battle/actors/Beast.h"
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/projectile/RangeCreator.h"
 #include "battle/stage/projectile/ShotTools.h"
 #include "core/GameHost.h"
+#include "data/ProjectileAttr.h"
 
 using enum eBehaviorState;
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "battle/actors/ePawnState.h"
-#include "battle/actors/eSkillType.h"
-#include "battle/stage/eProjectileType.h"
+#include "data/eProjectileType.h"
+#include "data/eSkillType.h"
 #include "engine/scene/Ref.h"
 
 class BeastSkillPattern;

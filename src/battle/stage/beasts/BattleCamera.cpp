@@ -2,7 +2,7 @@
 
 #include "core/GameHost.h"
 #include "core/GameScreen.h"
-#include "core/PhoneInfo.h"
+#include "data/PhoneInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/stage/ending/EndingCuts.h"
 #include "core/App.h"
-#include "core/PhoneInfo.h"
 #include "core/ui/SetUIBoundsForNotch.h"
+#include "data/PhoneInfo.h"
 
 void Ending::Initialize() {
   LastIndex = static_cast<int>(Cuts.size());

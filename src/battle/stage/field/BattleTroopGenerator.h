@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "battle/stage/eSpawnArea.h"
+#include "data/eSpawnArea.h"
 #include "engine/scene/Ref.h"
 
 class SpawnTemplateElements;

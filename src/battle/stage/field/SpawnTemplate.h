@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "battle/stage/eSpawnArea.h"
 #include "core/assets/Asset.h"
+#include "data/eSpawnArea.h"
 #include "engine/scene/Component.h"
 
 // One place. Its local x counts from the middle of the zone's area.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/stage/eSpawnArea.h"
+#include "data/eSpawnArea.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"

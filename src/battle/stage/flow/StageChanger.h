@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/stage/flow/StageChangeInfo.h"
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/Engine.h"
 
 class BattleBeastFinder;

@@ -2,9 +2,9 @@
 
 #include "core/App.h"
 #include "core/LoadingCurtain.h"
-#include "core/Localize.h"
-#include "core/Words.h"
 #include "core/ui/UIService.h"
+#include "data/Localize.h"
+#include "data/Words.h"
 #include "engine/text/Format.h"
 
 using engine::Format;

@@ -1,13 +1,13 @@
 #include "battle/stage/projectile/BeastHitPerforms.h"
 
 #include "battle/actors/Beast.h"
-#include "battle/actors/eTroopRole.h"
 #include "battle/stage/beasts/BattleBeastFinder.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/projectile/ShotTools.h"
 #include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "core/sound/SoundSystem.h"
+#include "data/eTroopRole.h"
 
 using engine::Routine;
 using engine::Seconds;

@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "battle/stage/ProjectileAttr.h"
+#include "data/ProjectileAttr.h"
 #include "engine/Engine.h"
 
 class Prob;

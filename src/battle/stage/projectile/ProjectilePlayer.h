@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "battle/stage/ProjectileAttr.h"
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
+#include "data/ProjectileAttr.h"
 #include "engine/Engine.h"
 
 namespace engine {

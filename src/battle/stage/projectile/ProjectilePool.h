@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/stage/eProjectileType.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "core/PositionObjectPool.h"
+#include "data/eProjectileType.h"
 
 class ProjectilePool : public PositionObjectPool<ProjectilePlayer> {
  public:

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "battle/stage/eProjectileType.h"
 #include "battle/stage/projectile/ProjectileRes.h"
+#include "data/eProjectileType.h"
 
 class ProjectileResFactory {
  public:

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/projectile/RangeCreator.h"
+#include "data/ProjectileAttr.h"
 
 class Beast;
 class Prob;

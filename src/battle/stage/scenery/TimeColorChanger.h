@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "engine/Engine.h"
 #include "engine/base/Dictionary.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "battle/stage/ProjectileAttr.h"
-#include "battle/stage/eProjectileType.h"
+#include "data/ProjectileAttr.h"
+#include "data/eProjectileType.h"
 
 // Clones that type's projectile at `start` and plays it. It destroys itself when it is over.
 void LaunchStrike(eProjectileType type, Vec3 start, std::shared_ptr<ProjectileAttr> attr);

@@ -2,7 +2,6 @@
 
 #include "battle/actors/Beast.h"
 #include "battle/actors/Wreck.h"
-#include "battle/stage/ProjectileAttr.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
@@ -14,6 +13,7 @@
 #include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
+#include "data/ProjectileAttr.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 

@@ -4,10 +4,10 @@
 // "OnShootProjectile".
 #pragma once
 
-#include "battle/stage/eProjectileType.h"
 #include "battle/stage/projectile/RangeCreator.h"
-#include "core/Broadcaster.h"
 #include "core/FSMState.h"
+#include "data/Broadcaster.h"
+#include "data/eProjectileType.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Object.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/Broadcaster.h"
+#include "data/Broadcaster.h"
 #include "data/eBattleItem.h"
 #include "data/eCoolTime.h"
 #include "engine/base/Enum.h"

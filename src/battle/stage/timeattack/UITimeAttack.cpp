@@ -1,7 +1,7 @@
 #include "battle/stage/timeattack/UITimeAttack.h"
 
 #include "battle/stage/hud/UIStageSelectorPopup.h"
-#include "core/Localize.h"
+#include "data/Localize.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
 #include "platform/AdManager.h"

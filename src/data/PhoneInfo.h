@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/eLang.h"
 #include "data/OptionData.h"
+#include "data/eLang.h"
 
 enum class eScreenType { Wide16_9, Wide16_10, Wide18_9, Wide3_4 };
 

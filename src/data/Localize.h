@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/eLang.h"
+#include "data/eLang.h"
 #include "engine/text/DateTime.h"
 
 class Localize {

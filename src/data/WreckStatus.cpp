@@ -1,4 +1,4 @@
-#include "battle/actors/WreckStatus.h"
+#include "data/WreckStatus.h"
 
 #include "core/GameHost.h"
 #include "data/GameData.h"

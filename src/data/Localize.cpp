@@ -1,8 +1,8 @@
-#include "core/Localize.h"
+#include "data/Localize.h"
 
 #include "core/GameHost.h"
-#include "core/PhoneInfo.h"
 #include "data/GameData.h"
+#include "data/PhoneInfo.h"
 #include "engine/text/Format.h"
 
 using engine::Format;

@@ -1,4 +1,4 @@
-#include "core/PhoneInfo.h"
+#include "data/PhoneInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
