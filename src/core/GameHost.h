@@ -1,5 +1,7 @@
 // The registry of the world: the game data, the lobby's and the battle's services, the pools and the world's
-// channels. Nothing in it is ever torn down. The battle's routines are defined in battle/stage/flow/.
+// channels. Nothing in it is ever torn down. The battle's routines are defined in battle/stage/flow/. What
+// the rules reach of it, the game data and the stage limits, is declared on their floor, in
+// data/GameHostData.h.
 //
 // Nearly every file includes this one, so it only names what it holds. Inside the namespace, write
 // ::LobbyRuler for the class.
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "data/Broadcaster.h"
+#include "data/GameHostData.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -32,7 +35,6 @@ class BehaviorScore;
 class CandyPool;
 class DeactiveFXPool;
 class DeactiveFXPool_AutoUnion;
-class GameData;
 class GameScreen;
 class GoldCoinPool;
 class LobbyRuler;
@@ -54,13 +56,9 @@ enum class eTroopFire : int;
 
 namespace GameHost {
 
-inline constexpr int STAGE_PERIOD = 10;
-inline constexpr int MAX_OPEN_STAGE_NUMBER = 2000;
-
 // Makes the services, once. The application calls it when it is created.
 void Create();
 
-inline GameData* GameDB = nullptr;
 inline ::GameScreen* GameScreen = nullptr;
 inline ::LobbyRuler* LobbyRuler = nullptr;
 inline ::BattleLaneHandler* BattleLaneHandler = nullptr;

@@ -1,7 +1,7 @@
 #include "data/EquipData.h"
 
-#include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 
 eBeastRole EquipData::GetRole(int id) { return GameHost::GameDB->EquipItemDic.At(id).Role; }
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameHost.h"
 #include "data/ContentIDs.h"
 #include "data/FloorsAbove.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Random.h"
 

@@ -1,7 +1,7 @@
 #include "data/Localize.h"
 
-#include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/PhoneInfo.h"
 #include "engine/text/Format.h"
 

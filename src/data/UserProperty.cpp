@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "engine/base/Math.h"
 
 using engine::EnumValues;

@@ -1,5 +1,5 @@
-#include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/GameHost.h"
 #include "core/pages/BuildInfo.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveNotices.h"
 #include "data/save/SaveRepair.h"

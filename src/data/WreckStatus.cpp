@@ -1,7 +1,7 @@
 #include "data/WreckStatus.h"
 
-#include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/UserProperty.h"
 #include "lobby/equip/UIEquipCooker.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/GameHost.h"
 #include "core/pages/BuildInfo.h"
 #include "data/EquipPlace.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/UserProperty.h"
 #include "data/eTutorial.h"
 #include "data/save/SchemaVersion.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GameHost.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/Localize.h"
 #include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
