@@ -52,7 +52,13 @@ void initializeResouceLinkerElement(const std::string& linker, Dictionary<int, R
 
 void initializeTroopResouceLinkerElement(const std::string& linker, Dictionary<int, TroopDB>& troops) {
   for (const auto& linked : Assets::GetElement<ResourceLinker>(linker)->LinkList) {
-    troops.Add(IdOf(*linked), TroopDB(*linked->Get<TroopPredefinedData>(), linked));
+    const TroopPredefinedData& data = *linked->Get<TroopPredefinedData>();
+    troops.Add(IdOf(*linked), {.Template = linked,
+                               .CoverageRegion = data.CoverageRegion,
+                               .Size = data.Size,
+                               .Role = data.Role,
+                               .FireType = data.FireType,
+                               .OneTimeShootCount = data.OntTimeShootCount});
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/actors/TroopPredefinedData.h"
 #include "engine/text/Strings.h"
 
 namespace {
@@ -43,11 +42,3 @@ float EquipItemDB::GetStatValue(int level, eStat& stat) const {
   stat = eStat::Nothing;
   return 0;
 }
-
-TroopDB::TroopDB(const TroopPredefinedData& data, Ref<Object> troopTemplate)
-    : Template(troopTemplate),
-      CoverageRegion(data.CoverageRegion),
-      Size(data.Size),
-      Role(data.Role),
-      FireType(data.FireType),
-      OneTimeShootCount(data.OntTimeShootCount) {}

@@ -18,8 +18,6 @@
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Ref.h"
 
-class TroopPredefinedData;
-
 struct BuildingStatusDB {
   float HPSeed = 0;
   double GoldSeed = 0;  // gold for a point of damage
@@ -174,10 +172,8 @@ struct MapDB {
   Ref<Object> Template;
 };
 
+// Start-up copies it from the troop template's TroopPredefinedData.
 struct TroopDB {
-  TroopDB() = default;
-  TroopDB(const TroopPredefinedData& data, Ref<Object> troopTemplate);
-
   Ref<Object> Template;
   std::vector<eMapType> CoverageRegion;
   eTroopSize Size = eTroopSize::Normal;
