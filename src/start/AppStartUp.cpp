@@ -14,7 +14,6 @@
 #include "core/assets/ResourceLinker.h"
 #include "core/assets/UIElements.h"
 #include "core/pages/BuildInfo.h"
-#include "core/pages/TitlePage.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UISplash.h"
@@ -27,6 +26,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Strings.h"
 #include "platform/AdManager.h"
+#include "start/TitlePage.h"
 
 #include "battle/stage/field/SpawnTemplate.h"
 #include "battle/stage/projectile/ProjectilePlayerElements.h"

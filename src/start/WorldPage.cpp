@@ -1,4 +1,4 @@
-#include "core/pages/WorldPage.h"
+#include "start/WorldPage.h"
 
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/support/UISupportFires.h"

@@ -1,6 +1,5 @@
-#include "core/pages/TitlePage.h"
+#include "start/TitlePage.h"
 
-#include "core/pages/WorldPage.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/SetUIBoundsForNotch.h"
 #include "core/ui/UIService.h"
@@ -8,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
 #include "platform/store/GameService.h"
+#include "start/WorldPage.h"
 
 using namespace engine;
 
