@@ -1,12 +1,12 @@
 #include "desktop/StandInStore.h"
 
+#include "core/NJson.h"
 #include "data/Localize.h"
 #include "desktop/StandInCard.h"
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Format.h"
-#include "platform/net/NJson.h"
 #include "platform/store/GameServiceIds.h"
 
 namespace desktop {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/NJson.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Settings.h"
-#include "platform/net/NJson.h"
 #include "platform/sdk/NimbraSdk.h"
 
 namespace KestruneTools {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/NJson.h"
 #include "engine/text/Strings.h"
-#include "platform/net/NJson.h"
 
 namespace Nimbra {
 namespace {

@@ -2,12 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Fuzzing.h"
+#include "core/NJson.h"
 #include "data/UserProperty.h"
 #include "data/save/SaveRepair.h"
 #include "data/save/SaveText.h"
 #include "engine/base/Random.h"
 #include "platform/archive/LocalHostCloudArchiveServer.h"
-#include "platform/net/NJson.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "content/lobby/LobbyLayout.h"
 #include "core/App.h"
 #include "core/Layout.h"
+#include "core/ui/UINoneTouchGuide.h"
 #include "engine/particles/ParticleSystem.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIBeastCreator.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
-#include "meta/tutorial/UINoneTouchGuide.h"
 #include "meta/tutorial/UITutorial.h"
 
 namespace content {

@@ -1,5 +1,6 @@
 #include "core/assets/ResLoader.h"
 
+#include "core/NJson.h"
 #include "data/Encrypt.h"
 #include "data/GameData.h"
 #include "data/KeyStore.h"
@@ -12,7 +13,6 @@
 #include "engine/render/ArtIndex.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
-#include "platform/net/NJson.h"
 
 namespace KestruneTools {
 namespace {

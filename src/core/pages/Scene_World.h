@@ -1,8 +1,8 @@
 // The root of the world scene, through which everybody reaches its two sub-scenes. It is GameHost::Bind.
 #pragma once
 
+#include "core/ui/UINoneTouchGuide.h"
 #include "engine/Engine.h"
-#include "meta/tutorial/UINoneTouchGuide.h"
 
 namespace engine {
 struct Sprite;

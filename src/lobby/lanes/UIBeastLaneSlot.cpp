@@ -5,6 +5,7 @@
 #include "core/assets/BeastElements.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "core/pages/Scene_World.h"
+#include "core/ui/UINoneTouchGuide.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
@@ -17,7 +18,6 @@
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastLaneSlotHoldCheck.h"
 #include "lobby/lanes/UILane.h"
-#include "meta/tutorial/UINoneTouchGuide.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "platform/archive/LocalHostCloudArchiveServer.h"
 
+#include "core/NJson.h"
 #include "engine/Engine.h"
 #include "engine/crypto/Sha1.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Strings.h"
-#include "platform/net/NJson.h"
 #include "platform/sdk/NimbraSdk.h"
 
 using engine::Call;

@@ -3,9 +3,9 @@
 
 #include <map>
 
+#include "core/NJson.h"
 #include "platform/archive/CloudArchiveResults.h"
 #include "platform/net/NHttpClient.h"
-#include "platform/net/NJson.h"
 
 #define JSON_RECORD NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
 

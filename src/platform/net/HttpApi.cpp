@@ -2,10 +2,10 @@
 
 #include <variant>
 
+#include "core/NJson.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Strings.h"
-#include "platform/net/NJson.h"
 #include "platform/sdk/NimbraSdk.h"
 
 namespace Nimbra {

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "core/NJson.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "platform/net/HttpApi.h"
-#include "platform/net/NJson.h"
 #include "platform/sdk/NimbraSdk.h"
 #include "platform/sdk/OutsideSdk.h"
 #include "platform/sdk/ToastGUI.h"

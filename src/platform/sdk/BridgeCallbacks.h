@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/NJson.h"
 #include "engine/base/Enum.h"
-#include "platform/net/NJson.h"
 #include "platform/sdk/Callbacks.h"
 
 namespace Nimbra {

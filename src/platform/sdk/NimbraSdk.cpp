@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/NJson.h"
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Strings.h"
 #include "platform/archive/LocalHostCloudArchiveServer.h"
-#include "platform/net/NJson.h"
 #include "platform/sdk/ResultReceivers.h"
 #include "platform/sdk/TestChannels.h"
 #include "platform/sdk/VoskSdk.h"

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/NJson.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
-#include "platform/net/NJson.h"
 #include "platform/sdk/NimbraSdk.h"
 #include "platform/sdk/ResultReceivers.h"
 

@@ -1,4 +1,4 @@
-#include "meta/tutorial/UINoneTouchGuide.h"
+#include "core/ui/UINoneTouchGuide.h"
 
 #include "core/App.h"
 #include "core/GameHost.h"

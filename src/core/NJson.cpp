@@ -1,4 +1,4 @@
-#include "platform/net/NJson.h"
+#include "core/NJson.h"
 
 #include "engine/text/ParseJson.h"
 
