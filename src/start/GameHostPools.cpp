@@ -1,6 +1,6 @@
 // The world's named pools.
 #include "battle/stage/SubScene_Battle.h"
-#include "battle/stage/field/BattleMapGenerator.h"
+#include "battle/stage/flow/TroopPools.h"
 #include "battle/stage/loot/CoinObjectPool.h"
 #include "core/App.h"
 #include "core/GameHost.h"
@@ -14,25 +14,10 @@
 namespace GameHost {
 namespace {
 
-Ref<DeactiveFXPool> troop_GroundShootFXPool, troop_FlyShootFXPool, troop_MissileShootFXPool,
-    troop_FireLocusFXPool, troop_MissileHitFXPool, troop_GroundShootFXBySpacePool,
-    troop_FlyShootFXBySpacePool, troop_FireLocusFXBySpacePool, troop_MissileShootFXBySpacePool,
-    troop_MissileHitFXBySpacePool, troop_GroundShootFXByEvilPool, troop_FlyShootFXByEvilPool,
-    troop_FireLocusFXByEvilPool, troop_MissileShootFXByEvilPool, troop_MissileHitFXByEvilPool;
-Ref<ProjectilePool> troop_MissileProjectilePool, troop_MissileProjectileBySpacePool,
-    troop_MissileProjectileByEvilPool;
-
 template <class Pool, class Item>
 void MakePool(Ref<Pool>& pool, const char* name, Ref<Item> original, int firstCount, int growthCount) {
   pool = SceneObjectCreator::MakeEmptySceneObject(name, Bind->Battle->FXPoolParent, Vec3(0))->Add<Pool>();
   pool->Initialize(original, firstCount, growthCount);
-}
-
-template <class Pool>
-Ref<Pool> ByTheme(Ref<Pool> plain, Ref<Pool> space, Ref<Pool> evil) {
-  const eMapTheme theme = BattleMapGenerator->GetCurrentStageMapTheme();
-  if (theme == eMapTheme::Space) return space;
-  return theme == eMapTheme::Evil ? evil : plain;
 }
 
 }  // namespace
@@ -93,31 +78,6 @@ void InitializeItemPool() {
   MechaKaijuBreathProjectilePool =
       ProjectilePool::CreatePool(eProjectileType::Beast_MechaKaijuBreath, "MechaKaijuBreathProjectilePool",
                                  Bind->Battle->FXPoolParent, 2, 1);
-}
-
-Ref<DeactiveFXPool> Troop_GroundShootFXPool() {
-  return ByTheme(troop_GroundShootFXPool, troop_GroundShootFXBySpacePool, troop_GroundShootFXByEvilPool);
-}
-
-Ref<DeactiveFXPool> Troop_FlyShootFXPool() {
-  return ByTheme(troop_FlyShootFXPool, troop_FlyShootFXBySpacePool, troop_FlyShootFXByEvilPool);
-}
-
-Ref<DeactiveFXPool> TroopFireLocusFXPool() {
-  return ByTheme(troop_FireLocusFXPool, troop_FireLocusFXBySpacePool, troop_FireLocusFXByEvilPool);
-}
-
-Ref<DeactiveFXPool> TroopMissileShootFXPool() {
-  return ByTheme(troop_MissileShootFXPool, troop_MissileShootFXBySpacePool, troop_MissileShootFXByEvilPool);
-}
-
-Ref<DeactiveFXPool> TroopMissileHitFXPool() {
-  return ByTheme(troop_MissileHitFXPool, troop_MissileHitFXBySpacePool, troop_MissileHitFXByEvilPool);
-}
-
-Ref<ProjectilePool> Troop_MissileProjectilePool() {
-  return ByTheme(troop_MissileProjectilePool, troop_MissileProjectileBySpacePool,
-                 troop_MissileProjectileByEvilPool);
 }
 
 }  // namespace GameHost
