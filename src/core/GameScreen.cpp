@@ -1,10 +1,7 @@
 #include "core/GameScreen.h"
 
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "engine/render/Camera.h"
-#include "lobby/SubScene_Lobby.h"
 
 float GameScreen::BattleScreenSize() const { return App::Instance()->BattleCamera->OrthographicSize; }
 
@@ -19,32 +16,6 @@ float GameScreen::GetBattleViewOffsetRight() const {
 }
 
 void GameScreen::InitializeDefaultBattleCamera() { placeBattleBand(LobbyHeightRate); }
-
-void GameScreen::Initialize() {
-  InitializeLobbySpace();
-  InitializeSafeAreaBattleCamera();
-  InitializeBattleSpace();
-}
-
-void GameScreen::InitializeLobbySpace() {
-  const auto camera = App::Instance()->LobbyCamera;
-  const auto lobby = GameHost::Bind->Lobby;
-
-  ScreenRate = engine::kScreenSize.x / engine::kScreenSize.y;
-  LobbyScreenSize = camera->OrthographicSize;
-  LobbyWorldWidth = 2 * LobbyScreenSize * ScreenRate;
-  LobbyScreenWorldRate = LobbyWorldWidth / engine::kScreenSize.x;
-
-  LobbyOffsetLeft = -LobbyWorldWidth / 2;
-  LobbyOffsetRight = LobbyWorldWidth / 2;
-  LobbyOffsetTop = lobby->LobbyTop->Position().y;
-  LobbyOffsetBottom = camera->Host()->Position().y - LobbyScreenSize;
-  LobbyOffsetLeftTop = {LobbyOffsetLeft, LobbyOffsetTop};
-  LobbyOffsetRightTop = {LobbyOffsetRight, LobbyOffsetTop};
-  LobbyWorldOffsetFloorTop = lobby->Floor->Position().y;
-  LobbyWorldOffsetFloorBottom = lobby->MainMenuTop->Position().y;
-  LobbyOffsetCenter = {0, (LobbyWorldOffsetFloorBottom + LobbyOffsetTop) / 2};
-}
 
 void GameScreen::InitializeSafeAreaBattleCamera() {
   placeBattleBand((LobbyOffsetTop - LobbyOffsetBottom) / (2 * LobbyScreenSize));

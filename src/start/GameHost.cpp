@@ -31,6 +31,7 @@
 #include "engine/render/Camera.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/LobbyRulerSide.h"
+#include "start/ServiceSides.h"
 
 namespace GameHost {
 
@@ -40,6 +41,8 @@ void Create() {
   GameDB = new GameData;
   floors_above::Battle = new BattleStageSide;
   floors_above::Lobby = new LobbyRulerSide;
+  core_above::Lobby = new LobbyServiceSide;
+  core_above::Platform = new PlatformServiceSide;
   GameScreen = new ::GameScreen;
 
   LobbyRuler = new ::LobbyRuler;

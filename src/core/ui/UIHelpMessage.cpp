@@ -1,11 +1,11 @@
 #include "core/ui/UIHelpMessage.h"
 
 #include "core/App.h"
+#include "core/FloorsAbove.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Graphic.h"
-#include "lobby/upgrades/UILevelAccountWindow.h"
 
 using namespace engine;
 
@@ -40,7 +40,7 @@ void UIHelpMessageBanner::Initialize() {
   isInitialized = true;
   Ref self = this;
   if (UserProperty::AccountLevel < kBannerLevel) {
-    UILevelAccountWindow::OnCloseWindow().SubscribeOnce([self] { self->Initialize(); });
+    core_above::Lobby->OnAccountWindowClosed().SubscribeOnce([self] { self->Initialize(); });
   } else {
     App::Instance()->OnChangeLang().Subscribe([self](eLang) { self->ShowByLang(); });
   }

@@ -1,11 +1,10 @@
 #include "core/ui/UIHelpWindow.h"
 
 #include "core/App.h"
-#include "core/GameHost.h"
+#include "core/FloorsAbove.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
 #include "engine/ui/Controls.h"
-#include "lobby/LobbyRuler.h"
 
 void UIHelpWindow::Initialize() {
   for (const auto& button : {Background, Okay}) button->OnClick.Add([this] { closeWindow(true); });
@@ -14,7 +13,7 @@ void UIHelpWindow::Initialize() {
 }
 
 void UIHelpWindow::ShowWindow(int subjectID, int contentID, Action afterFadeIn) {
-  GameHost::LobbyRuler->RequestBeastTouchDisable();
+  core_above::Lobby->RequestBeastTouchDisable();
   Subject->ChangeStringID(subjectID);
   Content->ChangeStringID(contentID);
   open(true, std::move(afterFadeIn));
@@ -40,7 +39,7 @@ void UIHelpWindow::closeWindow(bool beastTouch) {
   App::PlayUISound("Lobby_MenuClick");
   App::PlayUISound("Lobby_WindowClose");
   enableButtons(false);
-  if (beastTouch) GameHost::LobbyRuler->RequestBeastTouchEnable();
+  if (beastTouch) core_above::Lobby->RequestBeastTouchEnable();
 }
 
 void UIHelpWindow::enableButtons(bool enabled) {

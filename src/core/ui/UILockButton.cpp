@@ -1,12 +1,9 @@
 #include "core/ui/UILockButton.h"
 
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "core/FloorsAbove.h"
 #include "core/ui/UIUnlockEmphasis.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Graphic.h"
-#include "lobby/SubScene_Lobby.h"
-#include "lobby/upgrades/UILevelAccountWindow.h"
 
 void UILockButton::Initialize() {
   if (std::exchange(initialized, true)) return;
@@ -16,7 +13,7 @@ void UILockButton::Initialize() {
   Host()->SetActive(true);
   if (UnlockGuide) UnlockGuide->SetText(std::to_string(UnlockFactor));
   for (const auto& object : HideObjOnLock) object->SetActive(false);
-  stopWaiting = UILevelAccountWindow::OnCloseWindow().Subscribe([self = Ref(this)] {
+  stopWaiting = core_above::Lobby->OnAccountWindowClosed().Subscribe([self = Ref(this)] {
     if (UserProperty::AccountLevel >= self->UnlockFactor) self->UnlockButton(/*activeEmphasis=*/true);
   });
 }
@@ -26,7 +23,7 @@ void UILockButton::UnlockButton(bool activeEmphasis) {
   for (const auto& object : HideObjOnLock) {
     object->SetActive(true);
     if (!activeEmphasis) continue;
-    const auto emphasis = engine::Clone(GameHost::Bind->Lobby->UnlockEmphasis, Host()->Parent());
+    const auto emphasis = engine::Clone(core_above::Lobby->UnlockEmphasis(), Host()->Parent());
     emphasis->Host()->SetPosition(Host()->Position());
     emphasis->Host()->SetLocalScale(1);
     emphasis->OneTimePlay();

@@ -1,5 +1,6 @@
 // The popup queue, and the popups that the service makes itself.
 #include "core/App.h"
+#include "core/FloorsAbove.h"
 #include "core/GameHost.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIWindowElement.h"
@@ -10,7 +11,6 @@
 #include "engine/Application.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/LobbyRuler.h"
 
 using namespace engine;
 
@@ -107,7 +107,7 @@ void UIService::showHeadPopup() {
   });
   App::PlayUISound("Lobby_WindowOpen");
   showPopupView();
-  GameHost::LobbyRuler->RequestBeastTouchDisable();
+  core_above::Lobby->RequestBeastTouchDisable();
 }
 
 void UIService::answerPopup(Action answer) {
@@ -122,10 +122,10 @@ void UIService::answerPopup(Action answer) {
   hidePopupView();
   App::PlayUISound("Lobby_WindowClose");
   popupWindowQueue.pop_front();
-  GameHost::LobbyRuler->RequestBeastTouchEnable();
+  core_above::Lobby->RequestBeastTouchEnable();
   if (!popupWindowQueue.empty()) return showHeadPopup();
   // They waited, since the popups lie over every window.
-  GameHost::LobbyRuler->ShowWaitingWindows();
+  core_above::Lobby->ShowWaitingWindows();
 }
 
 void UIService::ShowGameExitWindow(Action backAction) {

@@ -1,20 +1,15 @@
 #include "core/ui/UITabMenu.h"
 
 #include "core/App.h"
+#include "core/FloorsAbove.h"
 #include "core/Layout.h"
 #include "data/PhoneInfo.h"
 #include "engine/ui/Ui.h"
-#include "platform/AdManager.h"
-#include "platform/AppConfig.h"
 
 namespace {
 
 constexpr int kPaidTab = 1;
 constexpr UITabMenu::CameraPlane kWholeLobby{.NearPlane = layout::kNearClip, .FarPlane = layout::kFarClip};
-
-bool SellsForMoney() {
-  return AdManager::Instance()->config.EnableIOSIAP && AppConfig::CHANNEL() == AppChannel::WeChat_NSDK;
-}
 
 }  // namespace
 
@@ -22,13 +17,14 @@ void UITabMenu::OnCreated() {
   for (const TabGroup& tab : TabElements) {
     tab.Button->OnClick.Add([self = Ref(this), button = tab.Button] { self->OnActiveTab(button); });
   }
-  if (IsShopTab) GetButtonIndex(kPaidTab)->Host()->SetActive(SellsForMoney());
+  if (IsShopTab) GetButtonIndex(kPaidTab)->Host()->SetActive(core_above::Platform->SellsForMoney());
 }
 
 void UITabMenu::OnStart() {
   // Code may have chosen a tab already.
   if (currentButton) return;
-  RequestActiveTab(IsShopTab && PhoneInfo::IsEnableNetwork() && SellsForMoney() ? kPaidTab : 0);
+  RequestActiveTab(
+      IsShopTab && PhoneInfo::IsEnableNetwork() && core_above::Platform->SellsForMoney() ? kPaidTab : 0);
 }
 
 void UITabMenu::OnActiveTab(Ref<engine::Button> bttn) {
@@ -45,6 +41,6 @@ void UITabMenu::OnActiveTab(Ref<engine::Button> bttn) {
     camera->Far = planes.FarPlane;
     App::PlayUISound(tab.OnActiveSoundName.empty() ? "Lobby_WindowOpen" : tab.OnActiveSoundName);
   }
-  if (bttn != currentButton) AdManager::Instance()->ShowInter();
+  if (bttn != currentButton) core_above::Platform->ShowInter();
   currentButton = bttn;
 }

@@ -1,0 +1,34 @@
+#include "start/ServiceSides.h"
+
+#include "core/GameHost.h"
+#include "core/pages/Scene_World.h"
+#include "lobby/LobbyRuler.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/upgrades/UILevelAccountWindow.h"
+#include "platform/AdManager.h"
+#include "platform/AppConfig.h"
+
+void LobbyServiceSide::RequestBeastTouchDisable() { GameHost::LobbyRuler->RequestBeastTouchDisable(); }
+void LobbyServiceSide::RequestBeastTouchEnable() { GameHost::LobbyRuler->RequestBeastTouchEnable(); }
+void LobbyServiceSide::ShowWaitingWindows() { GameHost::LobbyRuler->ShowWaitingWindows(); }
+Broadcaster<>& LobbyServiceSide::OnAccountWindowClosed() { return UILevelAccountWindow::OnCloseWindow(); }
+
+Ref<UITabMenu> LobbyServiceSide::MainMenu() const { return GameHost::Bind->Lobby->MainMenu; }
+Ref<UIUnlockEmphasis> LobbyServiceSide::UnlockEmphasis() const {
+  return GameHost::Bind->Lobby->UnlockEmphasis;
+}
+
+void LobbyServiceSide::RequestNoTouchGuide(Ref<SubScene_Lobby> lobby, UINoneTouchGuide::Requestor requestor) {
+  lobby->NoneTouchGuide->RequestGuide(requestor);
+}
+
+Ref<engine::Text> LobbyServiceSide::Gold(Ref<SubScene_Lobby> lobby) const { return lobby->Gold; }
+Ref<engine::Text> LobbyServiceSide::Candy(Ref<SubScene_Lobby> lobby) const { return lobby->Candy; }
+Ref<engine::Text> LobbyServiceSide::Meat(Ref<SubScene_Lobby> lobby) const { return lobby->Meat; }
+Ref<engine::Text> LobbyServiceSide::Level(Ref<SubScene_Lobby> lobby) const { return lobby->Level; }
+
+bool PlatformServiceSide::SellsForMoney() const {
+  return AdManager::Instance()->config.EnableIOSIAP && AppConfig::CHANNEL() == AppChannel::WeChat_NSDK;
+}
+
+void PlatformServiceSide::ShowInter() { AdManager::Instance()->ShowInter(); }
