@@ -1,8 +1,8 @@
 #include "core/App.h"
 
+#include "core/FloorsAbove.h"
 #include "core/GameHost.h"
 #include "core/pages/Page.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UIBlocker.h"
 #include "core/ui/UIService.h"
@@ -14,10 +14,6 @@
 #include "data/Words.h"
 #include "engine/Application.h"
 #include "engine/render/TextLayout.h"
-#include "lobby/SubScene_Lobby.h"
-#include "meta/shop/IAPSystem.h"
-#include "platform/store/CloudService.h"
-#include "platform/store/GameService.h"
 
 using namespace engine;
 
@@ -54,13 +50,13 @@ Ref<App> App::Instance() {
   return instance = found.front();
 }
 
-App::App() {
-  IAPSystem = std::make_shared<Pellowick::Service::IAPSystem>();
+void App::OnCreated() { (this->*steps.Created)(); }
 
-  GameService = std::make_shared<Pellowick::Service::GameService>();
+void App::StartEnding() { StartRoutine((this->*steps.StartEnding)()); }
 
-  CloudService = std::make_shared<::CloudService>();
+void App::FinishEnding() { StartRoutine((this->*steps.FinishEnding)()); }
 
+void App::nameLanguages() {
   for (const auto& each : kLanguages) LanguageWord.Add(each.language, each.name);
 }
 
@@ -160,7 +156,7 @@ void App::onBackKey() {
   if (BackKeyExecute.RunTop()) return;
 
   if (CurrentScene == eScene::World) {
-    if (auto menu = GameHost::Bind->Lobby->MainMenu; !menu->IsSelectedTabIndex(0)) {
+    if (auto menu = core_above::Lobby->MainMenu(); !menu->IsSelectedTabIndex(0)) {
       return menu->RequestActiveTab(0);
     }
     UserProperty::SaveData(/*saveCurrentTime=*/true, /*uploadToCloud=*/false);

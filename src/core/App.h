@@ -1,5 +1,7 @@
 // The application object: the root of the first scene, alive for the whole run. It starts the game, and
-// holds what every screen shares. Its bodies are split over App.cpp, AppStartUp.cpp and AppEnding.cpp.
+// holds what every screen shares. What every screen shares is in App.cpp; the start-up and the ending work
+// every floor, so their bodies are with the composition root, in start/AppStartUp.cpp and
+// start/AppEnding.cpp.
 //
 // Nearly every file includes this one, so it only names what it holds: include the header of what you use.
 #pragma once
@@ -166,6 +168,16 @@ class App : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  // The bodies that live with the composition root, which its constructor hands over.
+  struct Steps {
+    void (App::*Created)() = nullptr;
+    engine::Routine (App::*StartEnding)() = nullptr;
+    engine::Routine (App::*FinishEnding)() = nullptr;
+  };
+
+  void created();
+  // Fills LanguageWord.
+  void nameLanguages();
   void activated();
   engine::Routine operateSystem();
   engine::Routine InitializeElements();
@@ -183,6 +195,7 @@ class App : public engine::Component {
   engine::Routine startEnding();
   engine::Routine finishEnding();
 
+  Steps steps;
   bool isCorrectTable = false;
   int requestPauseGame = 0;
   int backKeyHolds = 0, backKeyClearings = 0;

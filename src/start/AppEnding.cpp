@@ -23,10 +23,6 @@ constexpr float kCurtainSpeed = 0.2f;
 
 }  // namespace
 
-void App::StartEnding() { StartRoutine(startEnding()); }
-
-void App::FinishEnding() { StartRoutine(finishEnding()); }
-
 Routine App::startEnding() {
   const auto lobby = GameHost::Bind->Lobby;
   const auto curtain = lobby->EndingCurtainWhite;

@@ -1,4 +1,4 @@
-// From the first frame to the title page.
+// The application's making, and its start-up from the first frame to the title page.
 #include "battle/actors/TroopPredefinedData.h"
 #include "battle/stage/field/MapElements.h"
 #include "core/App.h"
@@ -25,7 +25,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Strings.h"
+#include "meta/shop/IAPSystem.h"
 #include "platform/AdManager.h"
+#include "platform/store/CloudService.h"
+#include "platform/store/GameService.h"
 #include "start/TitlePage.h"
 
 #include "battle/stage/field/SpawnTemplate.h"
@@ -71,7 +74,17 @@ void App::EditorMain(EditorApp* editor) {
   });
 }
 
-void App::OnCreated() {
+App::App() : steps{&App::created, &App::startEnding, &App::finishEnding} {
+  IAPSystem = std::make_shared<Pellowick::Service::IAPSystem>();
+
+  GameService = std::make_shared<Pellowick::Service::GameService>();
+
+  CloudService = std::make_shared<::CloudService>();
+
+  nameLanguages();
+}
+
+void App::created() {
   GameHost::Create();
   AdManager::Instance()->ReportEvent("startapp_loading", "first_time", 0);
   KestruneTools::ResLoader::Instance();
