@@ -31,3 +31,6 @@ set_tests_properties(Reliability PROPERTIES TIMEOUT 900)
 
 # What `cmake --install` puts where a desktop looks for it.
 add_test(NAME Install COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-install ${CMAKE_BINARY_DIR})
+
+# The floor check fails on an include from a lower floor to a higher one.
+add_test(NAME Floors COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/floors-refuse-upward)
