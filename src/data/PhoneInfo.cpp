@@ -143,6 +143,12 @@ eLang PhoneInfo::Language() {
   return language;
 }
 
+eLang PhoneInfo::ChosenLanguage() {
+  if (language != eLang::Unknown) return language;
+  const auto stored = engine::ParseEnum<eLang>(Files::Read(GetSavePath(kLanguageFile)).value_or(""));
+  return stored && *stored != eLang::Unknown ? *stored : SystemLanguage();
+}
+
 void PhoneInfo::SetLanguage(eLang lang) {
   language = lang;
   Files::Write(GetSavePath(kLanguageFile), engine::EnumName(lang));

@@ -37,6 +37,9 @@ class PhoneInfo {
   static eLang SystemLanguage();
   // The first call settles it: the stored choice, or else the system's language, which is then stored.
   static eLang Language();
+  // What the first call of Language() settles on, without storing anything: for before the start has settled
+  // it.
+  static eLang ChosenLanguage();
   // Takes the choice and stores it.
   static void SetLanguage(eLang lang);
 

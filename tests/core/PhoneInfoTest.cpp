@@ -60,6 +60,9 @@ TEST_F(Device, TheStoredLanguageWinsAndElseTheSystemsIsStored) {
     PhoneInfo::SetLanguage(eLang::Unknown);
     Files::Write(PhoneInfo::GetSavePath("Language"), stored);
     setenv("LC_ALL", locale, true);
+    // Known before the start settles it, and without touching the file.
+    EXPECT_EQ(engine::EnumName(PhoneInfo::ChosenLanguage()), expected) << locale;
+    EXPECT_EQ(Files::Read(PhoneInfo::GetSavePath("Language")), stored) << locale;
     EXPECT_EQ(engine::EnumName(PhoneInfo::Language()), expected) << locale;
     EXPECT_EQ(Files::Read(PhoneInfo::GetSavePath("Language")), expected) << locale;
   }

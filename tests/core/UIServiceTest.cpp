@@ -5,11 +5,13 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/Layout.h"
+#include "core/assets/ResLoader.h"
 #include "core/ui/UIPopMsg.h"
 #include "core/ui/UISplash.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "support/PlayTest.h"
@@ -250,6 +252,24 @@ TEST_F(UIServiceTest, LabelsAndTheirClonesFollowTheLanguageWithTheirValues) {
   EXPECT_EQ(label->GetText(), "12 coins");
   EXPECT_EQ(label->Style.size, ownSize);
   EXPECT_FLOAT_EQ(label->Rect()->OffsetMin().y, ownBottom);
+}
+
+using LoadingBarTest = PlayTest;
+
+// The tables are read only after the package has loaded, so its captions cannot come from them.
+TEST_F(LoadingBarTest, SaysWhatItDoesInThePlayersLanguageBeforeAnyTableIsRead) {
+  Launch({.locale = "ja_JP"});
+  const auto loader = KestruneTools::ResLoader::Instance();
+  std::vector<std::string> said;
+  while (!loader->loadAllAssetsDone) {
+    const std::string caption = App::Instance()->UI->loadingText->GetText();
+    if (said.empty() || said.back() != caption) said.push_back(caption);
+    Play("frames 1");
+  }
+  ASSERT_FALSE(said.empty());
+  for (const auto& caption : said) {
+    EXPECT_THAT(caption, testing::AnyOf("ダウンロード中…", "読み込み中…", "もうすぐ…"));
+  }
 }
 
 }  // namespace

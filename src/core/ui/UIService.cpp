@@ -1,7 +1,6 @@
 #include "core/ui/UIService.h"
 
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/Layout.h"
 #include "core/assets/ResLoader.h"
 #include "core/ui/UIBlocker.h"
@@ -9,7 +8,6 @@
 #include "core/ui/UISplash.h"
 #include "core/ui/UIWindowElement.h"
 #include "core/ui/WindowFade.h"
-#include "data/GameData.h"
 #include "data/Localize.h"
 #include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
@@ -35,19 +33,33 @@ void UIService::Initialize() {
   }
 }
 
+namespace {
+
+// The tables are read only once the package is loaded, so the program carries these itself.
+struct LoadingCaptions {
+  eLang language;
+  std::array<const char*, 3> words;
+};
+
+constexpr LoadingCaptions kLoadingCaptions[] = {
+#include "LoadingCaptions.inc"
+};
+
+}  // namespace
+
 Routine UIService::showLoadingProgress() {
-  constexpr int kDownloading = 130000105, kLoading = 130000106, kAlmostReady = 130000107;
-  // The package may still be on its way, and the tables with it. The bar says enough until they can be read.
-  const auto caption = [](int id) {
-    const bool canRead = GameHost::GameDB && GameHost::GameDB->LocalizeDic.Contains(id);
-    return canRead ? Localize::Word(id) : std::string();
-  };
+  enum { kDownloading, kLoading, kAlmostReady };
+  const eLang language = PhoneInfo::ChosenLanguage();
+  auto found = std::ranges::find(kLoadingCaptions, language, &LoadingCaptions::language);
+  if (found == std::end(kLoadingCaptions))
+    found = std::ranges::find(kLoadingCaptions, eLang::EN, &LoadingCaptions::language);
+  const auto& captions = found->words;
 
   const auto loader = KestruneTools::ResLoader::Instance();
   while (!loader->loadAllAssetsDone && loader->process <= 1) {
     slider->SetValue(loader->process);
     const float done = loader->process;
-    loadingText->SetText(caption(done > 0.8f ? kAlmostReady : done > 0.5f ? kLoading : kDownloading));
+    loadingText->SetText(captions[done > 0.8f ? kAlmostReady : done > 0.5f ? kLoading : kDownloading]);
     co_await NextFrame();
   }
   // The black-out is used again later, and then nothing is loading.

@@ -1,0 +1,23 @@
+# The loading bar's captions show while the package, and the texts in it, may still be on their way. So the
+# program carries them too, taken from the texts of every language.
+file(GLOB caption_sources ${CMAKE_SOURCE_DIR}/assets/texts/*/application.txt)
+set(captions "")
+foreach(source IN LISTS caption_sources)
+  get_filename_component(folder ${source} DIRECTORY)
+  get_filename_component(language ${folder} NAME)
+  set(words "")
+  foreach(id 130000105 130000106 130000107)
+    file(STRINGS ${source} line REGEX "^${id} = " ENCODING UTF-8)
+    list(LENGTH line count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "${source} should hold the text ${id} once")
+    endif()
+    string(REGEX REPLACE "^${id} = " "" word "${line}")
+    list(APPEND words "R\"(${word})\"")
+  endforeach()
+  list(JOIN words ", " words)
+  string(APPEND captions "    {eLang::${language}, {${words}}},\n")
+endforeach()
+file(CONFIGURE OUTPUT generated/LoadingCaptions.inc
+     CONTENT "// Made by CMake from assets/texts.\n@captions@" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${caption_sources})
