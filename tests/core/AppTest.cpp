@@ -100,8 +100,8 @@ TEST_F(AppTest, TheBackKeySavesAndAsksBeforeLeavingTheWorld) {
   UserProperty::LastSavedTime = {};
   const auto& menu = *GameHost::Bind->Lobby->MainMenu;
 
-  // While the time attack's first toast fades in, the key waits.
-  Play("wait 0.5\n tap BeastTab\n key Escape");
+  // The time attack's first toast is fading in: it lets the key through.
+  Play("tap BeastTab\n key Escape");
   EXPECT_TRUE(menu.IsSelectedTabIndex(0));
   EXPECT_FALSE(PopupIsUp());
   EXPECT_EQ(UserProperty::LastSavedTime, DateTime()) << "only the tab changed";

@@ -144,14 +144,63 @@ TEST_F(UIServiceTest, ToastsStackUpAndStayForTheirLength) {
   EXPECT_FALSE(ui->Splash->IsActive());
 }
 
-TEST_F(UIServiceTest, AFloodOfToastsKeepsSixteenAndFreesTheBackKey) {
+TEST_F(UIServiceTest, AFloodOfToastsKeepsItsNewestSixteenAndFreesTheBackKey) {
   for (int i = 0; i < 40; ++i) ui->ShowSplash(std::to_string(i));
-  Play("wait 0.5");
-  const auto toasts = Toasts();
-  ASSERT_EQ(toasts.size(), 16u);
-  EXPECT_EQ(toasts.front()->Text->GetText(), "24");
-  for (const auto& toast : toasts) EXPECT_EQ(toast->Text->Color.a, 1);
-  EXPECT_EQ(app->RequestWaitBackkey(), 0);
+  std::vector<std::string> said;
+  for (double waited = 0; waited < 12 && ui->Splash->IsActive(); waited += 0.05) {
+    Play("wait 0.05");
+    for (const auto& toast : Toasts()) {
+      if (std::ranges::find(said, toast->Text->GetText()) == said.end())
+        said.push_back(toast->Text->GetText());
+    }
+    ASSERT_EQ(app->RequestWaitBackkey(), 0);
+  }
+  std::vector<std::string> newest;
+  for (int i = 24; i < 40; ++i) newest.push_back(std::to_string(i));
+  EXPECT_EQ(said, newest);
+}
+
+// Each frame, no two toasts on screen overlap, none reaches into the window or past the screen's top, and
+// those that wait their turn come in the order they were asked for.
+TEST_F(UIServiceTest, ToastsTakeTurnsRatherThanCoverEachOtherOrAWindow) {
+  const auto window = kit::Label(canvas, "Window", {.at = {0, 100}, .size = {300, 200}, .text = "window"});
+  ui->OpenWindow(window->Host(), window->Rect());
+  const std::vector<std::string> asked = {"one", "two", "three", "four"};
+  for (const auto& text : asked) ui->ShowSplash(text);
+
+  std::vector<std::string> said;
+  size_t most = 0;
+  for (int frame = 0; frame < 600 && ui->Splash->IsActive(); ++frame) {
+    Play("frames 1");
+    std::vector<drive::Sighting> toasts;
+    float windowTop = 0;
+    for (const auto& seen : drive::VisibleTexts()) {
+      if (seen.object == window->Host()) windowTop = seen.box.max.y;
+      if (!seen.object->GetInParents<UISplashElement>()) continue;
+      toasts.push_back(seen);
+      if (std::ranges::find(said, seen.text) == said.end()) said.push_back(seen.text);
+    }
+    most = std::max(most, toasts.size());
+    for (size_t i = 0; i < toasts.size(); ++i) {
+      const auto [low, high] = toasts[i].box;
+      EXPECT_GE(low.y, windowTop) << toasts[i].text << " at frame " << frame;
+      EXPECT_LE(high.y, kScreenSize.y) << toasts[i].text << " at frame " << frame;
+      for (size_t j = i + 1; j < toasts.size(); ++j) {
+        const auto [otherLow, otherHigh] = toasts[j].box;
+        EXPECT_TRUE(high.y <= otherLow.y || otherHigh.y <= low.y)
+            << toasts[i].text << " and " << toasts[j].text << " at frame " << frame;
+      }
+    }
+  }
+  EXPECT_EQ(said, asked);
+  EXPECT_EQ(most, 2u) << "the room above the window";
+}
+
+TEST_F(UIServiceTest, AToastNeverTakesTheBackKey) {
+  app->BackKeyExecute.Push(this, [&] { answers.push_back("closed"); });
+  ui->ShowSplash("news");
+  Play("key Escape");
+  EXPECT_THAT(answers, ElementsAre("closed"));
 }
 
 TEST_F(UIServiceTest, FloatingNumbersRoundHalvesToEven) {

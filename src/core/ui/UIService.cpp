@@ -171,7 +171,8 @@ std::shared_ptr<UIService::Fade> UIService::beginFade(Ref<Object> window, bool n
 
   const auto fade = fades.emplace_back(std::make_shared<Fade>());
   fade->window = window;
-  fade->releaseBackKey = App::Instance()->HoldBackKey();
+  // A fade that leaves the touches alone, a toast's, is nothing that the back key could close early.
+  fade->releaseBackKey = needBlock ? App::Instance()->HoldBackKey() : Action([] {});
   if (needBlock) {
     // Those that are off already are somebody else's to switch on.
     for (const auto& raycaster : Object::FindAll<Raycaster>()) {

@@ -92,8 +92,9 @@ class UIService : public engine::Component {
   void ShowSkillDmgPopMsg(float damage, Vec3 hitPos);
   void ShowCriDmgPopMsg(float damage, Vec3 hitPos);
 
-  // Fades start at once and belong to the service, so the window may hide or be destroyed meanwhile. They
-  // hold the back key and, with `needBlock`, all touches. A new fade of a window stops the one it is in.
+  // Fades start at once and belong to the service, so the window may hide or be destroyed meanwhile. With
+  // `needBlock` they hold all touches and the back key; without it, as a toast's, nothing. A new fade of a
+  // window stops the one it is in.
 
   FadeHandle FadeInWindow(Ref<Object> window, float speed, bool needBlock, Action done = {});
   FadeHandle FadeOutWindow(Ref<Object> window, float speed, bool needBlock, Action done = {});

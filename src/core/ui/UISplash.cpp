@@ -1,5 +1,7 @@
 #include "core/ui/UISplash.h"
 
+#include <limits>
+
 #include "core/App.h"
 #include "data/Localize.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,9 @@
 using namespace engine;
 
 namespace {
+
+// Between the stack and the window below it, or the screen's edge above it.
+constexpr float kGap = 6;
 
 float ReadingSeconds(const std::string& text) {
   const eLang language = Localize::Current();
@@ -61,28 +66,71 @@ void UISplash::Initialize() {
 }
 
 void UISplash::ShowSplash(const std::string& spText, const Sprite* icon) {
-  constexpr float kFadeSpeed = 16;
-
-  if (std::ranges::any_of(activeList, [&](const Showing& on) { return on.toast->Text->GetText() == spText; }))
+  if (std::ranges::any_of(activeList,
+                          [&](const Showing& on) { return on.toast->Text->GetText() == spText; }) ||
+      std::ranges::any_of(waiting, [&](const Waiting& next) { return next.text == spText; }))
     return;
 
-  const auto toast = GetSplashObj();
-  toast->Text->SetText(spText);
-  toast->Icon->Sprite = icon;
-  toast->Icon->Host()->SetActive(icon != nullptr);
-  toast->Host()->SetLocalPosition(basePos);
-
-  if (activeList.size() > activeLimit) PushSplash(activeList.front().toast);
-  for (const Showing& older : activeList) older.toast->PushUp();
-  App::PlayUISound("Lobby_WindowOpen");
-
-  const FadeHandle fade = App::Instance()->UI->FadeInWindow(toast->Host(), kFadeSpeed, /*needBlock=*/false);
-  activeList.push_back({toast, fade, StartRoutine(hold(toast, fade, ReadingSeconds(spText)))});
+  waiting.push_back({spText, icon});
+  // A flood keeps its newest: there are never more in the stack, shown or waiting, than the screen may hold.
+  if (activeList.size() + waiting.size() > activeLimit + 1) {
+    if (activeList.empty()) {
+      waiting.pop_front();
+    } else {
+      PushSplash(activeList.front().toast);
+    }
+  }
+  placeStack();
+  showWaiting();
 }
 
 void UISplash::OnLateUpdate() {
-  constexpr float kGap = 6;
+  placeStack();
+  showWaiting();
+}
 
+// The next one waits until the older ones have risen from the base spot, and while the screen above the
+// window on top has no room for it.
+void UISplash::showWaiting() {
+  constexpr float kStep = UISplashElement::moveUnit;
+
+  while (!waiting.empty()) {
+    float lowest = std::numeric_limits<float>::max(), highest = basePos.y - kStep;
+    for (const Showing& on : activeList) {
+      if (on.toast->IsRising()) return;
+      lowest = std::min(lowest, on.toast->Host()->LocalPosition().y);
+      highest = std::max(highest, on.toast->Host()->LocalPosition().y);
+    }
+    const bool mustMakeWay = lowest < basePos.y + kStep;
+    if (const auto screen = Host()->Parent()->Get<RectTransform>()) {
+      const float ceiling = screen->LocalBox().max.y - Host()->LocalPosition().y - kGap;
+      if ((mustMakeWay ? highest + kStep : highest) + RefSplashObj->SelfRect->Size().y / 2 > ceiling) return;
+    }
+    if (mustMakeWay) {
+      for (const Showing& older : activeList) older.toast->PushUp();
+      return;
+    }
+    show(waiting.front());
+    waiting.pop_front();
+  }
+}
+
+void UISplash::show(const Waiting& next) {
+  constexpr float kFadeSpeed = 16;
+
+  const auto toast = GetSplashObj();
+  toast->Text->SetText(next.text);
+  toast->Icon->Sprite = next.icon;
+  toast->Icon->Host()->SetActive(next.icon != nullptr);
+  toast->Host()->SetLocalPosition(basePos);
+
+  App::PlayUISound("Lobby_WindowOpen");
+
+  const FadeHandle fade = App::Instance()->UI->FadeInWindow(toast->Host(), kFadeSpeed, /*needBlock=*/false);
+  activeList.push_back({toast, fade, StartRoutine(hold(toast, fade, ReadingSeconds(next.text)))});
+}
+
+void UISplash::placeStack() {
   float lift = 0;
   if (const auto top = topOfWindow()) {
     const float lowestEdge = restPos.y + basePos.y - RefSplashObj->SelfRect->Size().y / 2;

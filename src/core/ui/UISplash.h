@@ -1,6 +1,7 @@
 // Toasts. A new one appears at the base spot and pushes the older ones up.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,17 +20,20 @@ class UISplashElement : public engine::Component {
   Ref<engine::Text> Text;
   Ref<engine::Image> Icon;
 
+  // The height of one push-up.
+  static constexpr float moveUnit = 41;
+
   float BaseHeight = 0;
 
   // A hidden toast rises once it is shown.
   void PushUp();
+  // Still on its way up to where the newer ones pushed it.
+  bool IsRising() const { return isPushing; }
 
   void OnEnabled() override;
   void OnDisabled() override;
 
  private:
-  static constexpr float moveUnit = 41;
-
   engine::Routine rise();
 
   float targetHeight = 0;
@@ -43,8 +47,9 @@ class UISplash : public engine::Component {
   Ref<UISplashElement> RefSplashObj;
 
   void Initialize();
-  bool IsActive() const { return !activeList.empty(); }
-  // Shows nothing while the same text is on screen.
+  bool IsActive() const { return !activeList.empty() || !waiting.empty(); }
+  // Shows nothing while the same text is on screen or waiting. A toast waits while the base spot is not yet
+  // clear, or while the screen above the window on top has no room for one more; so no two ever overlap.
   void ShowSplash(const std::string& spText, const engine::Sprite* icon = nullptr);
 
   // The stack rises above the window on top, so as to leave its content in sight.
@@ -58,7 +63,14 @@ class UISplash : public engine::Component {
     FadeHandle fade;
     engine::RoutineHandle hold;
   };
+  struct Waiting {
+    std::string text;
+    const engine::Sprite* icon;
+  };
 
+  void showWaiting();
+  void show(const Waiting& next);
+  void placeStack();
   Ref<UISplashElement> GetSplashObj();
   void PushSplash(Ref<UISplashElement> target);
   engine::Routine hold(Ref<UISplashElement> toast, FadeHandle fade, float seconds);
@@ -70,5 +82,6 @@ class UISplash : public engine::Component {
   Vec3 restPos{0};
   // Oldest first.
   std::vector<Showing> activeList;
+  std::deque<Waiting> waiting;
   ObjectPool<Ref<UISplashElement>> splashPool;
 };
