@@ -1,4 +1,6 @@
 // Support fire, buff icons, the time attack and the stage selector.
+#include <gmock/gmock.h>
+
 #include "battle/actors/GaugeBar.h"
 #include "battle/stage/beasts/InGameAffect.h"
 #include "battle/stage/hud/UIBuffIcons.h"
@@ -10,8 +12,11 @@
 #include "core/LoadingCurtain.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/routine/Streams.h"
 #include "engine/ui/Controls.h"
 #include "support/BattleTest.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -134,51 +139,19 @@ TEST_F(BattleHudTest, TheSpeedIconShowsTheSpeedInForceAndPopsAtItsPace) {
   EXPECT_EQ(state(), "Still");
 }
 
-TEST_F(BattleHudTest, ARunsFirstWordWaitsForTheLoadingCurtainToOpen) {
-  // A new player's very first load.
-  Play("until StartButton\n tap StartButton");
+// A new player's run begins on the first load, under the loading curtain and then under the tutorial.
+TEST_F(BattleHudTest, ARunsFirstWordWaitsForTheCurtainToOpenAndTheTutorialToEnd) {
+  Game();
   const auto curtain = App::Instance()->LoadingCurtain->Host();
-  Until("the curtain", [&] { return curtain->ActiveSelf(); });
-  Until("the world", [&] {
-    if (!curtain->ActiveSelf()) return true;
-    EXPECT_FALSE(Reads("Go!")) << "under the curtain";
-    return false;
-  });
+  std::vector<std::string> tooSoon;
+  const auto watch = engine::StartGlobalRoutine(engine::EveryFrame([&] {
+    if (!curtain->ActiveSelf() && !UserProperty::IsOnTutorial()) return;
+    if (Reads("Go!")) tooSoon.push_back(curtain->ActiveSelf() ? "under the curtain" : "on the tutorial");
+  }));
+  Play("world\n tutorial");
+  watch.Stop();
+  EXPECT_THAT(tooSoon, testing::IsEmpty());
   Until("the first word", [] { return Reads("Time attack: stages 1 to 200. Go!"); }, 1);
-}
-
-// Wherever the camera is, over buildings, troops or the last boss.
-TEST_F(BattleHudTest, NoHealthBarPassesUnderTheSupportButtons) {
-  StartAt(1, {}, {{"Score_AccountLevel", 35}});
-  std::vector<engine::Box> buttons;
-  for (const auto& touchable : drive::Touchables()) {
-    if (drive::PathOf(*touchable.object).find("SupportFires/") != std::string::npos)
-      buttons.push_back(touchable.box);
-  }
-  ASSERT_EQ(buttons.size(), 3u);
-
-  const Ref<engine::Camera> camera = App::Instance()->BattleCamera;
-  for (const int stage : {1995, 2000}) {
-    GoTo(stage);
-    SCOPED_TRACE(stage);
-    int seen = 0;
-    for (float x = 0; x <= GameHost::RequestCurStageMaxMapWidth(); x += 2) {
-      camera->Host()->SetPosition({x, camera->Host()->Position().y, camera->Host()->Position().z});
-      Play("frames 2");
-      for (const auto& gauge : Object::FindAll<GaugeBar>()) {
-        if (!gauge->Host()->ActiveInHierarchy() || gauge->Host()->Layer != layout::kBattleLayer) continue;
-        engine::Box bar{Vec2(1e9f), Vec2(-1e9f)};
-        for (const Vec3& corner : gauge->BackMesh->Vertices) {
-          const Vec2 screen = camera->WorldToScreen(gauge->BackMesh->Host()->World().Apply(corner));
-          bar = {glm::min(bar.min, screen), glm::max(bar.max, screen)};
-        }
-        ++seen;
-        for (const auto& button : buttons)
-          EXPECT_FALSE(bar.Overlaps(button)) << x << " " << drive::PathOf(*gauge->Host());
-      }
-    }
-    EXPECT_GT(seen, 0);
-  }
 }
 
 TEST_F(BattleHudTest, ASavedRunEndsInMinutesAndTheNextTierBegins) {

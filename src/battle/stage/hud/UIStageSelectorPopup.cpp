@@ -4,6 +4,7 @@
 #include "core/LoadingCurtain.h"
 #include "core/ui/UIService.h"
 #include "data/Localize.h"
+#include "data/UserProperty.h"
 #include "data/Words.h"
 #include "engine/text/Format.h"
 
@@ -16,11 +17,21 @@ constexpr int kHelpTitle = 91000000, kHelp = 91000001;
 constexpr int kJumpTitle = 91000010, kJumpQuestion = 91000011, kJump = 91000012;
 constexpr int kStarted = 91000020, kBroken = 91000021, kFinished = 91000022;
 
-// The battle speaks only once the loading curtain has opened on it.
+// Whether the battle may speak: the loading curtain has opened on it, and the tutorial, which holds back the
+// world's windows until its end, is over. A new player's first run starts under its opening episodes.
+bool MayTheBattleSpeak() {
+  return !App::Instance()->LoadingCurtain->Host()->ActiveSelf() && !UserProperty::IsOnTutorial();
+}
+
+engine::Routine SayOnceAllowed(std::string text) {
+  while (!MayTheBattleSpeak()) co_await engine::NextFrame();
+  App::Instance()->UI->ShowSplash(text);
+}
+
+// The battle's words wait until they may be said.
 void Say(const std::string& text) {
-  const auto& curtain = App::Instance()->LoadingCurtain;
-  if (!curtain->Host()->ActiveSelf()) return App::Instance()->UI->ShowSplash(text);
-  curtain->OnLoadFXComplete.Add([text] { App::Instance()->UI->ShowSplash(text); });
+  if (MayTheBattleSpeak()) return App::Instance()->UI->ShowSplash(text);
+  engine::StartGlobalRoutine(SayOnceAllowed(text));
 }
 
 }  // namespace
