@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "core/GameHost.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/UserProperty.h"
 
 void BeastData::SetStamina(float value) {
   stamina = value;
-  if (IsBattleMember()) GameHost::ReloadBattleBeastStamina();
+  if (IsBattleMember() && floors_above::Battle) floors_above::Battle->ReloadBattleBeastStamina();
 }
 
 bool BeastData::IsBattleMember() const {

@@ -9,9 +9,15 @@
 #include "data/eLobbyStatus.h"
 #include "data/eSpeedUpAcquirePath.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
+
+class Beast;
+class Wreck;
+struct WreckStatus;
 
 // The battle: its speed-up and gold-buff icons, which each flag of the game data shows or hides to match its
-// answer whenever it is asked, and its wrecks.
+// answer whenever it is asked, its wrecks, the team's stamina gauges, and what the formulas read of a battle
+// beast.
 class BattleSide {
  public:
   virtual ~BattleSide() = default;
@@ -19,10 +25,19 @@ class BattleSide {
   virtual void MatchGoldBuffIcon(bool isOn) = 0;
   // Nothing while no wreck stands.
   virtual std::optional<float> LeftmostLiveWreckMaxHP() const = 0;
+  // A member of the team has a new stamina.
+  virtual void ReloadBattleBeastStamina() = 0;
+
+  virtual int BeastID(Ref<Beast> beast) const = 0;
+  virtual float BeastSkillConstant(Ref<Beast> beast) const = 0;
+  virtual float BeastAttackPower(Ref<Beast> beast) const = 0;
+  // Whether the beast's own gold-up skill or the whole battle's gold-up runs.
+  virtual bool IsAttackGoldUpOn(Ref<Beast> beast) const = 0;
+  virtual WreckStatus& StatusOf(Ref<Wreck> wreck) const = 0;
 };
 
 // The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
-// the colours of its grades, the cooker's plates, and its upgrade screens.
+// the colours of its grades, the cooker's plates and draws, its upgrade screens, and its equipment loot.
 class LobbySide {
  public:
   virtual ~LobbySide() = default;
@@ -37,6 +52,10 @@ class LobbySide {
   virtual void SayLobbyFunctionLevelUp(eLobbyStatus type) = 0;
   // The invention screen's weighted draw among the inventions not left out; nothing when none is left.
   virtual std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) = 0;
+  // A chance at equipment, found in the `situation` of GameHost::TryLootEquipItem.
+  virtual void TryLootEquipItem(int situation) = 0;
+  // The cooker's draw of an item of a fine grade or better, from the equipment of every stage.
+  virtual int RandomFineEquipItem() = 0;
 };
 
 namespace floors_above {

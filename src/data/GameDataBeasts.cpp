@@ -2,10 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/actors/Beast.h"
-#include "battle/actors/Wreck.h"
-#include "battle/stage/BattleBuffInfos.h"
-#include "core/GameHost.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Random.h"
@@ -125,10 +122,10 @@ int GameData::GetBeastUnionCost(int id) const {
 int64_t GameData::GetBeastHitLootGold(Ref<Beast> beast, Ref<Wreck> wreck, float damage,
                                       bool& isBuffed) const {
   // Under a friend's gold-up, too, a beast adds the constant of its own skill, whatever that skill is.
-  const bool isGoldUp =
-      beast->Skill.IsOn(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole;
-  const auto skillBonus = isGoldUp ? std::optional(beast->Skill.Attribute.Constant) : std::nullopt;
-  return GetBeastHitLootGold(beast->Stat.ID(), skillBonus, wreck->Stat, damage, isBuffed);
+  const BattleSide& battle = *floors_above::Battle;
+  const auto skillBonus =
+      battle.IsAttackGoldUpOn(beast) ? std::optional(battle.BeastSkillConstant(beast)) : std::nullopt;
+  return GetBeastHitLootGold(battle.BeastID(beast), skillBonus, battle.StatusOf(wreck), damage, isBuffed);
 }
 
 int64_t GameData::GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck,

@@ -1,9 +1,10 @@
 // How each kind of shot flies and strikes, and the beasts' skills.
 #include <algorithm>
 
-#include "battle/actors/Beast.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/ProjectileAttr.h"
+#include "engine/scene/Component.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttrByBeastID(int id) con
 
 std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type, Ref<Beast> owner) const {
   auto attr = std::make_shared<ProjectileAttr>();
-  if (owner) attr->Owner = owner->Host();
+  if (owner) attr->Owner = owner.As<engine::Component>()->Host();
 
   const Shot* shot = std::ranges::find(kShots, type, &Shot::type);
   if (shot == std::end(kShots)) return attr;
@@ -115,7 +116,8 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
 }
 
 float GameData::GetBeastSkillDamageAmount(eProjectileType /*type*/, Ref<Beast> owner, int affectCount) const {
-  return owner->Skill.Attribute.Constant * owner->GetAttackPower() / affectCount;
+  const BattleSide& battle = *floors_above::Battle;
+  return battle.BeastSkillConstant(owner) * battle.BeastAttackPower(owner) / affectCount;
 }
 
 BeastSkillAttr GameData::GetSkillAttrByBeastID(int id) const {

@@ -1,9 +1,9 @@
 // The order within a request matters: a wallet tells the screens at once, and they read the new level.
 #include <algorithm>
 
-#include "core/GameHost.h"
 #include "data/FloorsAbove.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -23,7 +23,7 @@ bool UserProperty::RequestBeastLevelUp(int beastID) {
   const int species = SpeciesOf(beastID);
   const double price = GameDB->GetBeastLevelUpCost(species);
   setSpeciesLevel(species, BeastLevel.At(species) + 1);
-  GameHost::TryLootEquipItem(engine::Random::Range(4, 6));
+  floors_above::Lobby->TryLootEquipItem(engine::Random::Range(4, 6));
   Gold.Add(-price);
   return true;
 }
@@ -40,7 +40,7 @@ bool UserProperty::RequestCreateLevelUp(eLobbyStatus type) {
   Candy.Add(-price);
   GameDB->ReloadStatusValues();
   floors_above::Lobby->SayLobbyFunctionLevelUp(type);
-  GameHost::TryLootEquipItem(4);
+  floors_above::Lobby->TryLootEquipItem(4);
   return true;
 }
 
@@ -65,7 +65,7 @@ bool UserProperty::RequestBattleLevelUp(eBattleItem type) {
   } else {
     Candy.Add(-engine::RoundToInt(price));
   }
-  GameHost::TryLootEquipItem(4);
+  floors_above::Lobby->TryLootEquipItem(4);
   return true;
 }
 

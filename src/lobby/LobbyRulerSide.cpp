@@ -5,6 +5,7 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/equip/UIEquip.h"
+#include "lobby/equip/UIEquipCooker.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
 
@@ -22,4 +23,10 @@ void LobbyRulerSide::SayLobbyFunctionLevelUp(eLobbyStatus type) { UILevelCreate:
 
 std::optional<eInvent> LobbyRulerSide::PickInvention(const std::vector<eInvent>& except) {
   return UILevelInvent::SelectRandomInventItem(except);
+}
+
+void LobbyRulerSide::TryLootEquipItem(int situation) { GameHost::TryLootEquipItem(situation); }
+
+int LobbyRulerSide::RandomFineEquipItem() {
+  return UIEquipCooker::GetAllRandomEquipItemIgnoreStage(UIEquipCooker::kFineGrade);
 }

@@ -1,5 +1,5 @@
-// The lobby as the game data sees it: the lobby controller's beasts, the lobby scene's grade colours, the
-// equipment page's cooker and the upgrade screens.
+// The lobby as the game data sees it: the lobby controller's beasts and equipment loot, the lobby scene's
+// grade colours, the equipment page's cooker and the upgrade screens.
 #pragma once
 
 #include "data/FloorsAbove.h"
@@ -12,4 +12,6 @@ class LobbyRulerSide : public LobbySide {
   float BaseCookMinutes() const override;
   void SayLobbyFunctionLevelUp(eLobbyStatus type) override;
   std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) override;
+  void TryLootEquipItem(int situation) override;
+  int RandomFineEquipItem() override;
 };

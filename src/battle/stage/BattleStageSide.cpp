@@ -1,6 +1,8 @@
 #include "battle/stage/BattleStageSide.h"
 
+#include "battle/actors/Beast.h"
 #include "battle/actors/Wreck.h"
+#include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/eBuffIconType.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
@@ -34,3 +36,17 @@ std::optional<float> BattleStageSide::LeftmostLiveWreckMaxHP() const {
   if (!wreck) return std::nullopt;
   return wreck->Stat.MaxHP;
 }
+
+void BattleStageSide::ReloadBattleBeastStamina() { GameHost::ReloadBattleBeastStamina(); }
+
+int BattleStageSide::BeastID(Ref<Beast> beast) const { return beast->Stat.ID(); }
+
+float BattleStageSide::BeastSkillConstant(Ref<Beast> beast) const { return beast->Skill.Attribute.Constant; }
+
+float BattleStageSide::BeastAttackPower(Ref<Beast> beast) const { return beast->GetAttackPower(); }
+
+bool BattleStageSide::IsAttackGoldUpOn(Ref<Beast> beast) const {
+  return beast->Skill.IsOn(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole;
+}
+
+WreckStatus& BattleStageSide::StatusOf(Ref<Wreck> wreck) const { return wreck->Stat; }

@@ -1,5 +1,5 @@
-// The battle as the game data sees it: the buff icons of the HUD, once there is a battle to show them, and
-// the wreck generator's wrecks.
+// The battle as the game data sees it: the buff icons of the HUD, once there is a battle to show them, the
+// wreck generator's wrecks, the lane slots' stamina gauges, and the battle beasts and wrecks themselves.
 #pragma once
 
 #include "data/FloorsAbove.h"
@@ -9,4 +9,10 @@ class BattleStageSide : public BattleSide {
   void MatchSpeedUpIcon(eSpeedUpAcquirePath path, bool isOn) override;
   void MatchGoldBuffIcon(bool isOn) override;
   std::optional<float> LeftmostLiveWreckMaxHP() const override;
+  void ReloadBattleBeastStamina() override;
+  int BeastID(Ref<Beast> beast) const override;
+  float BeastSkillConstant(Ref<Beast> beast) const override;
+  float BeastAttackPower(Ref<Beast> beast) const override;
+  bool IsAttackGoldUpOn(Ref<Beast> beast) const override;
+  WreckStatus& StatusOf(Ref<Wreck> wreck) const override;
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/GameHostData.h"
 #include "data/UserProperty.h"
-#include "lobby/equip/UIEquipCooker.h"
 
 namespace save {
 namespace {
@@ -65,7 +65,7 @@ void VerifyEquipment(const GameData& db) {
   // An item that has left the game is made up for with a good one.
   for (int place : placesOfUnknown) {
     if (!taken.insert(place).second) continue;
-    const int id = UIEquipCooker::GetAllRandomEquipItemIgnoreStage(UIEquipCooker::kFineGrade);
+    const int id = floors_above::Lobby->RandomFineEquipItem();
     kept.push_back(std::make_shared<EquipData>(id, 1, place));
     ++UserProperty::EquipLootCount;
   }
