@@ -1,13 +1,16 @@
-// What the game data reads and keeps in step on the floors above it. The battle and the lobby fill these in
-// when the world host is made (GameHost::Create), so that the rules need not know a screen.
+// What the game data reads and keeps in step on the floors above it. The floors above fill these in when the
+// world host is made (GameHost::Create), so that the rules need not know a screen.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "data/UIWindowInfo.h"
 #include "data/eInvent.h"
 #include "data/eLobbyStatus.h"
 #include "data/eSpeedUpAcquirePath.h"
+#include "data/save/CloudSummary.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -58,9 +61,30 @@ class LobbySide {
   virtual int RandomFineEquipItem() = 0;
 };
 
+// The application: the popups and toasts that saving and loading show, and the pause that a cloud download
+// holds.
+class ScreenSide {
+ public:
+  virtual ~ScreenSide() = default;
+  virtual void ShowPopupWindow(UIWindowInfo popupInfo) = 0;
+  virtual void ShowSplash(const std::string& text) = 0;
+  virtual void RequestResumeGame() = 0;
+};
+
+// The options' cloud window.
+class CloudSide {
+ public:
+  virtual ~CloudSide() = default;
+  // Blocks the screen, then offers the downloaded save beside this game's, or says that the download could
+  // not be read when there is none.
+  virtual void OfferCloudSave(const save::CloudSummary* downloaded) = 0;
+};
+
 namespace floors_above {
 
 inline BattleSide* Battle = nullptr;
 inline LobbySide* Lobby = nullptr;
+inline ScreenSide* Screens = nullptr;
+inline CloudSide* Cloud = nullptr;
 
 }  // namespace floors_above

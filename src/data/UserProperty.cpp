@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/App.h"
 #include "data/GameData.h"
 #include "data/GameHostData.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Math.h"
 
 using engine::EnumValues;
@@ -92,5 +92,8 @@ void UserProperty::AddBeastStackForTime(TimeSpan duration) {
   AddBeastStack(engine::RoundToInt(duration.TotalSeconds() / GameDB->CreatorTime()));
 }
 
-// A clock that was set back makes the time away negative, and takes beasts from the stack.
-void UserProperty::AddBeastStackForSleepTime() { AddBeastStackForTime(App::LeaveTime()); }
+// The time away since the last save, as App::LeaveTime counts it. A clock that was set back makes it
+// negative, and takes beasts from the stack.
+void UserProperty::AddBeastStackForSleepTime() {
+  AddBeastStackForTime(engine::Clock::UtcNow() - LastSavedTime);
+}

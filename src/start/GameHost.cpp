@@ -25,12 +25,14 @@
 #include "battle/stage/support/SupportFireHandler.h"
 #include "battle/stage/timeattack/BattleTimeAttackHandler.h"
 #include "core/App.h"
+#include "core/AppScreenSide.h"
 #include "core/GameScreen.h"
 #include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/LobbyRulerSide.h"
+#include "meta/options/UIWindowForCloud.h"
 #include "start/ServiceSides.h"
 
 namespace GameHost {
@@ -41,6 +43,8 @@ void Create() {
   GameDB = new GameData;
   floors_above::Battle = new BattleStageSide;
   floors_above::Lobby = new LobbyRulerSide;
+  floors_above::Screens = new AppScreenSide;
+  floors_above::Cloud = new CloudWindowSide;
   core_above::Lobby = new LobbyServiceSide;
   core_above::Platform = new PlatformServiceSide;
   GameScreen = new ::GameScreen;

@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "core/App.h"
-#include "core/ui/UIService.h"
+#include "data/FloorsAbove.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "data/Words.h"
@@ -39,13 +38,13 @@ TimeSpan LocalOffset() { return engine::Clock::LocalNow() - engine::Clock::UtcNo
 
 void ShowLoadNotice(std::string title, std::string content, int height, Action onOkay) {
   ++queueUpdataPopupCount;
-  App::Instance()->UI->ShowPopupWindow({.HeightSize = height,
-                                        .Title = std::move(title),
-                                        .Content = std::move(content),
-                                        .RBttnText = Localize::Word(word::kOk),
-                                        .LBActive = false,
-                                        .RBttnAction = onOkay,
-                                        .BackAction = onOkay});
+  floors_above::Screens->ShowPopupWindow({.HeightSize = height,
+                                          .Title = std::move(title),
+                                          .Content = std::move(content),
+                                          .RBttnText = Localize::Word(word::kOk),
+                                          .LBActive = false,
+                                          .RBttnAction = onOkay,
+                                          .BackAction = onOkay});
 }
 
 void AnswerLoadNotice() {
@@ -97,7 +96,7 @@ void WarnOfFailedWrites() {
     quietUntil = engine::Clock::RealTime() + kSecondsBetween;
     const int text =
         engine::Files::IsDiskFull(engine::Files::LastWriteError()) ? kDiskFullText : kFolderLockedText;
-    engine::Guarded("failed write", [text] { App::Instance()->UI->ShowSplash(Localize::Word(text)); });
+    engine::Guarded("failed write", [text] { floors_above::Screens->ShowSplash(Localize::Word(text)); });
   });
 }
 
