@@ -2,6 +2,8 @@
 // world host is made (GameHost::Create), so that the rules need not know a screen.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +13,10 @@
 #include "data/eLobbyStatus.h"
 #include "data/eSpeedUpAcquirePath.h"
 #include "data/save/CloudSummary.h"
+#include "engine/base/Action.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/storage/Store.h"
 
 class Beast;
 class Wreck;
@@ -80,11 +84,28 @@ class CloudSide {
   virtual void OfferCloudSave(const save::CloudSummary* downloaded) = 0;
 };
 
+// The publisher's cloud archive, which keeps a copy of every save.
+class ArchiveSide {
+ public:
+  virtual ~ArchiveSide() = default;
+  // The archived save as the local archive in a generation of the store holds it; nothing when it holds none.
+  virtual std::optional<std::string> ArchivedIn(engine::Store::Generation generation) const = 0;
+  // Asks the archive for its save. `onAnswer` gets it, or nothing when the archive holds none; `onFailed` is
+  // called instead when the archive cannot be asked.
+  virtual void LoadArchived(std::function<void(std::optional<std::string>)> onAnswer, Action onFailed) = 0;
+  // The version that a save archived now gets, and the store's key under which the last one is kept.
+  virtual int64_t ArchiveVersion() const = 0;
+  virtual std::string LocalArchiveVersionKey() const = 0;
+  // Keeps the save as the archive's, and sends it to the cloud when `upload` says so.
+  virtual void Archive(int64_t version, const std::string& text, bool upload) = 0;
+};
+
 namespace floors_above {
 
 inline BattleSide* Battle = nullptr;
 inline LobbySide* Lobby = nullptr;
 inline ScreenSide* Screens = nullptr;
 inline CloudSide* Cloud = nullptr;
+inline ArchiveSide* Archive = nullptr;
 
 }  // namespace floors_above

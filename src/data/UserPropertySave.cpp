@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/pages/BuildInfo.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/GameHostData.h"
 #include "data/UserProperty.h"
@@ -20,8 +21,6 @@
 #include "engine/storage/Store.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
-#include "platform/AdManager.h"
-#include "platform/archive/LocalHostCloudArchiveServer.h"
 
 using engine::Log;
 using engine::Store;
@@ -106,16 +105,6 @@ class Copies {
   std::vector<Copy> copies;
 };
 
-// The archive's entry as it lies in a generation of the store.
-std::optional<std::string> ArchivedIn(Store::Generation generation) {
-  const auto stored =
-      Store::Found(generation, LocalHostCloudArchiveServer::KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_STORE_KEY);
-  LocalHostCloudArchive archive;
-  if (!stored || !archive.FromJson(*stored)) return std::nullopt;
-  const auto entry = archive.Entry(AdManager::CloudArchieve);
-  return entry.Version != 0 ? std::optional(entry.Content) : std::nullopt;
-}
-
 // The copies in the store's files: the main save and the generation before it.
 Copies LocalCopies() {
   using enum save::eCopy;
@@ -133,8 +122,8 @@ Copies LocalCopies() {
 // After the archive: its copies in either generation of the store, then anything that can be mended, then
 // nothing but a new player.
 void LoadAfterArchive(Copies& copies, size_t untried, bool isArchiveLost) {
-  copies.Add(save::eCopy::ArchiveInStore, ArchivedIn(Store::Generation::Newest));
-  copies.Add(save::eCopy::ArchiveInStore, ArchivedIn(Store::Generation::Previous));
+  copies.Add(save::eCopy::ArchiveInStore, floors_above::Archive->ArchivedIn(Store::Generation::Newest));
+  copies.Add(save::eCopy::ArchiveInStore, floors_above::Archive->ArchivedIn(Store::Generation::Previous));
   if (copies.LoadFirstWhole(untried, false) || copies.LoadFirstWhole(0, true)) return;
 
   copies.KeepAll();
@@ -157,19 +146,18 @@ void UserProperty::LoadUserProperty() {
   if (copies->LoadFirstWhole(0, false)) return;
 
   const size_t untried = copies->Count();
-  AdManager::Instance()->LoadCloudArchieve(
-      AdManager::CloudArchieve,
-      [copies, untried](const CloudArchiveGetDateResult& entry) {
+  floors_above::Archive->LoadArchived(
+      [copies, untried](std::optional<std::string> archived) {
         Log::Debug("加载云存档成功");
-        if (entry.Version == 0) {
+        if (!archived) {
           Log::Debug("不存在云存档");
         } else {
           Log::Debug("使用云存档！！！");
-          copies->Add(save::eCopy::Archive, entry.Content);
+          copies->Add(save::eCopy::Archive, archived);
         }
         LoadAfterArchive(*copies, untried, false);
       },
-      [copies, untried](const std::string& /*error*/) {
+      [copies, untried] {
         Log::Debug("加载云存档失败");
         LoadAfterArchive(*copies, untried, true);
       });
@@ -228,12 +216,11 @@ void UserProperty::SaveData(bool saveCurrentTime, bool uploadToCloud) {
   dataForCloudDic().Set("SaveData", text);
   Log::Debug(engine::Format("存档大小 {0}KB", static_cast<float>(text.size()) / 1024));
 
-  const int64_t timeStamp = AdManager::GetTimeStamp();
+  const int64_t timeStamp = floors_above::Archive->ArchiveVersion();
   Store::Set(SAVE_KEY, text);
   Store::Vouch();
-  Store::Set(AdManager::LocalArchieveVersion, std::to_string(timeStamp));
+  Store::Set(floors_above::Archive->LocalArchiveVersionKey(), std::to_string(timeStamp));
   Store::Flush();
 
-  AdManager::Instance()->SetCloudArchieve(AdManager::CloudArchieve, timeStamp, text);
-  if (uploadToCloud) AdManager::Instance()->UploadCloudArchieve();
+  floors_above::Archive->Archive(timeStamp, text, uploadToCloud);
 }

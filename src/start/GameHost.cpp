@@ -33,6 +33,7 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/LobbyRulerSide.h"
 #include "meta/options/UIWindowForCloud.h"
+#include "platform/AdManagerArchiveSide.h"
 #include "start/ServiceSides.h"
 
 namespace GameHost {
@@ -45,6 +46,7 @@ void Create() {
   floors_above::Lobby = new LobbyRulerSide;
   floors_above::Screens = new AppScreenSide;
   floors_above::Cloud = new CloudWindowSide;
+  floors_above::Archive = new AdManagerArchiveSide;
   core_above::Lobby = new LobbyServiceSide;
   core_above::Platform = new PlatformServiceSide;
   GameScreen = new ::GameScreen;
