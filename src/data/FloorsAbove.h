@@ -12,8 +12,10 @@
 #include "data/eInvent.h"
 #include "data/eLobbyStatus.h"
 #include "data/eSpeedUpAcquirePath.h"
+#include "data/eTable.h"
 #include "data/save/CloudSummary.h"
 #include "engine/base/Action.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/storage/Store.h"
@@ -100,6 +102,15 @@ class ArchiveSide {
   virtual void Archive(int64_t version, const std::string& text, bool upload) = 0;
 };
 
+// The game's assets: the data tables and the build's description.
+class AssetSide {
+ public:
+  virtual ~AssetSide() = default;
+  virtual Dictionary<eTable, std::string> AllTables() const = 0;
+  // The text of the resource "BuildInfo"; nothing when there is none.
+  virtual const std::string* BuildInfoText() const = 0;
+};
+
 namespace floors_above {
 
 inline BattleSide* Battle = nullptr;
@@ -107,5 +118,6 @@ inline LobbySide* Lobby = nullptr;
 inline ScreenSide* Screens = nullptr;
 inline CloudSide* Cloud = nullptr;
 inline ArchiveSide* Archive = nullptr;
+inline AssetSide* Assets = nullptr;
 
 }  // namespace floors_above

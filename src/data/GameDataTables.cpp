@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/assets/Assets.h"
 #include "data/Encrypt.h"
+#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/KeyStore.h"
 #include "data/ParseInfo.h"
@@ -42,7 +42,7 @@ std::vector<float> StaminaByLevel(float base, float perLevel) {
 
 }  // namespace
 
-bool GameData::ParseTables() { return ParseTables(Assets::GetAllTables()); }
+bool GameData::ParseTables() { return ParseTables(floors_above::Assets->AllTables()); }
 
 bool GameData::ParseTables(const TableAssets& assets) {
   const auto index = Decipher(eTable::Index, assets.At(eTable::Index));

@@ -5,7 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/pages/BuildInfo.h"
+#include "data/BuildInfo.h"
 #include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/GameHostData.h"

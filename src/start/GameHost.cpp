@@ -27,6 +27,7 @@
 #include "core/App.h"
 #include "core/AppScreenSide.h"
 #include "core/GameScreen.h"
+#include "core/assets/AssetsSide.h"
 #include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
@@ -47,6 +48,7 @@ void Create() {
   floors_above::Screens = new AppScreenSide;
   floors_above::Cloud = new CloudWindowSide;
   floors_above::Archive = new AdManagerArchiveSide;
+  floors_above::Assets = new AssetsSide;
   core_above::Lobby = new LobbyServiceSide;
   core_above::Platform = new PlatformServiceSide;
   GameScreen = new ::GameScreen;

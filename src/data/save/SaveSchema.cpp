@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/pages/BuildInfo.h"
+#include "data/BuildInfo.h"
 #include "data/EquipPlace.h"
 #include "data/GameData.h"
 #include "data/GameHostData.h"
