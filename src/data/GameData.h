@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/actors/BeastSkillAttr.h"
+#include "data/BeastSkillAttr.h"
 #include "data/Records.h"
 #include "data/WreckStatus.h"
 #include "data/eBattleItem.h"

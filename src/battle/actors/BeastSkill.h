@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/actors/BeastSkillAttr.h"
 #include "battle/stage/SkillTrySpotInfo.h"
+#include "data/BeastSkillAttr.h"
 #include "engine/base/Action.h"
 
 struct ProjectileAttr;

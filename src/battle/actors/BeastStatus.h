@@ -1,8 +1,8 @@
 // A battle beast's numbers.
 #pragma once
 
-#include "battle/actors/BeastSkillAttr.h"
 #include "data/BeastData.h"
+#include "data/BeastSkillAttr.h"
 #include "data/eBeastRole.h"
 
 // A view of one owned beast. Every stat is read afresh, so that an upgrade shows at once.

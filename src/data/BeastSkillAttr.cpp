@@ -1,4 +1,4 @@
-#include "battle/actors/BeastSkillAttr.h"
+#include "data/BeastSkillAttr.h"
 
 #include "battle/actors/BeastSound.h"
 #include "battle/actors/skills/SkillKinds.h"
