@@ -11,6 +11,7 @@
 #include "data/UIWindowInfo.h"
 #include "data/eInvent.h"
 #include "data/eLobbyStatus.h"
+#include "data/eSkillType.h"
 #include "data/eSpeedUpAcquirePath.h"
 #include "data/eTable.h"
 #include "data/save/CloudSummary.h"
@@ -21,6 +22,7 @@
 #include "engine/storage/Store.h"
 
 class Beast;
+struct BeastSkillAttr;
 class Wreck;
 struct WreckStatus;
 
@@ -43,6 +45,10 @@ class BattleSide {
   // Whether the beast's own gold-up skill or the whole battle's gold-up runs.
   virtual bool IsAttackGoldUpOn(Ref<Beast> beast) const = 0;
   virtual WreckStatus& StatusOf(Ref<Wreck> wreck) const = 0;
+  // What a skill's type decides: when it fires, its shot, its effect for this beast, and its sounds.
+  virtual void CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const = 0;
+  // One of the skill's hit sounds, at random. Empty when it has none.
+  virtual std::string SkillHitSoundName(eSkillType type) const = 0;
 };
 
 // The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,

@@ -1,7 +1,9 @@
 #include "battle/stage/BattleStageSide.h"
 
 #include "battle/actors/Beast.h"
+#include "battle/actors/BeastSound.h"
 #include "battle/actors/Wreck.h"
+#include "battle/actors/skills/SkillKinds.h"
 #include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/eBuffIconType.h"
@@ -50,3 +52,20 @@ bool BattleStageSide::IsAttackGoldUpOn(Ref<Beast> beast) const {
 }
 
 WreckStatus& BattleStageSide::StatusOf(Ref<Wreck> wreck) const { return wreck->Stat; }
+
+void BattleStageSide::CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const {
+  if (const SkillSoundSet* sounds = GameHost::BeastSound->GetSkillSoundSet(attr.SkillType)) {
+    attr.SkillActiveSoundName = sounds->SkillActiveFileName;
+  }
+  const SkillKind& kind = SkillKind::Of(attr.SkillType);
+  attr.ActTermsType = kind.Terms;
+  attr.ProjectileType = kind.Projectile;
+  attr.SkillFXTemplate = kind.EffectFor(beastID);
+}
+
+std::string BattleStageSide::SkillHitSoundName(eSkillType type) const {
+  const SkillSoundSet* sounds = GameHost::BeastSound->GetSkillSoundSet(type);
+  if (!sounds || sounds->SkillHitFileName.empty()) return "";
+  return sounds
+      ->SkillHitFileName[engine::Random::Range(0, static_cast<int>(sounds->SkillHitFileName.size()))];
+}

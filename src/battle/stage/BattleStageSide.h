@@ -15,4 +15,6 @@ class BattleStageSide : public BattleSide {
   float BeastAttackPower(Ref<Beast> beast) const override;
   bool IsAttackGoldUpOn(Ref<Beast> beast) const override;
   WreckStatus& StatusOf(Ref<Wreck> wreck) const override;
+  void CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const override;
+  std::string SkillHitSoundName(eSkillType type) const override;
 };
