@@ -2,7 +2,7 @@
 // Whatever happens while the player is signed out is skipped, not queued.
 #pragma once
 
-#include "battle/stage/timeattack/TimeAttackData.h"
+#include "platform/store/TimeAttackData.h"
 
 #include <deque>
 

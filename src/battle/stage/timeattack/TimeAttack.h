@@ -3,8 +3,8 @@
 #pragma once
 
 #include "battle/stage/flow/StageChangeInfo.h"
-#include "battle/stage/timeattack/TimeAttackData.h"
 #include "core/AppTimer.h"
+#include "platform/store/TimeAttackData.h"
 
 ENUM(eTimeAttackExecuteType, CheckStart, CheckResume, CheckCancel, CheckFinish, CheckContinuous,
      CheckCancel_StageWarp);

@@ -1,4 +1,4 @@
-#include "battle/stage/timeattack/TimeAttackData.h"
+#include "platform/store/TimeAttackData.h"
 
 #include "platform/store/GameServiceIds.h"
 
