@@ -13,6 +13,8 @@
 #include "platform/store/GameService.h"
 
 void UIGameService::Initialize() {
+  Pellowick::Service::GameService::OnDismissUIRequestBroadcaster().Subscribe(
+      [this] { SetDismissNetworkRequest(); });
   SetDismissUIRequest();
   InitializeGSLeaderBoard();
   InitializeGSAchievement();

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/ui/UIService.h"
 #include "data/Localize.h"
 #include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
 #include "engine/storage/Files.h"
-#include "lobby/LobbyRuler.h"
-#include "meta/options/UIGameService.h"
 #include "platform/store/GameServiceIds.h"
 
 namespace Pellowick::Service {
@@ -120,7 +117,7 @@ void GameService::attemptDeleteDeniedFile() { engine::Files::Delete(deniedMarker
 
 void GameService::writeDeniedCount() { engine::Files::Write(deniedMarker(), "러구인꺼뿌씌쌩셩햐는퐈일"); }
 
-void GameService::SetDismissUIRequest() { GameHost::LobbyRuler->GameService->SetDismissNetworkRequest(); }
+void GameService::SetDismissUIRequest() { onDismissUIRequestMic.Say(); }
 
 void GameService::ExecuteLateAction(Action action, float delay) {
   engine::StartGlobalRoutine(engine::After(engine::RealSeconds(delay), std::move(action)));

@@ -2,13 +2,12 @@
 // Whatever happens while the player is signed out is skipped, not queued.
 #pragma once
 
-#include "platform/store/TimeAttackData.h"
-
 #include <deque>
 
 #include "data/Broadcaster.h"
 #include "engine/scene/Component.h"
 #include "platform/store/StorePlugIn.h"
+#include "platform/store/TimeAttackData.h"
 
 namespace Pellowick::Service {
 
@@ -58,6 +57,9 @@ class GameService {
 
   static void writeDeniedCount();
 
+  // A view that was asked for has answered: the lobby's game-service buttons hear it and take requests again.
+  static Broadcaster<>& OnDismissUIRequestBroadcaster() { return onDismissUIRequestMic.Broadcaster(); }
+
  private:
   static bool checkHasDeniedLogin();
   static void attemptDeleteDeniedFile();
@@ -66,6 +68,8 @@ class GameService {
 
   void showUI(Action show);
   void loadAchievement();
+
+  static inline constinit Broadcaster<>::MIC onDismissUIRequestMic;
 
   GameServiceAchievement achievement;
   int m_nLoginFailStrID = -1;
