@@ -34,6 +34,7 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/LobbyRulerSide.h"
 #include "meta/options/UIWindowForCloud.h"
+#include "meta/shop/PaymentGrant.h"
 #include "platform/AdManagerArchiveSide.h"
 #include "start/ServiceSides.h"
 
@@ -51,6 +52,7 @@ void Create() {
   floors_above::Assets = new AssetsSide;
   core_above::Lobby = new LobbyServiceSide;
   core_above::Platform = new PlatformServiceSide;
+  Nimbra::NimbraSdkPayResult::Shop = new PaymentGrant;
   GameScreen = new ::GameScreen;
 
   LobbyRuler = new ::LobbyRuler;

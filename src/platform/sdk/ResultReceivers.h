@@ -20,9 +20,20 @@ class IOnGiftResult {
   virtual void OnGiftResult(bool success, int count, Text productName) = 0;
 };
 
-// Grants a paid product.
+// What a successful payment is handed to: the shop, on a floor above the SDK, which grants the goods.
+class IPaymentGrant {
+ public:
+  virtual ~IPaymentGrant() = default;
+  // `productId` is the publisher's store id. Returns whether goods were granted.
+  virtual bool Grant(Text productId) = 0;
+};
+
+// Grants a paid product, through the shop.
 class NimbraSdkPayResult : public IOnPayResult {
  public:
+  // Filled in when the world host is made. Until then there is no player to grant anything to.
+  static inline IPaymentGrant* Shop = nullptr;
+
   bool OnPayResult(bool success, Text productId, Text orderId, Text failedCode, Text failedMsg) override;
 };
 
