@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/BeastLobbyFXControl.h"
 #include "lobby/BeastSpirit.h"
+#include "lobby/FloorsAbove.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIAutoFunc.h"
 #include "lobby/UIBeastCreateSelector.h"
@@ -23,13 +24,6 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
-#include "meta/collections/UIBookBeast.h"
-#include "meta/collections/UIBossLibrary.h"
-#include "meta/options/UIGameService.h"
-#include "meta/quests/UIQuest.h"
-#include "meta/shop/UIShopADPart.h"
-#include "meta/shop/UIShopGamePart.h"
-#include "meta/shop/UIShopIAPPart.h"
 
 using engine::Random;
 
@@ -41,17 +35,7 @@ LobbyRuler::LobbyRuler() {
 
   EquipMaster = std::make_shared<UIEquip>();
 
-  QuestMaster = std::make_shared<UIQuest>();
-
-  BookBeast = std::make_shared<UIBookBeast>();
-
-  BossLibrary = std::make_shared<UIBossLibrary>();
-
-  ShopIAPPart = std::make_shared<UIShopIAPPart>();
-  ShopGamePart = std::make_shared<UIShopGamePart>();
-  ShopADPart = std::make_shared<UIShopADPart>();
-
-  GameService = std::make_shared<UIGameService>();
+  lobby_above::Meta->CreateScreens(*this);
 
   BattleSlot = std::make_shared<UILane>();
 }
@@ -80,14 +64,7 @@ void LobbyRuler::Initialize() {
 
   EquipMaster->Initialize();
 
-  QuestMaster->Initialize();
-
-  BookBeast->Initialize();
-
-  ShopGamePart->Initialize();
-  ShopADPart->Initialize();
-
-  GameService->Initialize();
+  lobby_above::Meta->InitializeScreens();
 
   BattleSlot->Initialize();
 }
@@ -101,7 +78,7 @@ void LobbyRuler::RegistSubscribes() {
     }
   });
   engine::StartGlobalRoutine(RecoveryBeast());
-  GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([this] { BossLibrary->ReloadInfo(); });
+  GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([] { lobby_above::Meta->ReloadBossLibrary(); });
   UILevelAccountWindow::OnCloseWindow().Subscribe([] { GameHost::GameDB->ReloadStatusValues(); });
 }
 
@@ -145,7 +122,7 @@ void LobbyRuler::LateInitialize() {
   lobby->AutoUnion->Initialze();
   lobby->AutoCreator->Initialze();
   lobby->BeastCreateSelector->Initialize();
-  BossLibrary->Initialize();
+  lobby_above::Meta->InitializeBossLibrary();
 }
 
 // Beasts
@@ -214,5 +191,5 @@ void LobbyRuler::RefreshBeastCountUI() {
 void LobbyRuler::RequestReloadBeastList() {
   LevelBeast->ReloadInfo();
 
-  BookBeast->ReloadInfo();
+  lobby_above::Meta->ReloadBookBeast();
 }

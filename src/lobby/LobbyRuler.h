@@ -40,7 +40,8 @@ class LobbyRuler {
   // In order of creation. Beasts in lane slots, in the return queue and in cages are here too, hidden.
   std::vector<Ref<BeastSpirit>> Babies;
 
-  // The screens.
+  // The screens. Those of the meta floor, from QuestMaster to GameService, are made and driven through
+  // lobby_above::Meta (lobby/FloorsAbove.h).
   std::shared_ptr<UILevelBeast> LevelBeast;
   std::shared_ptr<UILevelCreate> LevelCreate;
   std::shared_ptr<UILevelBattle> LevelBattle;

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/BeastLobbyStates.h"
 #include "lobby/BeastSpirit.h"
+#include "lobby/FloorsAbove.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/equip/UIEquip.h"
@@ -26,7 +27,6 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
-#include "meta/shop/UIShopGamePart.h"
 #include "platform/store/GameService.h"
 
 namespace {
@@ -182,7 +182,7 @@ void LobbyRuler::RequestReloadGoldUI() {
   ReloadWhenShown(LobbyBind()->LevelBattleItemCandy->Host()->Parent(),
                   [page = LevelBattle] { page->ReloadInfo(); });
 
-  ShopGamePart->ReloadInfoGold();
+  lobby_above::Meta->ReloadShopGold();
 }
 
 void LobbyRuler::RequestReloadCandyUI() {
@@ -192,7 +192,7 @@ void LobbyRuler::RequestReloadCandyUI() {
 
   EquipMaster->ReloadByCandy();
 
-  ShopGamePart->ReloadInfoCandy();
+  lobby_above::Meta->ReloadShopCandy();
 }
 
 void LobbyRuler::SetSpiritUIAnimationSpeed() {

@@ -33,6 +33,7 @@
 #include "engine/render/Camera.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/LobbyRulerSide.h"
+#include "meta/MetaScreensSide.h"
 #include "meta/options/UIWindowForCloud.h"
 #include "meta/shop/PaymentGrant.h"
 #include "platform/AdManagerArchiveSide.h"
@@ -52,6 +53,7 @@ void Create() {
   floors_above::Assets = new AssetsSide;
   core_above::Lobby = new LobbyServiceSide;
   core_above::Platform = new PlatformServiceSide;
+  lobby_above::Meta = new MetaScreensSide;
   Nimbra::NimbraSdkPayResult::Shop = new PaymentGrant;
   GameScreen = new ::GameScreen;
 

@@ -11,9 +11,8 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
-#include "lobby/LobbyRuler.h"
+#include "lobby/FloorsAbove.h"
 #include "lobby/SubScene_Lobby.h"
-#include "meta/shop/UIShopADPart.h"
 #include "platform/AdManager.h"
 
 using engine::Routine;
@@ -104,6 +103,5 @@ void UILevelItem::playCandyVideo(int64_t reward) {
 }
 
 void UILevelItem::playGoldVideo() {
-  AdManager::Instance()->ShowVideo(
-      [] { GameHost::LobbyRuler->ShopADPart->OnSuccessRewardAD(eCoolTime::ADGoldBuff); });
+  AdManager::Instance()->ShowVideo([] { lobby_above::Meta->RewardAdvert(eCoolTime::ADGoldBuff); });
 }
