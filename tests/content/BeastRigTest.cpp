@@ -1,6 +1,9 @@
 #include "content/beasts/BeastRig.h"
 
+#include <set>
+
 #include "battle/actors/ClipEvents.h"
+#include "content/beasts/Species.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
@@ -45,10 +48,11 @@ TEST_F(BeastRigTest, EveryBeastReportsItsContactsAndFinishes) {
       {"Attack_2", {clip_event::kAttack2HitEvent, clip_event::kOnFinishAttackAnimation}},
       {"Skill_A", {clip_event::kSkillStartEvent1, clip_event::kOnFinishSkillAnimation}},
   };
-  const Names flyingGrades = {"03", "06", "12", "15", "19", "24", "27", "33"};
+  const std::set<std::string> flyers = {"Bumblip",   "Zipwing",  "Jellumen", "Twistral",
+                                        "Rattlefin", "Skyshell", "Prismoth", "Orrerion"};
 
-  for (int species = 1000010; species <= 1000350; species += 10) {
-    for (int id : {species, species + 1}) {
+  for (const content::Species& species : content::EverySpecies()) {
+    for (int id : {species.id, species.id + 1}) {
       SCOPED_TRACE(id);
       build(id);
       for (const char* part : {"Body", "Head", "Eyes", "ContactorA", "ContactorB", "FootA", "FootB"}) {
@@ -63,7 +67,7 @@ TEST_F(BeastRigTest, EveryBeastReportsItsContactsAndFinishes) {
         EXPECT_EQ(heardWithin(1.2), expected) << trigger;
       }
 
-      const bool flies = std::ranges::count(flyingGrades, std::to_string(id).substr(4, 2));
+      const bool flies = flyers.contains(species.name);
       const Names stride = flies ? Names{clip_event::kBeastWingFlap}
                                  : Names{clip_event::kBeastStepAStart, clip_event::kBeastStepAEnd,
                                          clip_event::kBeastStepBStart, clip_event::kBeastStepBEnd};
@@ -82,6 +86,16 @@ TEST_F(BeastRigTest, AnAttackWaitsForTheSkillToGoOff) {
   animator->SetTrigger("Attack_1");
   EXPECT_EQ(heardWithin(2), (Names{clip_event::kSkillStartEvent1, clip_event::kOnFinishSkillAnimation,
                                    clip_event::kAttack1HitEvent, clip_event::kOnFinishAttackAnimation}));
+}
+
+// A species missing from the rows, or two rows for one, would leave a grade without a beast.
+TEST(Species, EachOfTheThirtyFiveHasOneRowAndItsMutantFindsIt) {
+  const auto rows = content::EverySpecies();
+  ASSERT_EQ(rows.size(), 35u);
+  for (int grade = 1; grade <= 35; ++grade) EXPECT_EQ(rows[grade - 1].id, 1000000 + grade * 10) << grade;
+  for (auto [id, name] : {std::pair{1000010, "Sproutle"}, {1000011, "Sproutle"}, {1000351, "Omegadon"}})
+    EXPECT_STREQ(content::SpeciesOf(id).name, name) << id;
+  for (int id : {1000000, 1000360, 2000010}) EXPECT_THROW(content::SpeciesOf(id), std::out_of_range) << id;
 }
 
 TEST_F(BeastRigTest, OnlyTheThreeTitansAndTheirMutantsRiseInSparks) {

@@ -5,7 +5,7 @@
 //     Pivot            mirrored when the beast faces left
 //       Body           the drawing's parts, nested, in orders 1 to kBeastTopOrder
 //       ContactorA, ContactorB, FootA, FootB    empty and never animated, for BeastAnimationEvent
-//     Aura             grades 31 to 33 only: the ParticleSystem for BeastLobbyFXControl
+//     Aura             the three titans only (Species::aura): the ParticleSystem for BeastLobbyFXControl
 //
 // Parameters: "IsMove", "HorizonVector" (below 0 faces left), and the triggers "Attack_1", "Attack_2",
 // "Skill_A", "Skill_After", "Wakeup", "Blink" and "OpenMouth". The face is layer 2. To play: "Beast_Idle",

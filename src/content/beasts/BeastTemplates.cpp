@@ -4,6 +4,7 @@
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Markers.h"
 #include "content/beasts/BeastRig.h"
+#include "content/beasts/Species.h"
 #include "core/assets/BeastElements.h"
 #include "core/assets/FXElements.h"
 #include "engine/scene/Object.h"
@@ -13,8 +14,6 @@ namespace content {
 namespace {
 
 using namespace engine;
-
-constexpr int kFirstSpecies = 1000010, kLastSpecies = 1000350;
 
 Ref<Object> MakeBeast(int id) {
   auto root = Object::CreateTemplate("Beast_" + std::to_string(id));
@@ -67,8 +66,8 @@ Ref<GaugeBar> MakeGauge() {
 }  // namespace
 
 void FillBeasts(BeastElements& catalogue) {
-  for (int species = kFirstSpecies; species <= kLastSpecies; species += 10) {
-    for (const int id : {species, species + 1}) {
+  for (const Species& species : EverySpecies()) {
+    for (const int id : {species.id, species.id + 1}) {
       const Ref<Object> beast = MakeBeast(id);
       catalogue.beasts.push_back({id, beast});
       catalogue.beastIconList.push_back({id, Sprite::Get(beast->Name + "_Icon")});
