@@ -270,6 +270,28 @@ TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   EXPECT_EQ(kept[59], 3);
 }
 
+TEST_F(Drawing, AfterRestingEverythingIsMadeAgainAndLooksTheSame) {
+  Show("Rust")->Host()->SetLocalScale({4.5f, 8, 1});
+  Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);
+  Show("Square", kGreen, {2, -3, 0});
+  const auto text = Object::Create("Text")->Add<TextMesh>();
+  text->Text = "Ab";
+  text->Style = {.size = 3, .outline = 0.2f, .outlineColor = kBlue};
+  // Still long enough that the view keeps a picture of itself.
+  const Picture before = Shot();
+  const auto stillFor = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) ASSERT_EQ(Shot().Rgba, before.Rgba) << "at frame " << frame;
+  };
+  stillFor(gl::Batcher::kSteadyFrames + 1);
+  ASSERT_GT(Screen::Counts().quadsKept, 0);
+
+  Screen::Rest();
+  stillFor(1);
+  EXPECT_EQ(Screen::Counts().quadsKept, 0);
+  stillFor(gl::Batcher::kSteadyFrames + 1);
+  EXPECT_GT(Screen::Counts().quadsKept, 0);
+}
+
 TEST_F(Drawing, TextHasItsTagsColoursAndItsOutlineEvenWhenTheGlyphAtlasOverflows) {
   const auto text = Object::Create("Text")->Add<TextMesh>();
   text->Text = "I<color=#FF0000>I<color=#00ff0000>I</color>I</color>";

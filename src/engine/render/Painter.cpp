@@ -44,10 +44,15 @@ std::vector<Vec2> cutTo(const Box& box, std::vector<Vec2> polygon) {
 
 float shareOf(Align align) { return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1; }
 
+type::GlyphAtlas& glyphAtlas() {
+  static type::GlyphAtlas atlas;
+  return atlas;
+}
+
 // A full atlas starts afresh, once what refers to it has been drawn.
 std::pair<const type::GlyphAtlas::Entry*, gl::Texture> glyphImage(gl::Batcher& batcher, type::GlyphId glyph,
                                                                   int texelsPerEm, float outline) {
-  static type::GlyphAtlas atlas;
+  type::GlyphAtlas& atlas = glyphAtlas();
   const auto* entry = atlas.Find(glyph, texelsPerEm, outline);
   if (!entry) {
     batcher.Flush();
@@ -126,6 +131,8 @@ class Painter::Brush {
   float alpha;
   glm::vec4 tint, light;
 };
+
+void Painter::ForgetGlyphs() { glyphAtlas().Free(); }
 
 Painter::Painter(gl::Batcher& batcher, const Box& view, const Box& pixels) : batcher(batcher), clips{pixels} {
   const Vec2 scale = pixels.Size() / view.Size();

@@ -39,6 +39,9 @@ class Painter {
   void PushClip(const Box& world);
   void PopClip();
 
+  // Frees the glyphs drawn so far; they are drawn again as text asks for them.
+  static void ForgetGlyphs();
+
  private:
   class Brush;
 

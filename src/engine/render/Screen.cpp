@@ -12,6 +12,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/Device.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 
@@ -88,6 +89,11 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   AtlasPage::FreeIdle();
 }
 
-void Screen::Rest() { AtlasPage::FreeIdle(0); }
+void Screen::Rest() {
+  AtlasPage::FreeIdle(0);
+  batcher().Forget();
+  Painter::ForgetGlyphs();
+  gl::LetGo();
+}
 
 }  // namespace engine

@@ -34,8 +34,9 @@ struct Screen {
   // For the window: where the screen lies on a surface of that size, and the drawing itself.
   static Box Letterbox(Vec2 surfaceSize);
   static void Draw(glm::ivec2 surfaceSize);
-  // For a window that has drawn nothing for a while, as when minimised: frees what drawing makes again when
-  // it is next needed. What is drawn next looks the same.
+  // For a window that has drawn nothing for a while, as when minimised: frees the pages, the pictures, the
+  // glyphs and the GL context itself, which drawing makes again when it is next needed. What is drawn next
+  // looks the same.
   static void Rest();
 };
 

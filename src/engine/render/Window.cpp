@@ -56,11 +56,9 @@ Window::Window(const std::string& title) {
   startVideo();
   window = gl::OpenWindow(title.c_str(), openingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
-  SDL_GL_SetSwapInterval(0);
   SDL_StopTextInput();  // or an input method would swallow keys
 }
 
-// The context and its textures last as long as the process.
 Window::~Window() { SDL_HideWindow(window); }
 
 void Window::ShowFault(const std::string& line) {

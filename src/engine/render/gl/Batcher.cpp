@@ -255,4 +255,11 @@ void Batcher::End() {
   }
 }
 
+void Batcher::Forget() {
+  for (const auto& [name, shown] : views) {
+    if (shown.picture) FreePicture(shown.picture);
+  }
+  views.clear();
+}
+
 }  // namespace engine::gl

@@ -59,6 +59,8 @@ struct Program {
 
 struct State {
   SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  GLuint buffers[2] = {};
   Program shaded, copy;
   GLuint target = 0;  // the framebuffer that Begin... chose
   GLuint pictures = 0;
@@ -127,10 +129,9 @@ void scissor(PixelRect area) {
 }
 
 void bindBuffers() {
-  GLuint buffers[2];
-  glGenBuffers(2, buffers);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glGenBuffers(2, state.buffers);
+  glBindBuffer(GL_ARRAY_BUFFER, state.buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.buffers[1]);
   std::vector<uint16_t> indices;
   for (int quad = 0; quad < kMostQuads; ++quad) {
     for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(quad * 4 + corner));
@@ -138,7 +139,28 @@ void bindBuffers() {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
+// Makes the context, and all that lives as long as it, for the window.
+void setUp() {
+  state.context = SDL_GL_CreateContext(state.window);
+  if (!state.context)
+    throw std::runtime_error(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
+  bindBuffers();
+  usePrograms();
+  glEnable(GL_BLEND);
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+  state.white = MakeTexture({1, 1}, kWhite);
+  SDL_GL_SetSwapInterval(0);  // the window loop keeps the pace
+}
+
+void ensureContext() {
+  if (state.window && !state.context) setUp();
+}
+
 void begin(GLuint framebuffer, glm::ivec2 size) {
+  ensureContext();
   state.size = size;
   state.target = framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -147,6 +169,7 @@ void begin(GLuint framebuffer, glm::ivec2 size) {
 
 // Bound.
 Texture newTexture(bool withMipmaps) {
+  ensureContext();
   Texture texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -167,22 +190,35 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         flags | SDL_WINDOW_OPENGL);
-  if (!window || !SDL_GL_CreateContext(window)) {
-    throw std::runtime_error(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
+  if (!window) throw std::runtime_error(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
+  state.window = window;
+  try {
+    setUp();
+  } catch (...) {
+    state.window = nullptr;
+    throw;
   }
-  bindBuffers();
-  usePrograms();
-  glEnable(GL_BLEND);
-  glEnable(GL_SCISSOR_TEST);
-  glDisable(GL_DITHER);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  constexpr uint8_t kWhite[] = {255, 255, 255, 255};
-  state.white = MakeTexture({1, 1}, kWhite);
-  return state.window = window;
+  return window;
+}
+
+void LetGo() {
+  if (!state.context) return;
+  for (const Program& program : {state.shaded, state.copy}) glDeleteProgram(program.name);
+  glDeleteBuffers(2, state.buffers);
+  for (GLuint framebuffer : {state.pictures, state.offscreen}) glDeleteFramebuffers(1, &framebuffer);
+  for (Texture texture : {state.white, state.offscreenTexture}) {
+    changed(texture);
+    glDeleteTextures(1, &texture);
+  }
+  SDL_GL_MakeCurrent(state.window, nullptr);
+  SDL_GL_DeleteContext(state.context);
+  state = State{.window = state.window, .versions = std::move(state.versions)};
+  // What the software driver held was ours, and the heap would keep it.
+  malloc_trim(0);
 }
 
 void EnsureContext() {
-  if (state.window) return;
+  if (state.window) return ensureContext();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
   if (SDL_VideoInit("offscreen") != 0) {
     throw std::runtime_error(fmt::format("cannot draw without a display: {}", SDL_GetError()));
@@ -224,6 +260,7 @@ void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba) {
 
 void FreeTexture(Texture texture) {
   changed(texture);
+  if (!state.context) return;  // it went with the context
   if (texture != state.white) glDeleteTextures(1, &texture);
   // Under software GL its memory was ours, and the heap would keep it.
   malloc_trim(0);
@@ -236,6 +273,7 @@ uint32_t TextureVersion(Texture texture) {
 }
 
 Texture MakePicture(glm::ivec2 size) {
+  ensureContext();
   Texture texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -247,7 +285,9 @@ Texture MakePicture(glm::ivec2 size) {
   return texture;
 }
 
-void FreePicture(Texture picture) { glDeleteTextures(1, &picture); }
+void FreePicture(Texture picture) {
+  if (state.context) glDeleteTextures(1, &picture);
+}
 
 void BeginPicture(Texture picture, PixelRect area) {
   if (!state.pictures) glGenFramebuffers(1, &state.pictures);

@@ -44,11 +44,14 @@ struct DrawCall {
 
 constexpr int kMostQuads = 16384;  // what 16-bit indices reach
 
-// Makes the process's one window, with the context that lives as long as the process. Throws in plain
-// words when it cannot. Needs SDL's video to be running.
+// Makes the process's one window, with its context. Throws in plain words when it cannot. Needs SDL's video
+// to be running.
 SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags);
 // Opens a context that needs no display, unless there is one already.
 void EnsureContext();
+// For a window that nobody sees: gives up the context, and with it every texture and picture made so far and
+// what the driver keeps for drawing. Whatever needs GL next makes a context again.
+void LetGo();
 
 // Without mipmaps. `rgba` may be null.
 Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba);

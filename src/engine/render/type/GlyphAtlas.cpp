@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <memory>
+#include <utility>
 
 namespace engine::type {
 namespace {
@@ -60,6 +61,11 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(GlyphId glyph, int texelsPerEm, float 
 void GlyphAtlas::Clear() {
   entries.clear();
   shelves.clear();
+}
+
+void GlyphAtlas::Free() {
+  Clear();
+  if (texture) gl::FreeTexture(std::exchange(texture, 0));
 }
 
 std::optional<GlyphAtlas::Entry> GlyphAtlas::draw(GlyphId glyph, int texelsPerEm, float outline) {

@@ -25,6 +25,8 @@ class GlyphAtlas {
   // refers to it, Clear it and ask again.
   const Entry* Find(GlyphId glyph, int texelsPerEm, float outline);
   void Clear();
+  // Clears it and frees its texture, which is made again when a glyph is next asked for.
+  void Free();
   gl::Texture Texture() const { return texture; }
 
  private:
