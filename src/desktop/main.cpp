@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "desktop/CommandLine.h"
 #include "desktop/WindowLoop.h"
 #include "engine/audio/Audio.h"
@@ -6,6 +8,10 @@
 #include "engine/render/Window.h"
 
 int main(int argc, char** argv) {
+  // Pages, their mipmaps and the driver's copies of them come and go whole. Each gets memory of its own,
+  // which goes back to the system when it is freed; left to itself, glibc would raise this threshold to the
+  // size of the first one freed, and keep the later ones in its heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   CLI::App parser("Tumbrelix: summon beasts, merge them, and send five to smash a city.", "tumbrelix");
   desktop::LaunchOptions options;
   desktop::AddLaunchOptions(parser, options);

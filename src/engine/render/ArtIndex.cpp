@@ -215,7 +215,8 @@ void AtlasPage::load(const glm::mat2& uvPerPixel) {
   {
     const PageFile page(file);
     const int toDrop = levelsToDrop(uvPerPixel, page.Size());
-    std::vector<Picture> levels{toDrop > 0 ? page.DecodeHalved() : page.Decode()};
+    std::vector<Picture> levels;
+    levels.push_back(toDrop > 0 ? page.DecodeHalved() : page.Decode());
     for (int level = 1; level < toDrop; ++level) levels[0] = halve(levels[0]);
     while (levels.back().Width > 1 || levels.back().Height > 1) levels.push_back(halve(levels.back()));
 

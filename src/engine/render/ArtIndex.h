@@ -16,9 +16,9 @@ class AtlasPage {
  public:
   explicit AtlasPage(std::string file) : file(std::move(file)) {}
 
-  // Frees the pages that nothing has drawn for a while, in real seconds: a whole game passes through far more
-  // than it shows.
-  static void FreeIdle(double idleSeconds = 30);
+  // Frees the pages that nothing has drawn for that long, in real seconds: a whole game passes through far
+  // more than it shows.
+  static void FreeIdle(double idleSeconds);
 
   // Loads the page if it is not loaded, with the mipmaps that a quad reads whose texture coordinates move by
   // these columns for a pixel across and a pixel up. A page is loaded again, finer, when a quad needs more.

@@ -4,8 +4,10 @@
 #include <stb/stb_image_write.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,7 @@
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/Device.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -53,6 +56,15 @@ void drawCamera(const Camera& camera, const Box& screen) {
   batcher().EndView();
 }
 
+// A page that nothing drew for a while is freed, and when a scene has gone, what only it drew goes with it.
+void freeIdlePages() {
+  constexpr double kIdle = 10;
+  static size_t scenes = 0;
+  const size_t loaded = Scenes::Loaded().size();
+  const bool sceneWent = loaded < std::exchange(scenes, loaded);
+  AtlasPage::FreeIdle(sceneWent ? 0.5 / Clock::TargetFrameRate : kIdle);
+}
+
 }  // namespace
 
 Color Picture::At(int x, int y) const {
@@ -86,7 +98,7 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   batcher().Begin(surfaceSize);
   for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, Letterbox(surfaceSize));
   batcher().End();
-  AtlasPage::FreeIdle();
+  freeIdlePages();
 }
 
 void Screen::Rest() {
