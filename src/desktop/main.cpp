@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "content/app/TitleScene.h"
 #include "desktop/CommandLine.h"
 #include "desktop/WindowLoop.h"
 #include "engine/audio/Audio.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     engine::Package::OnDamaged().Add(engine::Window::ShowFault);
     engine::Window window("Tumbrelix");
     window.SetIcon(*engine::Sprite::Get("WindowIcon"));
+    content::PrefetchTitleScene();
     engine::AudioDevice::Open();
     desktop::Start(options);
     desktop::RunWindowLoop(window, framesLog);

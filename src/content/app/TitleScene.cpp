@@ -7,6 +7,7 @@
 #include "core/ui/SetUIBoundsForNotch.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Figure.h"
+#include "engine/render/Screen.h"
 
 namespace content {
 namespace {
@@ -133,6 +134,12 @@ void BuildTitleScene(Ref<Object> stage) {
   title->BlackMask = kit::Picture(canvas, "BlackMask", {.color = kBlack, .touchable = true});
   title->InitGO = kit::Label(canvas, "Waking", {.word = kWakingWord, .style = kit::kCaption})->Host();
   title->IntroAni = root->Add<Animator>(Intro());
+}
+
+void PrefetchTitleScene() {
+  std::vector<std::string_view> shown{"TitleScene", "LoadingCurtain", kit::kDisc};
+  for (const Actor& actor : kCast) shown.push_back(actor.figure);
+  Screen::Prefetch(shown);
 }
 
 }  // namespace content

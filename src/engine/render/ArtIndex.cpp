@@ -5,8 +5,10 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -184,6 +186,21 @@ std::vector<AtlasPage*>& loadedPages() {
   return pages;
 }
 
+// Those being unpacked ahead, in order.
+std::vector<AtlasPage*>& prefetching() {
+  static std::vector<AtlasPage*> pages;
+  return pages;
+}
+
+// Its mipmaps, less the finest that are dropped, down to 1 x 1.
+std::vector<Picture> levelsOf(const PageFile& page, int toDrop) {
+  std::vector<Picture> levels;
+  levels.push_back(toDrop > 0 ? page.DecodeHalved() : page.Decode());
+  for (int level = 1; level < toDrop; ++level) levels[0] = halve(levels[0]);
+  while (levels.back().Width > 1 || levels.back().Height > 1) levels.push_back(halve(levels.back()));
+  return levels;
+}
+
 }  // namespace
 
 void AtlasPage::FreeIdle(double idleSeconds) {
@@ -212,22 +229,70 @@ gl::Texture AtlasPage::Texture(const glm::mat2& uvPerPixel) {
 }
 
 void AtlasPage::load(const glm::mat2& uvPerPixel) {
-  {
-    const PageFile page(file);
-    const int toDrop = levelsToDrop(uvPerPixel, page.Size());
-    std::vector<Picture> levels;
-    levels.push_back(toDrop > 0 ? page.DecodeHalved() : page.Decode());
-    for (int level = 1; level < toDrop; ++level) levels[0] = halve(levels[0]);
-    while (levels.back().Width > 1 || levels.back().Height > 1) levels.push_back(halve(levels.back()));
-
-    std::vector<gl::Level> images;
-    for (const Picture& level : levels) images.push_back({{level.Width, level.Height}, level.Rgba.data()});
-    texture = gl::MakeTexture(images, texture == gl::WhiteTexture() ? 0 : texture);
-    size = page.Size();
-    dropped = toDrop;
+  if (prefetched.valid()) {
+    std::erase(prefetching(), this);
+    Levels levels = prefetched.get();
+    // It was unpacked whole.
+    const glm::ivec2 whole(levels[0].Width, levels[0].Height);
+    const int toDrop = std::min(levelsToDrop(uvPerPixel, whole), int(levels.size()) - 1);
+    levels.erase(levels.begin(), levels.begin() + toDrop);
+    return upload(std::move(levels), whole, toDrop);
   }
+  const PageFile page(file);
+  const int toDrop = levelsToDrop(uvPerPixel, page.Size());
+  upload(levelsOf(page, toDrop), page.Size(), toDrop);
+}
+
+void AtlasPage::upload(Levels levels, glm::ivec2 wholeSize, int toDrop) {
+  std::vector<gl::Level> images;
+  for (const Picture& level : levels) images.push_back({{level.Width, level.Height}, level.Rgba.data()});
+  texture = gl::MakeTexture(images, texture == gl::WhiteTexture() ? 0 : texture);
+  size = wholeSize;
+  dropped = toDrop;
+  levels.clear();
   // What was decoded is freed, and the heap would keep it.
   malloc_trim(0);
+}
+
+void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
+  std::vector<std::pair<std::promise<Levels>, PageFile>> work;
+  work.reserve(pages.size());
+  for (AtlasPage* page : pages) {
+    if (page->texture || page->prefetched.valid()) continue;  // also a page named twice
+    try {
+      work.emplace_back(std::promise<Levels>(), PageFile(page->file));
+    } catch (const std::exception&) {
+      continue;  // the frame that draws it reports it
+    }
+    page->prefetched = work.back().first.get_future();
+    prefetching().push_back(page);
+  }
+  // One after another, so that each is handed to the driver, and its pixels freed, while the next is
+  // unpacked. Waited for at exit.
+  static std::future<void> worker;
+  if (worker.valid()) worker.wait();
+  worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
+    for (auto& [promise, page] : work) {
+      try {
+        promise.set_value(levelsOf(page, 0));
+      } catch (...) {
+        promise.set_exception(std::current_exception());
+      }
+    }
+  });
+}
+
+void AtlasPage::TakePrefetched() {
+  auto& pages = prefetching();
+  if (pages.empty() || pages[0]->prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  AtlasPage& page = *pages[0];
+  page.lastDrawn = Clock::RealTime();
+  try {
+    page.Texture(glm::mat2(0));
+  } catch (const std::exception&) {
+    // Drawing it will tell.
+  }
 }
 
 Picture AtlasPage::Decode() const { return PageFile(file).Decode(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,14 +27,24 @@ class AtlasPage {
   // Its colours are premultiplied. Throws when the file is missing or damaged.
   Picture Decode() const;
 
+  // Unpacks these pages whole on another thread, one after another, for a screen that will show them soon:
+  // the end of each frame hands the driver the next one that is ready, and a frame that draws one first
+  // waits for it.
+  static void Prefetch(const std::vector<AtlasPage*>& pages);
+  static void TakePrefetched();
+
  private:
+  using Levels = std::vector<Picture>;
+
   void load(const glm::mat2& uvPerPixel);
+  void upload(Levels levels, glm::ivec2 wholeSize, int toDrop);
 
   std::string file;
   gl::Texture texture = 0;
   glm::ivec2 size{0};
   int dropped = 0;  // the finest levels of mipmaps, left out
   double lastDrawn = 0;
+  std::future<Levels> prefetched;
 };
 
 struct ArtIndex {

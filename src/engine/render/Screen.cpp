@@ -99,6 +99,22 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, Letterbox(surfaceSize));
   batcher().End();
   freeIdlePages();
+  AtlasPage::TakePrefetched();
+}
+
+void Screen::Prefetch(std::span<const std::string_view> names) {
+  const ArtIndex& art = ArtIndex::Get();
+  std::vector<AtlasPage*> pages;
+  for (std::string_view name : names) {
+    if (const auto figure = art.figures.find(name); figure != art.figures.end()) {
+      for (const auto& part : figure->second.parts) {
+        if (part.sprite) pages.push_back(part.sprite->Page);
+      }
+    } else {
+      pages.push_back(Sprite::Get(name)->Page);
+    }
+  }
+  AtlasPage::Prefetch(pages);
 }
 
 void Screen::Rest() {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -30,6 +32,10 @@ struct Screen {
   static void SaveScreenshot(const std::filesystem::path& file, int width = 540, int height = 960);
   // Of the frame drawn last.
   static DrawCounts Counts();
+
+  // Unpacks the pages of these sprites and figures on another thread, for what a window is about to show
+  // first. Throws when one of them does not exist.
+  static void Prefetch(std::span<const std::string_view> names);
 
   // For the window: where the screen lies on a surface of that size, and the drawing itself.
   static Box Letterbox(Vec2 surfaceSize);
