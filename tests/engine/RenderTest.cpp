@@ -191,6 +191,27 @@ TEST_F(Drawing, ADamagedPageIsReportedOnce) {
   EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
 }
 
+TEST_F(Drawing, APrefetchedPageIsDrawnAsItWouldHaveBeenAndADamagedOneIsStillReportedOnce) {
+  Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);
+  Show("Stranger", kWhite, {2, -3, 0})->Host()->SetLocalScale(3);
+  const Picture loaded = Shot();
+  Screen::Rest();
+  // A figure's pages and a sprite's, one of them twice.
+  Screen::Prefetch(std::array<std::string_view, 3>{"Doll", "Stranger", "Stripes"});
+  EXPECT_EQ(Shot().Rgba, loaded.Rgba);
+  EXPECT_THROW(Screen::Prefetch(std::array<std::string_view, 1>{"Nobody"}), std::out_of_range);
+
+  Screen::Rest();
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  std::vector<std::string> told;
+  Package::OnDamaged().Add([&](const std::string& line) { told.push_back(line); });
+  Screen::Prefetch(std::array<std::string_view, 1>{"Stripes"});
+  for (int frame = 0; frame < 3; ++frame) Shot();
+  EXPECT_EQ(Log::TakeErrors(), 1);
+  EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
+}
+
 TEST_F(Drawing, APageSeenSmallLeavesOutItsFinestMipmapUntilItIsSeenLarge) {
   const auto pureRed = [](const Picture& shot) {
     int count = 0;
