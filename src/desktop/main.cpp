@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     engine::Package::OnDamaged().Add(engine::Window::ShowFault);
     engine::Window window("Tumbrelix");
     window.SetIcon(*engine::Sprite::Get("WindowIcon"));
-    content::PrefetchTitleScene();
+    // Started as players start it, the game shows the title first.
+    if (options.scene == desktop::LaunchOptions().scene) content::PrefetchTitleScene();
     engine::AudioDevice::Open();
     desktop::Start(options);
     desktop::RunWindowLoop(window, framesLog);
