@@ -2,9 +2,6 @@
 // compile. Files still include what they use.
 #pragma once
 
-#include "Precompiled.h"
+#include "PrecompiledRules.h"
 #include "core/App.h"
-#include "data/GameData.h"
-#include "data/UserProperty.h"
-#include "engine/Engine.h"
 #include "engine/ui/Ui.h"
