@@ -62,6 +62,9 @@ void LobbyRuler::ShowAccountLevelUpWindow() {
   }
   const auto window = LobbyBind()->AccountLevelUp;
   if (window->IsWindowOpen || App::Instance()->UI->IsPopupShowing()) return;
+  if (!App::Instance()->UI->MayOpenByItself())
+    return App::Instance()->UI->OpenByItself(&*window,
+                                             [] { GameHost::LobbyRuler->ShowAccountLevelUpWindow(); });
 
   const int level = UserProperty::AccountLevelUpQueue.front();
   const AccountDB row = GameHost::GameDB->AccountDic.At(level);
@@ -88,6 +91,8 @@ void LobbyRuler::ShowNewBeastWindow() {
   const auto window = LobbyBind()->NewBeast;
   if (UserProperty::NewBeastQueue.empty() || window->IsWindowOpen || App::Instance()->UI->IsPopupShowing())
     return;
+  if (!App::Instance()->UI->MayOpenByItself())
+    return App::Instance()->UI->OpenByItself(&*window, [] { GameHost::LobbyRuler->ShowNewBeastWindow(); });
 
   const int id = UserProperty::NewBeastQueue.front();
   const int candy = GameHost::GameDB->BeastDic.At(id).FirstUnionReward;

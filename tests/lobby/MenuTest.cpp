@@ -6,6 +6,7 @@
 #include "core/ui/UITabMenu.h"
 #include "data/Localize.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "lobby/UIBeastTrash.h"
@@ -117,6 +118,38 @@ TEST_F(MenuTest, DiscoveriesWaitTheirTurnAndAnEarlyBackKeyLosesNothing) {
   EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
   EXPECT_EQ(UserProperty::Candy.Value() - candy,
             beasts.At(kFlyer).FirstUnionReward + beasts.At(kTank).FirstUnionReward);
+}
+
+TEST_F(MenuTest, AWindowThatOpensByItselfWaitsUntilNoFingerIsDownAndKeepsItsOrder) {
+  constexpr int kFlyer = 1000060;
+  Start();
+  const auto beast = Put(kFirst, {-12, 10});
+  const auto opened = [] { return Lobby().NewBeast->IsWindowOpen || Lobby().AccountLevelUp->IsWindowOpen; };
+
+  // A finger on a beast: the beast stays in hand, and the windows wait.
+  Play("press " + At(beast));
+  Ruler().RequestAnnounceNewBeast(kFlyer);
+  Ruler().EnqueueAccountLevelUp(UserProperty::AccountLevel + 1);
+  Play("wait 2");
+  EXPECT_FALSE(opened());
+  EXPECT_TRUE(Ruler().IsOnClickBeast);
+  // A run of quick taps is one press.
+  Play("release\n wait 0.1\n tap " + At(Vec2(12, 10)) + "\n wait 0.1");
+  EXPECT_FALSE(opened());
+  Play("wait 0.5");
+  EXPECT_TRUE(Lobby().NewBeast->IsWindowOpen);
+  EXPECT_TRUE(Lobby().AccountLevelUp->IsWindowOpen);
+  EXPECT_TRUE(Shows("Level up"));
+
+  // A press already on its way, not yet taken, counts as a finger down.
+  Play("wait 1\n tap NewBeast/Sheet/Okay\n wait 0.5\n tap LevelUp/Sheet/Okay\n wait 1");
+  ASSERT_FALSE(opened());
+  engine::Input::Feed::Press(drive::Locate(At(beast)));
+  Ruler().RequestAnnounceNewBeast(1000070);
+  Play("frames 1");
+  EXPECT_FALSE(opened());
+  Play("release\n wait 1");
+  EXPECT_TRUE(Lobby().NewBeast->IsWindowOpen);
 }
 
 // The texts of toasts that overlap a text of the window, one line for each.

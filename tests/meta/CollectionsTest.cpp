@@ -1,6 +1,7 @@
 #include "core/App.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Screen.h"
+#include "lobby/lanes/UINewBeastWindow.h"
 #include "meta/collections/UIBookBeast.h"
 #include "meta/collections/UIBossLibrary.h"
 #include "support/Installation.h"
@@ -82,6 +83,18 @@ TEST_F(Collections, AClaimLeavesTheNoticesOfWhatIsStillToCollect) {
   EXPECT_FALSE(Lobby().RewardNoticeBoss->ActiveSelf());
   const auto& pairs = GameHost::GameDB->BeastSetReward;
   EXPECT_EQ(UserProperty::Candy.Value() - before, pairs.At(1000010) + pairs.At(1000030) + 400);
+}
+
+TEST_F(Collections, APressOnCollectPaysThoughANewBeastComesWithIt) {
+  Open({"Rewards", "Boss"}, BeatenUpTo(200));
+  const int64_t before = UserProperty::Candy.Value();
+  Play("press Entry_4101301/Reward/Get");
+  GameHost::LobbyRuler->RequestAnnounceNewBeast(1000060);
+  Play("frames 2\n release\n frames 2");
+  EXPECT_EQ(UserProperty::Candy.Value() - before, 400);
+  EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
+  Play("wait 1");
+  EXPECT_TRUE(Lobby().NewBeast->IsWindowOpen);
 }
 
 TEST_F(Collections, BeatingABossUnmasksItWhileTheLibraryIsOpen) {

@@ -38,6 +38,16 @@ void until(Driver& driver, const Arguments& arguments, Json&) {
   driver.WaitUntil([&] { return IsReady(arguments[0]); }, patience(arguments), arguments[0]);
 }
 
+void hidden(Driver&, const Arguments& arguments, Json&) {
+  std::optional<std::string> path;
+  try {
+    path = PathOf(*FindObject(arguments[0]));
+  } catch (const std::exception&) {
+    return;
+  }
+  throw std::runtime_error(*path + " is active");
+}
+
 void untilText(Driver& driver, const Arguments& arguments, Json&) {
   driver.WaitUntil([&] { return isShown(arguments[0]); }, patience(arguments), arguments[0]);
 }
@@ -134,6 +144,7 @@ constexpr Command kCommands[] = {
     {"frames", "N", "runs frames", frames},
     {"wait", "SECONDS", "runs frames for that long", wait},
     {"until", "T [SECONDS]", "waits until the target shows and, if it takes touches, can be touched", until},
+    {"hidden", "T", "fails if an active object is called that", hidden},
     {"until-text", "\"TEXT\" [SECONDS]", "waits until a visible text holds that", untilText},
     {"tap", "T", "presses and releases; \"hit\" is the widget that was touched", tap},
     {"press", "T", "puts the finger down", press},

@@ -74,6 +74,15 @@ class UIService : public engine::Component {
   void OpenWindow(Ref<Object> window, Ref<engine::RectTransform> top);
   void CloseWindow(Ref<Object> window);
   bool IsPopupShowing() const;
+
+  // A window that opens by itself (the account's level-up, a new beast, a popup) waits until no finger is
+  // down, and has not been for `quiet` real seconds: no hold is cut short by it, and no press that began
+  // before it showed lands on it. Runs `open` at once if it may, and otherwise later, in the order of coming;
+  // one that already waits under the same `key` is not added again. A popup, mostly the answer to a tap,
+  // needs no quiet; the lobby's reward windows wait out a run of quick taps.
+  void OpenByItself(const void* key, Action open, double quiet = kQuietBeforeOpening);
+  bool MayOpenByItself(double quiet = kQuietBeforeOpening) const;
+  static constexpr double kQuietBeforeOpening = 0.3;
   // Of the window on top, if any.
   Ref<engine::RectTransform> TopWindowTop() const;
 
@@ -142,6 +151,17 @@ class UIService : public engine::Component {
   // Its head is on screen.
   std::deque<UIWindowInfo> popupWindowQueue;
   bool isAnswering = false;
+  // The popup at the head of the queue waits for the finger to lift.
+  bool isHeadWaiting = false;
+  struct WaitingOpen {
+    const void* key;
+    Action open;
+    double quiet;
+  };
+  std::vector<WaitingOpen> waitingOpens;
+  // One of them is opening: the others wait behind it, not it behind them.
+  bool isOpeningWaiting = false;
+  engine::Routine openWhenFree();
   std::vector<std::shared_ptr<Fade>> fades;
 };
 

@@ -9,6 +9,7 @@
 #include "data/PhoneInfo.h"
 #include "data/Words.h"
 #include "engine/Application.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 
@@ -66,7 +67,36 @@ void UIService::CloseWindow(Ref<Object> window) {
 }
 
 bool UIService::IsPopupShowing() const {
-  return !popupWindowQueue.empty() && PopupWindow->Host()->ActiveSelf();
+  return !popupWindowQueue.empty() && (isHeadWaiting || PopupWindow->Host()->ActiveSelf());
+}
+
+bool UIService::MayOpenByItself(double quiet) const {
+  // A popup lies over every window, and the others wait while it is up, so it does not queue behind them.
+  if (quiet > 0 && !isOpeningWaiting && !waitingOpens.empty()) return false;
+  return !Input::FingerDown() && Input::SinceFingerLifted() >= quiet;
+}
+
+void UIService::OpenByItself(const void* key, Action open, double quiet) {
+  if (MayOpenByItself(quiet)) return Call(open);
+  if (std::ranges::find(waitingOpens, key, &WaitingOpen::key) != waitingOpens.end()) return;
+  waitingOpens.push_back({key, std::move(open), quiet});
+  if (waitingOpens.size() == 1) StartRoutine(openWhenFree());
+}
+
+Routine UIService::openWhenFree() {
+  while (!waitingOpens.empty()) {
+    co_await NextFrame();
+    if (Input::FingerDown()) continue;
+    // One a frame, the first that has had its quiet.
+    const auto ready = std::ranges::find_if(
+        waitingOpens, [](const WaitingOpen& each) { return Input::SinceFingerLifted() >= each.quiet; });
+    if (ready == waitingOpens.end()) continue;
+    const WaitingOpen next = *ready;
+    waitingOpens.erase(ready);
+    isOpeningWaiting = true;
+    Guarded("A window that opens by itself", [&] { Call(next.open); });
+    isOpeningWaiting = false;
+  }
 }
 
 Ref<RectTransform> UIService::TopWindowTop() const {
@@ -99,6 +129,17 @@ void UIService::ShowPopupWindow(UIWindowInfo popupInfo) {
 }
 
 void UIService::showHeadPopup() {
+  if (!MayOpenByItself(0)) {
+    isHeadWaiting = true;
+    return OpenByItself(
+        &popupWindowQueue,
+        [self = Ref(this)] {
+          self->isHeadWaiting = false;
+          if (!self->popupWindowQueue.empty()) self->showHeadPopup();
+        },
+        0);
+  }
+  isHeadWaiting = false;
   const UIWindowInfo& info = popupWindowQueue.front();
   PopupWindow->SetText(info);
   App::Instance()->BackKeyExecute.Push(this, [self = Ref(this), back = info.BackAction] {

@@ -1,10 +1,12 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 #include <map>
 #include <variant>
 
+#include "engine/base/Clock.h"
 #include "engine/input/ColliderTouch.h"
 
 namespace engine {
@@ -40,6 +42,8 @@ struct State {
   Vec2 position{0}, wheelPosition{0};
   float pressure = 0, wheel = 0;
   bool cancelled = false;
+  // In real seconds; long ago at the start.
+  double lastDownAt = -1e9;
   Keys held, pressed, released;
 
   const Finger* First() const { return first ? &fingers.at(*first) : nullptr; }
@@ -113,6 +117,18 @@ Vec2 Input::TouchPosition() { return state().position; }
 float Input::TouchPressure() { return TouchHeld() ? state().pressure : 0; }
 int Input::TouchCount() { return static_cast<int>(state().fingers.size()); }
 
+bool Input::FingerDown() {
+  if (TouchHeld()) return true;
+  return std::ranges::any_of(state().fed, [](const auto& change) {
+    const auto* finger = std::get_if<FingerChange>(&change);
+    return finger && finger->kind == FingerChange::Press;
+  });
+}
+
+double Input::SinceFingerLifted() {
+  return FingerDown() ? 0 : std::max(Clock::RealTime() - state().lastDownAt, 0.0);
+}
+
 float Input::Wheel() { return state().wheel; }
 Vec2 Input::WheelPosition() { return state().wheelPosition; }
 
@@ -148,6 +164,7 @@ void Input::BeginFrame() {
   now.ForgetLastFrame();
   auto take = [&now](const auto& change) { return now.Take(change); };
   while (!now.fed.empty() && std::visit(take, now.fed.front())) now.fed.pop_front();
+  if (!now.fingers.empty()) now.lastDownAt = Clock::RealTime();
   ColliderTouch::Dispatch();
 }
 

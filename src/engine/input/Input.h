@@ -27,6 +27,11 @@ struct Input {
   static inline float MaxTouchPressure = 1;
   // A finger still counts in the frame in which it lifts.
   static int TouchCount();
+  // A finger is down, or a press has been fed that is yet to be taken: what a window that opens by itself
+  // waits out. Unlike TouchHeld it is false in the frame in which the finger lifts.
+  static bool FingerDown();
+  // Real seconds since a finger was last down; 0 while one is.
+  static double SinceFingerLifted();
   // While this is off, fingers after the first are ignored. Widgets and colliders only ever follow the first.
   static inline bool MultiTouch = true;
 
