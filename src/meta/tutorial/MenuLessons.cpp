@@ -11,6 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelBeast.h"
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
@@ -97,6 +98,12 @@ Routine UIScenarioReturnToLobby::Film() {
   GameHost::LobbyRuler->RequestBeastTouchEnable();
   co_await NextFrame();
   co_await RealSeconds(2);
+  // The purse may have taken the account up a level. Its card is seen once: the gift would hide it and
+  // show it again after.
+  co_await WaitUntil([] {
+    return UserProperty::AccountLevelUpQueue.empty() &&
+           !LobbyRuler::LobbyBind()->AccountLevelUp->IsWindowOpen;
+  });
 
   isGiftOpen = true;
   UserProperty::EventReward181214([this] { isGiftOpen = false; }, /*loadedVersion=*/0, /*isNewPlayer=*/true);
