@@ -136,6 +136,8 @@ void UIQuestItem::ReloadInfo() {
 }
 
 void UIQuestItem::showProgress(int value) {
+  // What is stored may run past the goal; the row shows it reached, no further.
+  value = std::min(value, cachedGoal);
   const auto have = static_cast<float>(value), goal = static_cast<float>(cachedGoal);
   Progress->SetValue(value < cachedGoal ? have / goal : 1);
   if (Type == eQuest::InventProgress) {
