@@ -97,7 +97,7 @@ TEST_F(Gifts, ABuffLastsItsCoolTimeAndIsNotWornDownByOtherVideos) {
 
   Play("away 600\n wait 1");
   EXPECT_TRUE(Row(eCoolTime::ADCandy)->ADButton->Interactable);
-  EXPECT_EQ(Row(eCoolTime::ADCandy)->RemainTime->GetText(), "-");
+  EXPECT_EQ(Row(eCoolTime::ADCandy)->RemainTime->GetText(), "Ready!");
   EXPECT_FALSE(Row(eCoolTime::ADSpeedBuff)->ADButton->Interactable);
   EXPECT_NEAR(Row(eCoolTime::ADSpeedBuff)->CoolGauge->Value(), 0.51, 0.01);
   // A full gauge of its own colour tells a ready gift from one that is cooling down.

@@ -40,12 +40,16 @@ void UIShopADPartItem::ReloadInfo() {
   if (!UserProperty::IsUnderCoolTime(Type) || AppConfig::CHANNEL() == AppChannel::Test) {
     return SetEnableADButton();
   }
-  RemainTime->SetText(Localize::TimeSecToHHMMSS(UserProperty::GetRemainCoolTime(Type).TotalSeconds()));
+  const auto words = RemainTime->Host()->GetOrAdd<UIStringController>();
+  words->ChangeStringID(UIStringController::kNoString);
+  words->SetText(Localize::TimeSecToHHMMSS(UserProperty::GetRemainCoolTime(Type).TotalSeconds()));
   SetDisableADButton();
 }
 
 void UIShopADPartItem::SetEnableADButton() {
-  RemainTime->SetText("-");
+  constexpr int kReady = 50730002;
+  // In the player's language, also after a change.
+  RemainTime->Host()->GetOrAdd<UIStringController>()->ChangeStringID(kReady);
   UIShopPart::SetButtonState(*ADButton, true, GameHost::Bind->BaseEnableColorCandy);
   CoolGauge->Image->Color = ReadyColor;
   CoolGauge->SetValue(1);
