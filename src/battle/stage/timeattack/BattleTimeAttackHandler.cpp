@@ -54,7 +54,7 @@ void BattleTimeAttackHandler::ListenToStageChangeEvent(eStageChangeType type) {
 void BattleTimeAttackHandler::process(const TimeAttackEventData& event) const {
   using enum eTimeAttackEventType;
   if (event.EventType == Start_EnterStartStage) {
-    uiTimeAttack->ShowRecordStartUI(event.MinStage, event.MaxStage);
+    uiTimeAttack->ShowRecordStartUI(event.MinStage, event.MaxStage, /*announce=*/!event.IsResumed);
   } else if (event.EventType == Cancel_StageJump || event.EventType == Cancel_StageBreakaway) {
     uiTimeAttack->ShowRecordCancelUI();
   } else if (event.EventType == Finish_Complete) {

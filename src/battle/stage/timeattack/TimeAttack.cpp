@@ -21,6 +21,7 @@ TimeAttackEventData TimeAttack::CheckTimeAttack(eTimeAttackExecuteType type, int
   } else if (type == CheckResume) {
     TimeAttackResume();
     event.EventType = Start_EnterStartStage;
+    event.IsResumed = true;
   } else if (type == CheckCancel && isRunning && target.TargetStageNumber <= Data.Start) {
     TimeAttackCancel();
     event.EventType = Cancel_StageBreakaway;

@@ -18,6 +18,8 @@ struct TimeAttackEventData {
   int64_t MinStage = 0, MaxStage = 0;
   // Game minutes, for a finished run.
   double RecordMiniute = 0;
+  // A start that takes up a run from before the game was closed, which is nothing new to announce.
+  bool IsResumed = false;
 };
 
 class TimeAttack : public ITimer {

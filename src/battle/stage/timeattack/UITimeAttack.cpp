@@ -11,9 +11,9 @@ void UITimeAttack::OnCreated() {
   showRun(false);
 }
 
-void UITimeAttack::ShowRecordStartUI(int64_t min, int64_t max) {
+void UITimeAttack::ShowRecordStartUI(int64_t min, int64_t max, bool announce) {
   showRun(true, min, max);
-  UIStageSelectorPopup::ShowSplashOnStartRecord(min, max);
+  if (announce) UIStageSelectorPopup::ShowSplashOnStartRecord(min, max);
 }
 
 void UITimeAttack::ShowRecordCancelUI() {

@@ -16,7 +16,8 @@ class UITimeAttack : public engine::Component {
   bool IsRecording = false;
   int64_t activeMinStage = 0, activeMaxStage = 0;
 
-  void ShowRecordStartUI(int64_t min, int64_t max);
+  // A run taken up again after a restart goes on without being announced.
+  void ShowRecordStartUI(int64_t min, int64_t max, bool announce = true);
   void ShowRecordCancelUI();
   void ShowRecordFinishUI(int64_t min, int64_t max, double minutes);
   void SetTimeAttackElapsedText(float frame, float elapsed);
