@@ -71,8 +71,8 @@ void StandInStore::ReportScore(const std::string& id, int64_t score, Outcome don
 void StandInStore::ShowAchievements() {
   std::vector<StandInCard::Row> rows;
   for (auto [stage, id] : GameServiceIds::kAchievements) {
-    rows.push_back(
-        {recordOf(id) == kEarned ? "Icon_Trophy" : "Icon_Lock", Format(Localize::Word(kClearStage), stage)});
+    rows.push_back({recordOf(id) == kEarned ? "Icon_Trophy" : "Icon_Lock",
+                    Format(Localize::Word(kClearStage), Format("{0:#,##0}", stage))});
   }
   StandInCard::ShowList(kAchievements, rows);
 }
@@ -84,8 +84,10 @@ void StandInStore::ShowLeaderboard(const std::string& id) {
       {"Icon_Exp", Localize::Word(kExperience), score ? Format("{0:#,##0}", *score) : "-"}};
   for (int first = 1; auto [last, board] : GameServiceIds::kTimeAttacks) {
     auto minutes = recordOf(board);
+    // Grouped as the score above them is.
+    const auto stage = [](int number) { return Format("{0:#,##0}", number); };
     rows.push_back({"Icon_Stopwatch",
-                    Format(Localize::Word(kStageRange), std::exchange(first, last + 1), last),
+                    Format(Localize::Word(kStageRange), stage(std::exchange(first, last + 1)), stage(last)),
                     minutes ? Format("{0}:{1:D2}", *minutes / 60, *minutes % 60) : "-"});
   }
   StandInCard::ShowList(kRecords, rows);
