@@ -3,6 +3,8 @@
 #include "core/App.h"
 #include "core/assets/UIElements.h"
 #include "core/ui/UIHelpMessage.h"
+#include "core/ui/UIService.h"
+#include "core/ui/UIWindowElement.h"
 #include "data/PhoneInfo.h"
 #include "engine/Application.h"
 #include "lobby/SubScene_Lobby.h"
@@ -21,7 +23,8 @@ constexpr char kSaveKey[] = "pellowick_Tumbrelix";
 
 const std::string kOpenOptions = "world\n tap Option\n wait 1\n";
 const std::string kConfirm = "wait 1\n tap Buttons/Right\n";
-const std::string kUpload = kOpenOptions + "tap Cloud/Upload\n" + kConfirm + kConfirm + "wait 2\n";
+// Into an empty cloud: there is nothing to replace, so the one question.
+const std::string kUpload = kOpenOptions + "tap Cloud/Upload\n" + kConfirm + "wait 2\n";
 const std::string kDownload =
     kOpenOptions + "tap Cloud/Download\n" + kConfirm + kConfirm + kConfirm + "wait 9\n";
 
@@ -35,6 +38,11 @@ TEST(Cloud, AnUploadAndADownloadCarryTheGameAcrossAndKeepTheOldSave) {
   laptop.Play(
       kUpload + "see Upload complete\n tap Buttons/Left\n wait 1\n key Escape\n wait 1\n see Leave Tumbrelix",
       laptop.Load(AtStage(42)) + laptop.Settings(cloud));
+
+  // A second upload warns that it replaces the first.
+  laptop.Play(kOpenOptions + "tap Cloud/Upload\n" + kConfirm + "wait 1\n see Are you sure?\n" + kConfirm +
+                  "wait 2\n see Upload complete",
+              laptop.Settings(cloud));
 
   desk.Play("world", desk.Load(AtStage(7)));
   desk.Play(kDownload + "tap Server/Choose\n wait 1\n see Cloud save loaded", desk.Settings(cloud));
@@ -169,6 +177,30 @@ TEST_F(ServicesTest, TipsGrowWithTheAccountAndScrollPast) {
     for (int i = 0; i < 1000; ++i) drawn.insert(banner->GetHelpText());
     EXPECT_EQ(drawn.size(), count);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using CloudDialogs = BattleTest;
+
+TEST_F(CloudDialogs, FollowOneAnotherAtOneWidth) {
+  StartAt(5);
+  const auto width = [] { return App::Instance()->UI->PopupWindow->Target->Size().x; };
+  std::vector<float> widths;
+  Play("tap Option\n wait 1\n tap Cloud/Upload\n wait 1");
+  widths.push_back(width());
+  Play("tap Buttons/Right\n wait 4");
+  widths.push_back(width());
+  Play("tap Buttons/Left\n wait 1\n tap Option\n wait 1\n tap Cloud/Download\n wait 1");
+  for (int step = 0; step < 3; ++step) {
+    widths.push_back(width());
+    Play("tap Buttons/Right\n wait 1");
+  }
+  Play("wait 9");
+  widths.push_back(width());
+  EXPECT_THAT(widths, testing::Each(widths.front()));
 }
 
 }  // namespace

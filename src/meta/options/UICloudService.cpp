@@ -16,6 +16,10 @@ using namespace engine;
 namespace {
 
 constexpr int kUploadDone = 82000921, kUploadFailed = 82000930, kDownloadFailed = 82000980;
+// The dialogs of an upload or a download follow one another, so they keep one width.
+constexpr int kWidth = 170;
+// What the store answers for a key that it does not hold.
+constexpr char kNothingHeld[] = "Empty";
 
 UIService& ui() { return *App::Instance()->UI; }
 
@@ -49,7 +53,7 @@ void ask(const Question& question, Action goOn) {
 struct Result {
   int title;
   std::string content;
-  int width = 165, height = 105;
+  int width = kWidth, height = 105;
 };
 
 void show(const Result& result, Action onClose) {
@@ -69,7 +73,7 @@ void failDownload(std::string content, int width, int height) {
 Result resultOfConflict(CloudStoreChangeReason reason, const std::string& detail) {
   if (reason == CloudStoreChangeReason::QUOTA_VIOLATION) return {kUploadFailed, text(82000935)};
   if (reason == CloudStoreChangeReason::SERVER) return {kUploadFailed, text(82000934)};
-  return {kUploadFailed, storeError(detail), 165, 115};
+  return {kUploadFailed, storeError(detail), kWidth, 115};
 }
 
 Wait atMost(double seconds, std::function<bool()> until) {
@@ -80,24 +84,29 @@ Wait atMost(double seconds, std::function<bool()> until) {
 }  // namespace
 
 void UIOptionCloudPopup::ShowPopupFirstCloudUpload() {
-  ask({82000910, 82000911, 82000910, 155, 120}, ShowPopupSecondCloudUpload);
+  ask({82000910, 82000911, 82000910, kWidth, 120}, [] {
+    // There is nothing in the cloud to replace, so nothing to warn of.
+    const std::string held = cloud().ReadDataFromCloudServices();
+    if (held.empty() || held == kNothingHeld) return GameHost::Bind->Lobby->CloudExecuter->UploadCloudData();
+    ShowPopupSecondCloudUpload();
+  });
 }
 
 void UIOptionCloudPopup::ShowPopupSecondCloudUpload() {
-  ask({82000912, 82000913, 82000914, 170, 135},
+  ask({82000912, 82000913, 82000914, kWidth, 135},
       [] { GameHost::Bind->Lobby->CloudExecuter->UploadCloudData(); });
 }
 
 void UIOptionCloudPopup::ShowPopupFirstCloudDownload() {
-  ask({82000960, 82000961, 82000960, 170, 130}, ShowPopupSecondCloudDownload);
+  ask({82000960, 82000961, 82000960, kWidth, 130}, ShowPopupSecondCloudDownload);
 }
 
 void UIOptionCloudPopup::ShowPopupSecondCloudDownload() {
-  ask({82000962, 82000963, 82000964, 165, 110}, ShowPopupThirdCloudDownload);
+  ask({82000962, 82000963, 82000964, kWidth, 110}, ShowPopupThirdCloudDownload);
 }
 
 void UIOptionCloudPopup::ShowPopupThirdCloudDownload() {
-  ask({82000965, 82000966, 82000967, 170, 150},
+  ask({82000965, 82000966, 82000967, kWidth, 150},
       [] { GameHost::Bind->Lobby->CloudExecuter->DownloadCloudData(); });
 }
 
@@ -113,7 +122,8 @@ Routine UICloudService::upload() {
   constexpr double kLongestWait = 15;
 
   co_await reachStore();
-  if (!cloud().IsInitialize()) co_return endUpload({kUploadFailed, storeError("NO_INITIALIZED"), 165, 115});
+  if (!cloud().IsInitialize())
+    co_return endUpload({kUploadFailed, storeError("NO_INITIALIZED"), kWidth, 115});
 
   const Result failure{kUploadFailed, text(82000932)};
   auto result = std::make_shared<std::optional<Result>>();
@@ -134,15 +144,15 @@ Routine UICloudService::download() {
 
   UserProperty::SetDisableSave();
   co_await reachStore();
-  if (!cloud().IsInitialize()) co_return failDownload(storeError("NO_INITIALIZED"), 165, 115);
+  if (!cloud().IsInitialize()) co_return failDownload(storeError("NO_INITIALIZED"), kWidth, 115);
 
   std::string data;
   for (int read = 0; read < kReads && data.empty(); ++read) {
     data = cloud().ReadDataFromCloudServices();
     co_await RealSeconds(1);
   }
-  if (data.empty()) co_return failDownload(text(82000982), 165, 110);
-  if (data == "Empty") co_return failDownload(text(82000981), 160, 120);
+  if (data.empty()) co_return failDownload(text(82000982), kWidth, 110);
+  if (data == kNothingHeld) co_return failDownload(text(82000981), kWidth, 120);
   co_await RealSeconds(0.5f);
   UserProperty::LoadUserPropertyFromCloud(data);
 }
