@@ -5,6 +5,7 @@
 #include "core/ui/UIService.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
 #include "platform/store/GameService.h"
 #include "start/WorldPage.h"
@@ -16,6 +17,7 @@ TitlePage::TitlePage(Ref<App> app) : Page(app) {
 }
 
 void TitlePage::bindMainGUI() {
+  Screen::Bars = {"PenGround", Color::Hex(0x7f8f81)};
   bind = mainAsset.Bind();
   bind->UICanvas->SetWorldCamera(app->LobbyCamera);
   app->UI->SetUIRatio();

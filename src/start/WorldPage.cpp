@@ -12,6 +12,7 @@
 #include "data/UserProperty.h"
 #include "data/Words.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
@@ -51,6 +52,8 @@ WorldPage::WorldPage(Ref<App> app) : Page(app) {
 }
 
 void WorldPage::onSceneBound() {
+  // A wide or tall window shows the pen's meadow, dimmed, beside the screen.
+  Screen::Bars = {"PenGround", Color::Hex(0x7f8f81)};
   const auto lobby = mainAsset.SubSceneBindObj.At(kLobbyScene);
   const auto battle = mainAsset.SubSceneBindObj.At(kBattleScene);
   bind = mainAsset.Bind();

@@ -125,8 +125,10 @@ void unseen(Driver&, const Arguments& arguments, Json&) {
 
 void shot(Driver&, const Arguments& arguments, Json&) {
   const int height = arguments.size() > 1 ? CountFrom(arguments[1], 4096) : 960;
-  if (height < 16) throw std::runtime_error("A shot is at least 16 pixels high");
-  Screen::SaveScreenshot(arguments[0], int(std::lround(height * 9 / 16.0)), height);
+  const int width =
+      arguments.size() > 2 ? CountFrom(arguments[2], 8192) : int(std::lround(height * 9 / 16.0));
+  if (height < 16 || width < 9) throw std::runtime_error("A shot is at least 9 x 16 pixels");
+  Screen::SaveScreenshot(arguments[0], width, height);
 }
 
 void stats(Driver&, const Arguments&, Json& answer) {
@@ -158,7 +160,7 @@ constexpr Command kCommands[] = {
     {"look", "", "lists the visible texts and what can be touched, with [left, top, width, height]", look},
     {"see", "TEXT...", "fails unless a visible text holds that", see},
     {"unseen", "TEXT...", "fails if a visible text holds that", unseen},
-    {"shot", "FILE.png [HEIGHT]", "draws the frame, 960 pixels high unless said", shot},
+    {"shot", "FILE.png [HEIGHT [WIDTH]]", "draws the frame, 960 pixels high and 9:16 unless said", shot},
     {"stats", "", "counts frames, objects, routines and errors", stats},
 };
 

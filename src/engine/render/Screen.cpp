@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/Device.h"
 #include "engine/scene/Object.h"
@@ -56,6 +57,30 @@ void drawCamera(const Camera& camera, const Box& screen) {
   batcher().EndView();
 }
 
+// Each bar is a view of its own, which keeps a picture of itself while the sprite and the window stay.
+void drawBars(Vec2 surface, const Box& screen) {
+  static const char kNames[4] = {};
+  const Sprite* sprite = Screen::Bars.sprite.empty() ? nullptr : Sprite::Find(Screen::Bars.sprite);
+  if (!sprite || sprite->DrawnSize.x <= 0 || sprite->DrawnSize.y <= 0) return;
+
+  const Box bars[] = {{{0, 0}, {screen.min.x, surface.y}},
+                      {{screen.max.x, 0}, surface},
+                      {{0, 0}, {surface.x, screen.min.y}},
+                      {{0, screen.max.y}, surface}};
+  // The sprite keeps its shape and covers the surface.
+  const float scale = std::max(surface.x / sprite->DrawnSize.x, surface.y / sprite->DrawnSize.y);
+  const Vec2 half = sprite->DrawnSize * scale / 2.0f, middle = surface / 2.0f;
+  const Box cover{middle - half, middle + half};
+  for (int side = 0; side < 4; ++side) {
+    const Box& bar = bars[side];
+    if (bar.Size().x < 1 || bar.Size().y < 1) continue;
+    batcher().BeginView(&kNames[side], gl::PixelRect::Of(bar), glm::vec4(0, 0, 0, 1));
+    Painter painter(batcher(), bar, bar);
+    Guarded("drawing the bars", [&] { painter.DrawSprite(sprite, {}, cover, Screen::Bars.tint); });
+    batcher().EndView();
+  }
+}
+
 // A page that nothing drew for a while is freed, and when a scene has gone, what only it drew goes with it.
 void freeIdlePages() {
   constexpr double kIdle = 10;
@@ -96,7 +121,9 @@ Box Screen::Letterbox(Vec2 surfaceSize) {
 void Screen::Draw(glm::ivec2 surfaceSize) {
   Animator::PoseAll();
   batcher().Begin(surfaceSize);
-  for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, Letterbox(surfaceSize));
+  const Box screen = Letterbox(surfaceSize);
+  drawBars(surfaceSize, screen);
+  for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, screen);
   batcher().End();
   freeIdlePages();
   AtlasPage::TakePrefetched();

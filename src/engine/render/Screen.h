@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct DrawCounts {
   int quadsKept = 0;
 };
 
+// A sprite that covers the whole surface, its middle behind the screen, tinted. It changes little, so the
+// bars' views soon keep pictures of it. Without one, or with a name that has no sprite, the bars are black.
+struct Surround {
+  std::string sprite;
+  Color tint = kWhite;
+};
+
 struct Screen {
   // Draws this frame without a window. Throws when there is no GL.
   static Picture Capture(int width = 540, int height = 960);
@@ -36,6 +44,9 @@ struct Screen {
   // Unpacks the pages of these sprites and figures on another thread, for what a window is about to show
   // first. Throws when one of them does not exist.
   static void Prefetch(std::span<const std::string_view> names);
+
+  // What fills the bars beside or above the screen on a surface of another shape.
+  static inline Surround Bars;
 
   // For the window: where the screen lies on a surface of that size, and the drawing itself.
   static Box Letterbox(Vec2 surfaceSize);
