@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "data/GameData.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UIMutantMachine.h"
@@ -197,6 +198,16 @@ TEST_F(MenuTest, ToastsStandClearOfTheWindowOnTopAndDoNotPileUp) {
   const float lifted = shown.front()->Host()->Position().y;
   Play("tap Buttons/Right\n frames 2");
   EXPECT_LT(shown.front()->Host()->Position().y, lifted);
+}
+
+TEST_F(MenuTest, ToastsOfTheCreatorLeaveThePensCounterAndTheTipsToBeRead) {
+  Start();
+  for (float x = -12; GameHost::GameDB->HasEmptyRoomLobby(); x += 4) Put(kFirst, {x, 24});
+  Play("tap CreatorPad/Creator\n wait 0.5");
+  ASSERT_TRUE(Shows("The lobby is full"));
+  EXPECT_THAT(ToastsOver("LobbyView/BeastCount"), testing::IsEmpty());
+  EXPECT_THAT(ToastsOver("LobbyView/Tips"), testing::IsEmpty());
+  EXPECT_THAT(ToastsOver("CreatorPad/"), testing::IsEmpty());
 }
 
 TEST_F(MenuTest, AWindowOpenedOverAnotherIsTheOnlyOneThatShowsUntilItCloses) {

@@ -84,7 +84,7 @@ Ref<UISplash> BuildToasts(Ref<Object> canvas) {
   auto stack = kit::Group(canvas, "Toasts")->Add<UISplash>();
   auto plate = kit::Picture(
       stack, "Toast",
-      {.at = {0, 20}, .size = {310, 38}, .sprite = kit::kPill, .color = kit::kInk.WithAlpha(0.88f)});
+      {.at = {0, -100}, .size = {310, 38}, .sprite = kit::kPill, .color = kit::kInk.WithAlpha(0.88f)});
   auto toast = plate->Host()->Add<UISplashElement>();
   auto row = kit::Row(plate, "Line", {.size = {-28, -4}});
   toast->SelfRect = plate->Rect();
