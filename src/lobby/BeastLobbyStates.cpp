@@ -110,6 +110,11 @@ void BeastStateLobby_Stroll::Doing() {
 // Out of the fence
 
 void BeastStateLobby_OutFence::Enter() {
+  // One that comes back from a lane steps through the back fence at once: walking down from the terrace it
+  // would cross the tips.
+  const engine::Box& fence = LobbyRuler::LobbyBind()->LobbyFence;
+  if (const Vec3 at = beast->Position(); at.y > fence.max.y)
+    beast->Host()->SetPosition({glm::clamp(at.x, fence.min.x, fence.max.x), fence.max.y, at.z});
   targetPos = LobbyRuler::LobbyBind()->GetRandomPosInsideFence(0);
   startWalking(targetPos, 1);
 }

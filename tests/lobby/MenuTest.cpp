@@ -4,12 +4,12 @@
 #include "core/ui/UISlideButton.h"
 #include "core/ui/UISplash.h"
 #include "core/ui/UITabMenu.h"
+#include "data/GameData.h"
 #include "data/Localize.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "data/GameData.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UIMutantMachine.h"
@@ -45,6 +45,21 @@ TEST_F(MenuTest, ABeastThatArrivesBehindAWindowIsOutOfReachUntilItCloses) {
   for (const auto& beast : {returning, summoned}) EXPECT_FALSE(beast->Coll2D()->Enabled());
   Play("key Escape");
   for (const auto& beast : {returning, summoned}) EXPECT_TRUE(beast->Coll2D()->Enabled());
+}
+
+TEST_F(MenuTest, ABeastBackFromALaneComesInThroughTheFenceNotOverTheTips) {
+  Start();
+  Lobby().LaneSlots.At(0)->EntryBeast(Put(kFirst, {0, 24}));
+  const auto returning = Lobby().LaneSlots.At(0)->AssignedSpirit;
+  Lobby().LaneSlots.At(0)->EntryBeast(Put(kSecond, {0, 24}));
+  const auto tips = drive::FindObject("LobbyView/Tips")->Get<engine::RectTransform>()->WorldBox();
+  float highest = -1e9f;
+  for (int frame = 0; frame < 300; ++frame) {
+    Play("frames 1");
+    if (returning->Host()->ActiveInHierarchy()) highest = std::max(highest, returning->Position().y);
+  }
+  ASSERT_GT(highest, -1e9f);
+  EXPECT_LT(highest, tips.min.y);
 }
 
 TEST_F(MenuTest, ThreeLevelsAtOnceShowInOrderPayOnceAndOpenTheirTabs) {
