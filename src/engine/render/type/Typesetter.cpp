@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -72,8 +73,49 @@ void chooseFont(PangoLayout* layout, const Face& face) {
 
 bool isHangul(gunichar character) { return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL; }
 
-// Korean wraps at spaces, where Pango would also wrap between syllables. No hyphens in any language.
-void setBreakRules(PangoLayout* layout, const char* text) {
+// What a Japanese phrase is made of: words (kanji, katakana, letters and digits) and the kana that bind to
+// them, then its closing marks.
+enum class Kana { Word, Hiragana, Opening, Closing, Space };
+
+Kana kanaOf(gunichar character, Kana before) {
+  // The long vowel mark and the repeat mark belong to what they follow.
+  if (character == 0x30FC || character == 0x3005 || character == 0x309D || character == 0x309E) return before;
+  if (g_unichar_isspace(character)) return Kana::Space;
+  if (g_unichar_get_script(character) == G_UNICODE_SCRIPT_HIRAGANA) return Kana::Hiragana;
+  switch (g_unichar_type(character)) {
+    case G_UNICODE_OPEN_PUNCTUATION:
+    case G_UNICODE_INITIAL_PUNCTUATION:
+      return Kana::Opening;
+    case G_UNICODE_CLOSE_PUNCTUATION:
+    case G_UNICODE_FINAL_PUNCTUATION:
+    case G_UNICODE_OTHER_PUNCTUATION:
+    case G_UNICODE_DASH_PUNCTUATION:
+      return Kana::Closing;
+    default:
+      return Kana::Word;
+  }
+}
+
+// A Japanese line may break where a phrase ends: after its kana or its closing marks, before the next word
+// or opening mark, and at a space.
+bool endsAPhrase(Kana before, Kana next) {
+  if (before == Kana::Space || next == Kana::Space) return true;
+  const bool closed = before == Kana::Hiragana || before == Kana::Closing;
+  return closed && (next == Kana::Word || next == Kana::Opening);
+}
+
+void keepTogether(PangoAttrList* rules, const char* text, const char* start, const char* end) {
+  if (g_utf8_strlen(start, end - start) < 2) return;
+  PangoAttribute* together = pango_attr_allow_breaks_new(false);
+  together->start_index = start - text;
+  together->end_index = end - text;
+  pango_attr_list_insert(rules, together);
+}
+
+// Korean wraps at spaces, where Pango would also wrap between syllables, and Japanese between phrases, where
+// it would wrap between any two characters: a phrase wider than the line is still broken. Chinese keeps a
+// number with its counter and never leaves one character alone on the last line. No hyphens in any language.
+void setBreakRules(PangoLayout* layout, const char* text, std::string_view language) {
   PangoAttrList* rules = pango_attr_list_new();
   pango_attr_list_insert(rules, pango_attr_insert_hyphens_new(false));
   for (const char* at = text; *at;) {
@@ -83,10 +125,35 @@ void setBreakRules(PangoLayout* layout, const char* text) {
       at = g_utf8_next_char(at);
       continue;
     }
-    PangoAttribute* word = pango_attr_allow_breaks_new(false);
-    word->start_index = start - text;
-    word->end_index = at - text;
-    pango_attr_list_insert(rules, word);
+    keepTogether(rules, text, start, at);
+  }
+  if (language.starts_with("ja")) {
+    const char* phrase = text;
+    Kana before = Kana::Space;
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+      const Kana next = kanaOf(g_utf8_get_char(at), before);
+      if (endsAPhrase(before, next)) {
+        keepTogether(rules, text, phrase, at);
+        phrase = at;
+      }
+      before = next;
+    }
+    keepTogether(rules, text, phrase, text + std::strlen(text));
+  } else if (language.starts_with("zh")) {
+    // Without the words' bounds, a number keeps its counter, and the last line is more than one character.
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+      const char* start = at;
+      while (g_unichar_isdigit(g_utf8_get_char(at)) || *at == ',' || *at == '.') at = g_utf8_next_char(at);
+      if (at != start && *at) keepTogether(rules, text, start, g_utf8_next_char(at));
+      if (!*at) break;
+    }
+    const char* end = text + std::strlen(text);
+    const char* tail = end;
+    for (int characters = 0; tail > text && characters < 2;) {
+      tail = g_utf8_prev_char(tail);
+      if (kanaOf(g_utf8_get_char(tail), Kana::Word) != Kana::Closing) ++characters;
+    }
+    keepTogether(rules, text, tail, end);
   }
   pango_layout_set_attributes(layout, rules);
   pango_attr_list_unref(rules);
@@ -131,7 +198,7 @@ Paragraph Typeset(std::string_view source, const Face& face, std::optional<float
   pango_layout_set_text(layout, markup.Plain().c_str(), -1);
   pango_layout_set_width(layout,
                          width ? int(std::ceil(std::clamp(*width, 0.0f, kWidestLine) * kPangoEm)) : -1);
-  setBreakRules(layout, markup.Plain().c_str());
+  setBreakRules(layout, markup.Plain().c_str(), face.language);
 
   Paragraph paragraph{.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout)};
   for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next) {

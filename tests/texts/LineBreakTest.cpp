@@ -1,0 +1,55 @@
+// Japanese lines break between phrases, never inside a word, and keep a counter with its number.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/render/type/Typesetter.h"
+
+namespace {
+
+struct Case {
+  std::string text;
+  // Character counts after which no line may end.
+  std::set<size_t> cuts;
+};
+
+TEST(LineBreaks, JapaneseBreaksBetweenPhrases) {
+  const Case cases[] = {
+      // "ロッ / ク中は": the word, and the particle with it.
+      {"怪獣をじっと長押しでロック。ロック中は合体しないよ。", {15, 16, 17, 18}},
+      // "ここでためそ / う！"
+      {"ためしにここでためそう！", {9, 10, 11}},
+      // "個" alone on a line.
+      {"この合体にはお肉が30個必要だよ。", {10, 11}},
+  };
+  for (const Case& each : cases) {
+    for (float width = 6; width <= 16; width += 0.5f) {
+      const auto paragraph = engine::type::Typeset(each.text, {"", true, "ja"}, width);
+      size_t end = 0;
+      for (size_t line = 0; line + 1 < paragraph.lines.size(); ++line) {
+        end += paragraph.lines[line].glyphs.size();
+        EXPECT_FALSE(each.cuts.contains(end))
+            << each.text << " at " << width << " ems ends a line after " << end;
+      }
+      EXPECT_FALSE(paragraph.breaksAWord) << each.text << " at " << width;
+    }
+  }
+}
+
+TEST(LineBreaks, ChineseKeepsANumberWithItsCounterAndNoCharacterAlone) {
+  const Case cases[] = {{"这次合体需要30个肉。", {7, 8}}, {"长按怪兽五秒即可锁定它。", {10}}};
+  for (const Case& each : cases) {
+    for (float width = 3; width <= 12; width += 0.5f) {
+      const auto paragraph = engine::type::Typeset(each.text, {"", true, "zh-CN"}, width);
+      size_t end = 0;
+      for (size_t line = 0; line + 1 < paragraph.lines.size(); ++line) {
+        end += paragraph.lines[line].glyphs.size();
+        EXPECT_FALSE(each.cuts.contains(end))
+            << each.text << " at " << width << " ems ends a line after " << end;
+      }
+    }
+  }
+}
+
+}  // namespace
