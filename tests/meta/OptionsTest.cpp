@@ -204,3 +204,20 @@ TEST_F(CloudDialogs, FollowOneAnotherAtOneWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+using CloudButtons = BattleTest;
+
+TEST_F(CloudButtons, KeepTheirJapaneseWordsClearOfTheirIcons) {
+  StartAt(5);
+  App::Instance()->ChangeLanguage(eLang::JP);
+  Play("tap Option\n wait 1");
+  for (const std::string button : {"Cloud/Upload", "Cloud/Download"}) {
+    const auto icon = drive::FindObject(button + "/Icon")->Get<engine::RectTransform>()->WorldBox();
+    const auto words = drive::FindObject(button + "/Caption")->Get<engine::RectTransform>()->WorldBox();
+    EXPECT_GE(words.min.x - icon.max.x, 0.3f) << button;
+  }
+}
+
+}  // namespace

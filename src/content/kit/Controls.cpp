@@ -25,11 +25,13 @@ Ref<engine::Button> face(Node parent, std::string name, const Place& place, std:
 // nothing needs measuring when it changes.
 void iconLine(Node button, std::string name, std::string_view icon, float y, float height,
               LabelOptions label) {
-  constexpr float kMargin = 6, kLargestIcon = 26;
+  constexpr float kMargin = 6, kLargestIcon = 26, kIconGap = 4;
   float iconSize = icon.empty() ? 0 : std::min(height, kLargestIcon);
   if (!icon.empty()) Picture(button, "Icon", {{kMargin + iconSize / 2, y}, Vec2(iconSize), kLeft, icon});
-  label.at = {iconSize / 2, y};
-  label.size = {-2 * kMargin - iconSize, height};
+  // A label that fills its box, as a long Japanese one does, still stands clear of the icon.
+  const float taken = icon.empty() ? 0 : iconSize + kIconGap;
+  label.at = {taken / 2, y};
+  label.size = {-2 * kMargin - taken, height};
   Label(button, std::move(name), label);
 }
 
