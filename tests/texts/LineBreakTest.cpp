@@ -12,6 +12,8 @@ struct Case {
   std::string text;
   // Character counts after which no line may end.
   std::set<size_t> cuts;
+  // In ems: the longest phrase fits.
+  float narrowest = 6;
 };
 
 TEST(LineBreaks, JapaneseBreaksBetweenPhrases) {
@@ -22,9 +24,11 @@ TEST(LineBreaks, JapaneseBreaksBetweenPhrases) {
       {"ためしにここでためそう！", {9, 10, 11}},
       // "個" alone on a line.
       {"この合体にはお肉が30個必要だよ。", {10, 11}},
+      // "とお / 肉": a polite prefix stays with its word.
+      {"感謝のプレゼント！キャンディ10,000個とお肉10,000個", {23}, 12},
   };
   for (const Case& each : cases) {
-    for (float width = 6; width <= 16; width += 0.5f) {
+    for (float width = each.narrowest; width <= 16; width += 0.5f) {
       const auto paragraph = engine::type::Typeset(each.text, {"", true, "ja"}, width);
       size_t end = 0;
       for (size_t line = 0; line + 1 < paragraph.lines.size(); ++line) {

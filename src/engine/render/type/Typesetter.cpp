@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/type/Markup.h"
 
@@ -128,15 +129,22 @@ void setBreakRules(PangoLayout* layout, const char* text, std::string_view langu
     keepTogether(rules, text, start, at);
   }
   if (language.starts_with("ja")) {
-    const char* phrase = text;
-    Kana before = Kana::Space;
+    std::vector<const char*> starts;
+    std::vector<Kana> kinds;
     for (const char* at = text; *at; at = g_utf8_next_char(at)) {
-      const Kana next = kanaOf(g_utf8_get_char(at), before);
-      if (endsAPhrase(before, next)) {
-        keepTogether(rules, text, phrase, at);
-        phrase = at;
-      }
-      before = next;
+      starts.push_back(at);
+      kinds.push_back(kanaOf(g_utf8_get_char(at), kinds.empty() ? Kana::Space : kinds.back()));
+    }
+    // A polite prefix begins the word after it: "と / お肉".
+    for (size_t i = 0; i + 1 < kinds.size(); ++i) {
+      const gunichar character = g_utf8_get_char(starts[i]);
+      if ((character == U'お' || character == U'ご') && kinds[i + 1] == Kana::Word) kinds[i] = Kana::Word;
+    }
+    const char* phrase = text;
+    for (size_t i = 1; i < kinds.size(); ++i) {
+      if (!endsAPhrase(kinds[i - 1], kinds[i])) continue;
+      keepTogether(rules, text, phrase, starts[i]);
+      phrase = starts[i];
     }
     keepTogether(rules, text, phrase, text + std::strlen(text));
   } else if (language.starts_with("zh")) {
