@@ -10,6 +10,7 @@
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastInfoWindow.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
+#include "lobby/lanes/UIBeastLaneSlotHoldCheck.h"
 #include "lobby/lanes/UIMutantMachine.h"
 #include "support/PlayTest.h"
 
@@ -185,6 +186,29 @@ TEST_F(LaneTest, HoldingASlotOverAListCountsUpItsBeastsFigures) {
   Play("key Escape");
   EXPECT_FALSE(window->ActiveSelf());
   EXPECT_EQ(App::Instance()->BackKeyExecute.Count(), 0);
+}
+
+TEST_F(LaneTest, AStillHoldOverThePenOpensTheFiguresAndLeavesTheBeastInItsSlot) {
+  Begin({kSprout, kSnail});
+  const auto window = Lobby()->BeastInfo->Host();
+
+  Game().Press(AtSlot(1));
+  Play("wait 0.4");
+  EXPECT_FALSE(window->ActiveSelf());
+  EXPECT_TRUE(Slot(1)->HoldChecker->HoldGauge->Host()->ActiveSelf());
+  Play("wait 0.4\n release\n wait 1.5");
+  ASSERT_TRUE(window->ActiveSelf());
+  EXPECT_EQ(Team(), (Ids{kSprout, kSnail, 0, 0}));
+
+  // A press that moves on is still a drag.
+  Play("key Escape");
+  Game().Press(AtSlot(1));
+  Play("wait 0.2");
+  Game().Move(glm::mix(AtSlot(1), InPen(), 0.5f));
+  Game().Move(InPen());
+  Play("wait 1\n release");
+  EXPECT_FALSE(window->ActiveSelf());
+  EXPECT_EQ(Team(), (Ids{kSprout, 0, 0, 0}));
 }
 
 class MutantMachineTest : public LaneTest {
