@@ -257,6 +257,7 @@ TEST_F(Cooker, CooksBehindAnotherTabAndServesOnceThereIsRoom) {
   EXPECT_FALSE(Shows("Buttons/Right"));
   Play("drag Slot1 PlateA");
   Press();
+  Play("see It takes 20m.");
   Answer("Right");
 
   Master().LootEquipItem(kBoots);
@@ -315,6 +316,8 @@ TEST_F(Cooker, ACookUnderWayGoesOnAfterLoadingAndAFindMayEndIt) {
 TEST_F(Cooker, CandyFinishesItAtOnce) {
   StartCooking(200);
   Press();
+  // Stopping is told apart from waiting on.
+  Play("see Stop\n see Keep cooking");
   Answer("Right");
   ExpectOneDish();
   EXPECT_EQ(U::Candy.Value(), 0);
