@@ -1,5 +1,6 @@
 #include "core/App.h"
 #include "core/GameHost.h"
+#include "core/assets/BeastElements.h"
 #include "core/ui/UITabMenu.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -11,6 +12,7 @@
 #include "lobby/lanes/UIBeastInfoWindow.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UIBeastLaneSlotHoldCheck.h"
+#include "lobby/lanes/UIMatantMachineWindow.h"
 #include "lobby/lanes/UIMutantMachine.h"
 #include "support/PlayTest.h"
 
@@ -221,6 +223,18 @@ class MutantMachineTest : public LaneTest {
     Play("wait 1");
   }
 };
+
+TEST_F(MutantMachineTest, TheQuestionShowsAKnownMutantAndKeepsAnUnknownOneSecret) {
+  Begin({kBee}, {kSprout, kSnail});
+  const auto window = Lobby()->MutantMachine->Window;
+  const auto& beasts = *App::Instance()->BeastElements;
+  Offer(kSprout);
+  EXPECT_EQ(window->MutantIcon->Sprite, beasts.GetLobbyBeastIconSprite(kMutantSprout));
+  Play("tap Cancel\n wait 1");
+  Offer(kSnail);
+  EXPECT_EQ(window->MutantIcon->Sprite, window->UnknownMutant);
+  EXPECT_NE(window->UnknownMutant, nullptr);
+}
 
 TEST_F(MutantMachineTest, ExactlyThePriceBuysALockedMutantThatCannotBeGrabbedMeanwhile) {
   Begin({kBee}, {kSnail});
