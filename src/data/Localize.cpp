@@ -5,6 +5,8 @@
 #include "data/PhoneInfo.h"
 #include "engine/text/Format.h"
 
+#include <cmath>
+
 using engine::Format;
 
 namespace {
@@ -25,6 +27,17 @@ constexpr UnitStep kUnits[] = {
     {1e10, 1e11, 1e9, 90000003},  {1e7, 1e8, 1e6, 90000002},    {1e4, 1e5, 1e3, 90000001},
 };
 
+// Past four digits before the last unit word a number would only grow longer ("1,000,000Qi"), so from there
+// it shows four figures and a power of ten, which still tell two wallets apart and move as they fill.
+constexpr double kPastTheLastUnit = 1e22;
+
+std::string PowerOfTen(double value) {
+  int exponent = static_cast<int>(std::floor(std::log10(value)));
+  std::string figures = Format("{0:0.000}", value / std::pow(10.0, exponent));
+  if (figures.starts_with("10")) figures = Format("{0:0.000}", value / std::pow(10.0, ++exponent));
+  return Format("{0}e{1}", figures, exponent);
+}
+
 }  // namespace
 
 const std::string& Localize::Word(int stringID) {
@@ -32,6 +45,7 @@ const std::string& Localize::Word(int stringID) {
 }
 
 std::string Localize::Unit(double value) {
+  if (value >= kPastTheLastUnit && std::isfinite(value)) return PowerOfTen(value);
   for (const UnitStep& unit : kUnits) {
     if (value >= unit.from) {
       const char* pattern = value >= unit.wholeFrom ? "{0:#,###}{1}" : "{0:#,###.#}{1}";

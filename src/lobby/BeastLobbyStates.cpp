@@ -2,6 +2,7 @@
 
 #include "battle/actors/GaugeBar.h"
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "engine/animation/Animator.h"
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
@@ -31,6 +32,20 @@ float BeastStateLobby::stepTowards(Vec2 target, float speed) {
 
 // Idle
 
+namespace {
+
+// Of two that stand on one spot the player sees one, and can hardly pick up the other.
+bool StandsOnAnother(const BeastSpirit& beast) {
+  constexpr float kTooClose = 0.8f;
+  const Vec2 at = beast.Position();
+  return std::ranges::any_of(GameHost::LobbyRuler->Babies, [&](const Ref<BeastSpirit>& other) {
+    return other && &*other != &beast && other->Host()->ActiveInHierarchy() &&
+           glm::distance(Vec2(other->Position()), at) < kTooClose;
+  });
+}
+
+}  // namespace
+
 void BeastStateLobby_Idle::Enter() {
   beast->SetLobbyGrid();
   beast->SetEnableAutoFaceMotion(true);
@@ -38,7 +53,8 @@ void BeastStateLobby_Idle::Enter() {
   beast->SetMoveState(false);
 
   const auto lobby = LobbyRuler::LobbyBind();
-  if (!lobby->IsOutsideCreator(beast->Position()) || !lobby->IsInLobbyFence(beast->Position())) {
+  if (!lobby->IsOutsideCreator(beast->Position()) || !lobby->IsInLobbyFence(beast->Position()) ||
+      StandsOnAnother(*beast)) {
     return beast->SetCurrentState(Lobby_OutFence);
   }
   elapedTime = 0;

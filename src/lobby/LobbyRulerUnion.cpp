@@ -41,7 +41,7 @@ void PayForUnion(int beastID, Vec2 place) {
   UserProperty::Meat.TakeOut(cost);
   App::Instance()->UI->ShowPopMsg(Format("-{0}", cost), ePopMsgMoveType::Up, layout::kLobbyLayer, kFontSize,
                                   GameHost::Bind->MeatColor, place + Vec2(0, kRise), /*lifeTime=*/1,
-                                  /*moveSpeed=*/1);
+                                  /*moveSpeed=*/1, App::Instance()->UIElements->meatIcon);
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ Routine App::finishEnding() {
   Destroy(std::exchange(Ending, nullptr)->Host());
   co_await NextFrame();
   BattleCamera->SetEnabled(true);
+  // The band comes back behind its closed curtain before the black lifts, or it would show an empty sky
+  // for as long as the black takes.
+  battle->Host()->SetActive(true);
+  battle->CurtainFx->ForceClosing();
   co_await NextFrame();
 
   for (float level = 1; level > 0;) {
@@ -80,8 +84,6 @@ Routine App::finishEnding() {
   }
   curtain->Host()->SetActive(false);
   RequestResumeGame();
-  battle->Host()->SetActive(true);
-  battle->CurtainFx->ForceClosing();
 
   battle->m_kUIEndingBonus->PlayEndingBonusUI();
 

@@ -240,6 +240,9 @@ void WorldPage::OnApplicationWakeUp() {
   // The creator is credited here, and first, because paying the gold saves and so forgets the time away.
   UserProperty::AddBeastStackForSleepTime();
   bind->Lobby->BeastCreator->ReloadBeastStackCountUI();
+  // The time away is paid for here; the battle's average of gold a minute goes on from now, or the hour
+  // in which nothing was earned would count into its next minute.
+  app->LastLootGoldTime = App::CurrentTime();
   SetOfflineGold();
 }
 

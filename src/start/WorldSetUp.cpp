@@ -4,9 +4,13 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/GameScreen.h"
+#include "core/Layout.h"
 #include "core/pages/Scene_World.h"
+#include "core/ui/UIPopMsg.h"
+#include "core/ui/UIService.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/SubScene_Lobby.h"
 
 void Scene_World::Initialize() {
@@ -21,6 +25,25 @@ void Scene_World::Initialize() {
   Battle->Initialize(screen.LobbyHeightRate);
   screen.Initialize();
   Lobby->LateInitialize();
+  keepNumbersClear();
+}
+
+// Floating numbers that rise under a button, or under the bar of wallets, cannot be read.
+void Scene_World::keepNumbersClear() {
+  const auto numbers = App::Instance()->UI->PopMsg;
+  const auto clearOf = [&](int layer, const Ref<engine::Object>& object) {
+    if (const auto rect = object ? object->Get<engine::RectTransform>() : nullptr)
+      numbers->KeepClearOf(layer, rect);
+  };
+  const auto wallets = Lobby->Host()->FindDeep("WalletBar");
+  for (const char* name : {"SupportFires", "StageSelector", "BuffIcons"}) {
+    clearOf(layout::kBattleLayer, Battle->Host()->FindDeep(name));
+  }
+  clearOf(layout::kBattleLayer, wallets);
+  clearOf(layout::kLobbyLayer, wallets);
+  for (const char* name : {"Services", "MutantMachine", "Trash", "Terrace"}) {
+    clearOf(layout::kLobbyLayer, Lobby->Host()->FindDeep(name));
+  }
 }
 
 void GameScreen::Initialize() {

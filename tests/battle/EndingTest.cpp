@@ -4,6 +4,8 @@
 #include "battle/stage/ending/UIEndingBonus.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "core/App.h"
+#include "engine/ui/Graphic.h"
+#include "lobby/SubScene_Lobby.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -50,6 +52,23 @@ TEST_F(EndingTest, TheLastBossGivesWayToTheEndingAndTheFirstStageWithItsBonus) {
   EXPECT_FALSE(GameHost::Bind->Battle->CurtainFx->Host()->ActiveSelf());
   EXPECT_GE(engine::Clock::TimeScale, 1);
   EXPECT_GT(Team()[0]->Position().x, -20) << "the team marches again";
+}
+
+// While the black of the last cut lifts, the battle band is already back, behind its closed curtain.
+TEST_F(EndingTest, TheBandComesBackBehindItsCurtainAsTheBlackLifts) {
+  FaceTheLastBoss();
+  Topple(Wrecks().back());
+  Play("wait 40\n tap 270,600\n wait 30\n tap 270,600\n wait 20\n tap 270,600");
+  const auto battle = GameHost::Bind->Battle;
+  Until("the way back", [] { return !App::Instance()->Ending; });
+  Play("wait 1.5");
+  EXPECT_TRUE(GameHost::Bind->Lobby->EndingCurtainBlack->Host()->ActiveInHierarchy())
+      << "the black still lifts";
+  EXPECT_TRUE(battle->Host()->ActiveInHierarchy());
+  EXPECT_TRUE(battle->CurtainFx->Host()->ActiveInHierarchy());
+  EXPECT_TRUE(battle->Host()->FindDeep("StageSelector")->ActiveInHierarchy());
+  AwaitCurtain();
+  EXPECT_EQ(UserProperty::CurrentStage, 1);
 }
 
 TEST_F(EndingTest, NoFailureComesBetweenTheBossAndTheEnding) {

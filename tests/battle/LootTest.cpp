@@ -123,6 +123,17 @@ TEST_F(LootTest, GoldPerMinuteIsAveragedAtPlainSpeed) {
   EXPECT_EQ(gpmBuffer, 0);
 }
 
+// The time away is paid for by itself, and is no time in which the battle earned nothing.
+TEST_F(LootTest, TheAverageAfterTimeAwayCountsOnlyTheMinutesPlayed) {
+  UserProperty::BeastGoldPerMinute = 100;
+  App::Instance()->LastLootGoldTime = App::CurrentTime();
+  Play("away 3600");
+  engine::Clock::Skip(TimeSpan::FromMinutes(1));
+  CalcAverageGoldPerMinute(300);
+  // And the frame that the return took.
+  EXPECT_NEAR(UserProperty::BeastGoldPerMinute, 99 + 3, 0.01);
+}
+
 TEST_F(LootTest, ExperienceCarriesOverSeveralLevelsAndStopsAtTheLast) {
   const auto need = [](int level) { return GameDB->AccountDic.At(level).EXP; };
   AddExp(need(1) + need(2) + 1);

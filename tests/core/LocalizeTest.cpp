@@ -17,11 +17,19 @@ TEST_F(LocalizeTest, WordsFollowTheLanguageLastChosen) {
 
 TEST_F(LocalizeTest, BigNumbersAreShortened) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"},        {-12345.6, "-12,345"}, {9999.9, "9,999"},      {1e4, "10K"}, {12345, "12.3K"},
-      {99990, "100K"}, {123456, "123K"},      {9999999, "10,000K"},   {1e7, "10M"}, {2.55e10, "25.5B"},
-      {1e13, "10T"},   {1.5e17, "150Qa"},     {1e25, "10,000,000Qi"},
+      {0, "0"},        {-12345.6, "-12,345"}, {9999.9, "9,999"},     {1e4, "10K"}, {12345, "12.3K"},
+      {99990, "100K"}, {123456, "123K"},      {9999999, "10,000K"},  {1e7, "10M"}, {2.55e10, "25.5B"},
+      {1e13, "10T"},   {1.5e17, "150Qa"},     {9.999e21, "9,999Qi"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(Localize::Unit(value), text);
+
+  // Past four digits before the last word, four figures and a power of ten, still moving as the wallet does.
+  const std::pair<double, const char*> past[] = {
+      {1e22, "1.000e22"},       {1e24, "1.000e24"},     {1e24 - 1e21, "9.990e23"},
+      {9.99951e25, "1.000e26"}, {1.7e308, "1.700e308"},
+  };
+  for (const auto& [value, text] : past) EXPECT_EQ(Localize::Unit(value), text);
+  EXPECT_EQ(Localize::Gold(2.5e23), "2.500e23");
 
   EXPECT_EQ(Localize::Gold(999'999'998.5), "999,999,998");
   EXPECT_EQ(Localize::Gold(999'999'999.5), "1,000M");

@@ -68,6 +68,46 @@ TEST_F(EquipPage, FindsFillTheGapsAndThenReplaceOneAnother) {
   EXPECT_EQ(Owned().at(101), kFineClaw);
 }
 
+TEST_F(EquipPage, AWaitingFindTakesTheFirstSlotThatFrees) {
+  Open({"Equip"}, Owning({{kClaw, 1, 1}, {kClaw, 1, 2}, {kClaw, 1, 3}, {kClaw, 1, 4}, {kClaw, 1, 5}},
+                         {{"Property_Candy", 300}}));
+  const auto waitFor = [&](int id) {
+    Master().LootEquipItem(id);
+    EXPECT_EQ(UIEquip::GetItemInSlot(999)->ID, id);
+  };
+
+  // Worn, laid on a plate, bought, and thrown into the bin once the bin has its answer.
+  waitFor(kHelmet);
+  Play("drag Slot2 Slot101");
+  EXPECT_EQ(Owned().at(2), kHelmet);
+  EXPECT_TRUE(Shows("Slot2/New"));
+  EXPECT_FALSE(Shows("Emergency"));
+
+  waitFor(kBoots);
+  Play("drag Slot3 PlateA");
+  EXPECT_EQ(Owned().at(3), kBoots);
+
+  waitFor(kFineClaw);
+  Play("tap Slot6/Unlock");
+  Answer("Right");
+  EXPECT_EQ(Owned().at(6), kFineClaw);
+  EXPECT_TRUE(Shows("Slot6/New"));
+
+  waitFor(kHelmet);
+  Play("drag Slot1 Corner/Bin");
+  EXPECT_EQ(Owned().at(999), kHelmet);
+  Answer("Left");
+  EXPECT_EQ(Owned(), (Places{{1, kHelmet},
+                             {2, kHelmet},
+                             {3, kBoots},
+                             {4, kClaw},
+                             {5, kClaw},
+                             {6, kFineClaw},
+                             {101, kClaw},
+                             {801, kClaw}}));
+  EXPECT_FALSE(Shows("Emergency"));
+}
+
 TEST_F(EquipPage, OnlyAnotherOpenSlotTakesADrop) {
   Open({"Equip"}, Owning({{kClaw, 1, 1}, {kHelmet, 1, 2}}));
   for (const std::string drop : {"Slot103", "Slot6", "Slot1", "270,100"}) {
@@ -217,6 +257,7 @@ TEST_F(Cooker, CooksBehindAnotherTabAndServesOnceThereIsRoom) {
   EXPECT_FALSE(Shows("Buttons/Right"));
   Play("drag Slot1 PlateA");
   Press();
+  Play("see It takes 20m.");
   Answer("Right");
 
   Master().LootEquipItem(kBoots);
@@ -275,6 +316,8 @@ TEST_F(Cooker, ACookUnderWayGoesOnAfterLoadingAndAFindMayEndIt) {
 TEST_F(Cooker, CandyFinishesItAtOnce) {
   StartCooking(200);
   Press();
+  // Stopping is told apart from waiting on.
+  Play("see Stop\n see Keep cooking");
   Answer("Right");
   ExpectOneDish();
   EXPECT_EQ(U::Candy.Value(), 0);

@@ -1,5 +1,6 @@
 #include "core/App.h"
 #include "core/GameHost.h"
+#include "core/assets/BeastElements.h"
 #include "core/ui/UITabMenu.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -10,6 +11,8 @@
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastInfoWindow.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
+#include "lobby/lanes/UIBeastLaneSlotHoldCheck.h"
+#include "lobby/lanes/UIMatantMachineWindow.h"
 #include "lobby/lanes/UIMutantMachine.h"
 #include "support/PlayTest.h"
 
@@ -187,6 +190,29 @@ TEST_F(LaneTest, HoldingASlotOverAListCountsUpItsBeastsFigures) {
   EXPECT_EQ(App::Instance()->BackKeyExecute.Count(), 0);
 }
 
+TEST_F(LaneTest, AStillHoldOverThePenOpensTheFiguresAndLeavesTheBeastInItsSlot) {
+  Begin({kSprout, kSnail});
+  const auto window = Lobby()->BeastInfo->Host();
+
+  Game().Press(AtSlot(1));
+  Play("wait 0.4");
+  EXPECT_FALSE(window->ActiveSelf());
+  EXPECT_TRUE(Slot(1)->HoldChecker->HoldGauge->Host()->ActiveSelf());
+  Play("wait 0.4\n release\n wait 1.5");
+  ASSERT_TRUE(window->ActiveSelf());
+  EXPECT_EQ(Team(), (Ids{kSprout, kSnail, 0, 0}));
+
+  // A press that moves on is still a drag.
+  Play("key Escape");
+  Game().Press(AtSlot(1));
+  Play("wait 0.2");
+  Game().Move(glm::mix(AtSlot(1), InPen(), 0.5f));
+  Game().Move(InPen());
+  Play("wait 1\n release");
+  EXPECT_FALSE(window->ActiveSelf());
+  EXPECT_EQ(Team(), (Ids{kSprout, 0, 0, 0}));
+}
+
 class MutantMachineTest : public LaneTest {
  protected:
   static Vec2 AtMachine() { return At(Lobby()->MutantMachine->MachineRect->WorldBox().Center()); }
@@ -197,6 +223,18 @@ class MutantMachineTest : public LaneTest {
     Play("wait 1");
   }
 };
+
+TEST_F(MutantMachineTest, TheQuestionShowsAKnownMutantAndKeepsAnUnknownOneSecret) {
+  Begin({kBee}, {kSprout, kSnail});
+  const auto window = Lobby()->MutantMachine->Window;
+  const auto& beasts = *App::Instance()->BeastElements;
+  Offer(kSprout);
+  EXPECT_EQ(window->MutantIcon->Sprite, beasts.GetLobbyBeastIconSprite(kMutantSprout));
+  Play("tap Cancel\n wait 1");
+  Offer(kSnail);
+  EXPECT_EQ(window->MutantIcon->Sprite, window->UnknownMutant);
+  EXPECT_NE(window->UnknownMutant, nullptr);
+}
 
 TEST_F(MutantMachineTest, ExactlyThePriceBuysALockedMutantThatCannotBeGrabbedMeanwhile) {
   Begin({kBee}, {kSnail});

@@ -108,17 +108,14 @@ Controller Rocking() {
                              .tracks = {{"", Channel::Rotation, {{0, -12}, {0.4f, 12}, {0.8f, -12}}}}});
 }
 
-// Hits come thick and fast on one spot, so their numbers take turns at three ways of drifting off.
+// Hits come thick and fast on one spot, so their numbers take turns at three ways of drifting off, each
+// taking the way that keeps it on the screen.
+constexpr std::pair<const char*, Vec2> kWays[] = {
+    {"Up", {1.2f, 4.6f}}, {"Right", {4.6f, 2.4f}}, {"Left", {-2.6f, 3.6f}}};
+
 Controller Drifting() {
   constexpr float kLife = 0.65f;
-  static constexpr std::pair<const char*, Vec2> kWays[] = {
-      {"Up", {1.2f, 4.6f}}, {"Right", {4.6f, 2.4f}}, {"Left", {-2.6f, 3.6f}}};
-
-  const auto takeTurn = [](Animator& animator) {
-    static size_t turn = 0;
-    animator.Play(kWays[turn++ % std::size(kWays)].first);
-  };
-  AnimatorLayer layer{.states = {{.name = "Born", .onEnter = takeTurn}}};
+  AnimatorLayer layer{.states = {{.name = "Born"}}};
   for (const auto& [name, end] : kWays) {
     const Clip drift{.length = kLife,
                      .tracks = {{"Drift", Channel::X, {{0, 0}, {kLife, end.x, Ease::Out}}},
@@ -185,6 +182,11 @@ Ref<UIPopupMsgElement> MakeFloatingNumberTemplate() {
   number->ShadowText = addMesh("Shadow", {0, -0.14f, 0}, kOrder);
   number->ShadowText->Style.color = kit::kInk;
   number->PopText = addMesh("Text", Vec3(0), kOrder + 1);
+  number->Icon = Object::Create("Icon", drifter)->Add<SpriteRenderer>();
+  number->Icon->Layer = SortingLayer::Foreground;
+  number->Icon->Order = kOrder + 1;
+  number->Icon->Host()->SetActive(false);
+  for (const auto& [name, end] : kWays) number->Drifts.emplace_back(name, end);
   return number;
 }
 

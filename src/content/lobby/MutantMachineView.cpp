@@ -62,7 +62,8 @@ Ref<UIMatantMachineWindow> BuildQuestion(Ref<Object> windows) {
   kit::Picture(panel, "Becomes",
                {.at = {0, 52}, .size = {32, 32}, .sprite = "Icon_ArrowRight", .color = kit::kYellow});
   auto after = kit::Tile(panel, "After", {.at = {66, 52}, .size = {76, 76}, .color = Color::Hex(0xbdf7d2)});
-  kit::Picture(after, "Icon", {.size = {-22, -22}, .sprite = "Icon_Mutant"});
+  window->MutantIcon = kit::Picture(after, "Icon", {.size = {-12, -12}, .sprite = "Icon_Mutant"});
+  window->UnknownMutant = window->MutantIcon->Sprite;
   window->TargetName =
       kit::WordOf(kit::Label(panel, "Question", {.at = {0, -14}, .size = {-36, 40}, .style = kit::kHeading}));
 

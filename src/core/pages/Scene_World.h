@@ -40,4 +40,7 @@ class Scene_World : public engine::Component {
   void Initialize();
   // For as long as the finger stays down, warns when it leaves the area where that thing can be dropped.
   void RequestNoTouchGuide(UINoneTouchGuide::Requestor requestor) const;
+
+ private:
+  void keepNumbersClear();
 };

@@ -1,10 +1,18 @@
 #include "core/ui/UIPopMsg.h"
 
 #include "core/App.h"
+#include "core/Layout.h"
 #include "core/assets/UIElements.h"
 #include "core/ui/WindowFade.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <optional>
 
 using namespace engine;
 
@@ -87,8 +95,18 @@ void UIPopMsg::Initialize() {
              }};
 }
 
+void UIPopupMsgElement::OnLateUpdate() {
+  if (!followed) return;
+  const Vec3 at = followed->Host()->Position(), moved = at - followedAt;
+  followedAt = at;
+  if (moved == Vec3(0)) return;
+  Host()->Translate(moved);
+  endBox = {endBox.min + Vec2(moved), endBox.max + Vec2(moved)};
+}
+
 Ref<UIPopupMsgElement> UIPopMsg::ShowPopMsg(const std::string& spText) {
   const auto number = msgPool.Pop();
+  number->followed = nullptr;
   number->SetText(spText);
   for (const auto& mesh : {number->PopText, number->ShadowText}) mesh->Host()->SetLocalScale(1);
   number->SetActiveShadow(ActiveCount() <= kCrowded);
@@ -102,45 +120,172 @@ void UIPopupMsgElement::shrink() {
   for (const auto& mesh : {PopText, ShadowText}) mesh->Host()->SetLocalScale(scale);
 }
 
-Box UIPopupMsgElement::TextBox() const {
-  const Object& text = *PopText->Host();
-  return Box::Around(Vec2(text.Position()), textSize * Vec2(text.WorldScale()));
+void UIPopupMsgElement::SetIcon(const Sprite* sprite) {
+  constexpr float kGap = 0.15f;
+
+  Icon->Host()->SetActive(sprite != nullptr);
+  if (!sprite) return;
+  Icon->Sprite = sprite;
+  const float height = PopText->Style.size;
+  Icon->Host()->SetLocalScale(height / std::max(sprite->DrawnSize.y, 1e-3f));
+  const float width = height * sprite->DrawnSize.x / std::max(sprite->DrawnSize.y, 1e-3f);
+  const float textWidth = TextLayout::Measure(PopText->Text, PopText->Style, Vec2(0)).size.x;
+  Icon->Host()->SetLocalPosition({-(textWidth + width) / 2 - kGap, 0, 0});
 }
 
-void UIPopMsg::makeRoom(UIPopupMsgElement& number) const {
-  // In rows of the text's height above the hit, first in the middle, then to either side.
-  static constexpr Vec2 kPlaces[] = {{0, 0}, {0, 1}, {1, 0},  {-1, 0}, {1, 1},  {-1, 1},
-                                     {0, 2}, {1, 2}, {-1, 2}, {0, 3},  {1, 3},  {-1, 3},
-                                     {0, 4}, {1, 4}, {-1, 4}, {0, -1}, {1, -1}, {-1, -1}};
+Box UIPopupMsgElement::TextBox() const {
+  const Object& text = *PopText->Host();
+  Box box = Box::Around(Vec2(text.Position()), textSize * Vec2(text.WorldScale()));
+  if (Icon && Icon->Host()->ActiveSelf()) {
+    const Box icon = Icon->WorldBounds();
+    box = {glm::min(box.min, icon.min), glm::max(box.max, icon.max)};
+  }
+  return box;
+}
+
+void UIPopMsg::KeepClearOf(int layer, Ref<RectTransform> rect) { keepClear.emplace_back(layer, rect); }
+
+namespace {
+
+Box Shifted(const Box& box, Vec2 shift) { return {box.min + shift, box.max + shift}; }
+Box Union(const Box& a, const Box& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+// What a number must keep to: its camera's view, and the rectangles that it must not cover.
+struct Room {
+  Box view;
+  std::vector<Box> blocked;
+
+  // The shift that brings a number's whole course inside the view and, where it can, out of the way.
+  Vec2 Fit(const Box& course) const {
+    constexpr float kMargin = 0.2f;
+    const auto into = [&](Box box) {
+      Vec2 shift{0};
+      for (int axis = 0; axis < 2; ++axis) {
+        const float low = view.min[axis] + kMargin - box.min[axis];
+        const float high = view.max[axis] - kMargin - box.max[axis];
+        shift[axis] = low > 0 ? low : high < 0 ? std::max(high, low) : 0;
+      }
+      return shift;
+    };
+    Vec2 shift = into(course);
+    for (const Box& other : blocked) {
+      const Box now = Shifted(course, shift);
+      if (!now.Overlaps(other)) continue;
+      // Aside, towards the middle of the view, or else below.
+      const bool toLeft = other.Center().x > view.Center().x;
+      const float aside = toLeft ? other.min.x - kMargin - now.max.x : other.max.x + kMargin - now.min.x;
+      const Box moved = Shifted(now, {aside, 0});
+      if (moved.min.x >= view.min.x && moved.max.x <= view.max.x) {
+        shift.x += aside;
+      } else {
+        shift.y += other.min.y - kMargin - now.max.y;
+      }
+    }
+    return shift + into(Shifted(course, shift));
+  }
+
+  bool IsClear(const Box& course) const {
+    return std::ranges::none_of(blocked, [&](const Box& other) { return other.Overlaps(course); });
+  }
+};
+
+Ref<Camera> CameraOf(int layer) {
+  const Ref<App> app = App::Instance();
+  if (!app) return nullptr;
+  return layer == layout::kLobbyLayer    ? app->LobbyCamera
+         : layer == layout::kBattleLayer ? app->BattleCamera
+                                         : nullptr;
+}
+
+// A rectangle of a canvas that another camera may show, in the world of this one.
+Box InWorldOf(const Camera& camera, const RectTransform& rect) {
+  const Box box = rect.WorldBox();
+  const auto canvas = rect.Host()->GetInParents<Canvas>();
+  const auto viewer = canvas ? canvas->Viewer() : nullptr;
+  if (!viewer || &*viewer == &camera) return box;
+  const Vec2 a(camera.ScreenToWorld(viewer->WorldToScreen({box.min, 0})));
+  const Vec2 b(camera.ScreenToWorld(viewer->WorldToScreen({box.max, 0})));
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+}  // namespace
+
+void UIPopMsg::makeRoom(UIPopupMsgElement& number) {
+  // In steps of the text's size around the hit, nearest first, and above before below.
+  static const std::vector<Vec2> kPlaces = [] {
+    std::vector<Vec2> places;
+    for (int row = -3; row <= 6; ++row) {
+      for (int column = -4; column <= 4; ++column) places.emplace_back(column, row);
+    }
+    const auto distance = [](Vec2 place) { return glm::length(place * Vec2(1, place.y < 0 ? 1.5f : 1)); };
+    std::ranges::stable_sort(places, {}, distance);
+    return places;
+  }();
 
   const auto& text = *number.PopText;
   number.textSize = TextLayout::Measure(text.Text, text.Style, Vec2(0)).size;
   // The older ones step back as the newer come, and so leave more room.
-  std::vector<Box> others;
+  std::vector<Box> others, othersAtEnd;
   for (const auto& other : Host()->GetAllInChildren<UIPopupMsgElement>()) {
     if (&*other == &number || other->Layer() != number.Layer()) continue;
     other->shrink();
     others.push_back(other->TextBox());
+    othersAtEnd.push_back(other->endBox);
   }
-  if (others.empty()) return;
+
+  std::optional<Room> room;
+  if (const auto camera = CameraOf(number.Layer()); camera && camera->Enabled()) {
+    number.followed = camera;
+    number.followedAt = camera->Host()->Position();
+    room = Room{.view = camera->WorldBox()};
+    for (const auto& [layer, rect] : keepClear) {
+      if (layer != number.Layer() || !rect || !rect->Host()->ActiveInHierarchy()) continue;
+      room->blocked.push_back(InWorldOf(*camera, *rect));
+    }
+  }
 
   const Box own = number.TextBox();
+  const float scale = number.Host()->WorldScale().x;
+  const Vec2 rise{0, number.MoveSpeed * number.LifeTime};
+  std::vector<std::pair<std::string, Vec2>> drifts = number.Drifts;
+  if (drifts.empty()) drifts.emplace_back("", Vec2(0));
+  std::rotate(drifts.begin(), drifts.begin() + static_cast<std::ptrdiff_t>(driftTurn++ % drifts.size()),
+              drifts.end());
+
   // A little more, so that neighbours do not touch.
   const Vec2 step = (own.max - own.min) * 1.05f;
-  Vec2 best{0};
-  size_t fewest = others.size() + 1;
+  struct Choice {
+    Vec2 shift{0};
+    size_t drift = 0;
+    size_t score = SIZE_MAX;
+  } best;
   for (const Vec2 place : kPlaces) {
-    const Vec2 shift = place * step;
-    const Box moved{own.min + shift, own.max + shift};
-    const auto covered = static_cast<size_t>(
-        std::ranges::count_if(others, [&](const Box& other) { return moved.Overlaps(other); }));
-    if (covered < fewest) {
-      fewest = covered;
-      best = shift;
+    for (size_t way = 0; way < drifts.size(); ++way) {
+      Vec2 shift = place * step;
+      const Vec2 travel = drifts[way].second * scale + rise;
+      const auto courseAt = [&](Vec2 at) {
+        const Box start = Shifted(own, at);
+        return Union(start, Shifted(start, travel));
+      };
+      if (room) shift += room->Fit(courseAt(shift));
+      const Box start = Shifted(own, shift), end = Shifted(start, travel);
+      const auto covers = [](const std::vector<Box>& boxes, const Box& box) {
+        return static_cast<size_t>(
+            std::ranges::count_if(boxes, [&](const Box& other) { return box.Overlaps(other); }));
+      };
+      const bool kept = !room || (room->IsClear(courseAt(shift)) && room->view.Contains(start.min) &&
+                                  room->view.Contains(end.max));
+      const size_t score = (kept ? 0 : 1000) + covers(others, start) + covers(othersAtEnd, end);
+      if (score < best.score) best = {shift, way, score};
+      if (score == 0) break;
     }
-    if (covered == 0) break;
+    if (best.score == 0) break;
   }
-  number.Host()->Translate(Vec3(best, 0));
+  number.Host()->Translate(Vec3(best.shift, 0));
+  number.endBox = Shifted(Shifted(own, best.shift), drifts[best.drift].second * scale + rise);
+  if (!drifts[best.drift].first.empty()) {
+    if (const auto animator = number.Host()->Get<Animator>()) animator->Play(drifts[best.drift].first);
+  }
 }
 
 void UIPopMsg::Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType) {

@@ -2,17 +2,26 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ObjectPool.h"
 #include "core/ui/UIService.h"
 
 namespace engine {
+class Camera;
+class RectTransform;
+class SpriteRenderer;
 class TextMesh;
-}
+}  // namespace engine
 
 class UIPopupMsgElement : public engine::Component {
  public:
   Ref<engine::TextMesh> PopText, ShadowText;
+  // Before the text, for a number that stands for something: the meat a merge costs.
+  Ref<engine::SpriteRenderer> Icon;
+  // The ways that it may drift off, each an animator state and where it ends, at a scale of 1.
+  std::vector<std::pair<std::string, Vec2>> Drifts;
 
   // World units a second, for that many real seconds.
   float MoveSpeed = 1;
@@ -29,11 +38,15 @@ class UIPopupMsgElement : public engine::Component {
   bool ActiveShadow() const;
   void SetActiveShadow(bool active);
   void SetDisable() { Host()->SetActive(false); }
-  // The box of its text in the world, where it is now.
+  void SetIcon(const engine::Sprite* sprite);
+  // The box of its text, and of its icon if it has one, in the world, where it is now.
   engine::Box TextBox() const;
 
   // Swells, settles and then moves.
   engine::Routine TextShowEvent(ePopMsgMoveType moveType);
+
+  // Goes along with the camera, so that the battle's panning carries no number under a button.
+  void OnLateUpdate() override;
 
  private:
   engine::Routine popSize();
@@ -44,6 +57,10 @@ class UIPopupMsgElement : public engine::Component {
   void shrink();
   // Of the text, at a scale of 1: measured once it is shown.
   Vec2 textSize{0};
+  // Where it will be at the end of its drift.
+  engine::Box endBox;
+  Ref<engine::Camera> followed;
+  Vec3 followedAt{0};
 };
 
 class UIPopMsg : public engine::Component {
@@ -62,10 +79,14 @@ class UIPopMsg : public engine::Component {
   // first moves to the nearest place where it covers none of the others.
   void Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
   void PushPopMsg(Ref<UIPopupMsgElement> target);
+  // Numbers of that layer stay out of the rectangle, as well as inside what the layer's camera sees.
+  void KeepClearOf(int layer, Ref<engine::RectTransform> rect);
 
  private:
   engine::Routine live(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
-  void makeRoom(UIPopupMsgElement& number) const;
+  void makeRoom(UIPopupMsgElement& number);
 
   ObjectPool<Ref<UIPopupMsgElement>> msgPool;
+  std::vector<std::pair<int, Ref<engine::RectTransform>>> keepClear;
+  size_t driftTurn = 0;
 };

@@ -97,7 +97,8 @@ float UsualLife(const UIPopMsg& numbers) { return numbers.ActiveCount() > UIPopM
 }  // namespace
 
 void UIService::ShowPopMsg(std::string msgText, ePopMsgMoveType moveType, int layer, float fontSize,
-                           Color fontColor, Vec2 popPos, float lifeTime, float moveSpeed) {
+                           Color fontColor, Vec2 popPos, float lifeTime, float moveSpeed,
+                           const Sprite* icon) {
   const auto number = PopMsg->ShowPopMsg(msgText);
   number->SetFontSize(fontSize);
   number->SetFontColor(fontColor);
@@ -108,6 +109,7 @@ void UIService::ShowPopMsg(std::string msgText, ePopMsgMoveType moveType, int la
   number->MoveSpeed = moveSpeed;
   number->LifeTime = lifeTime;
   number->SetLayer(layer);
+  number->SetIcon(icon);
   PopMsg->Animate(number, moveType);
 }
 

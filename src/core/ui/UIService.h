@@ -94,8 +94,9 @@ class UIService : public engine::Component {
 
   // Floating numbers. The styled ones are dropped when the screen is crowded.
 
+  // Every number stays wholly on the screen, clear of what UIPopMsg::KeepClearOf names.
   void ShowPopMsg(std::string msgText, ePopMsgMoveType moveType, int layer, float fontSize, Color fontColor,
-                  Vec2 popPos, float lifeTime, float moveSpeed);
+                  Vec2 popPos, float lifeTime, float moveSpeed, const engine::Sprite* icon = nullptr);
   void ShowHealPopMsg(float healAmount, Vec3 hitPos);
   void ShowDmgPopMsg(float damage, Vec3 hitPos);
   void ShowSkillDmgPopMsg(float damage, Vec3 hitPos);

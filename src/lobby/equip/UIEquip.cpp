@@ -100,6 +100,7 @@ void UIEquip::ReloadInfo() {
     if (item->Place == kTrash || item->Place == kCooked || GetItemInSlot(item->Place) != item) continue;
     if (GameHost::GameDB->EquipItemDic.Contains(item->ID)) GetSlot(item->Place)->SetPlaceEquip(item);
   }
+  SettleWaitingFind();
   ReloadByCandy();
 }
 
@@ -231,6 +232,7 @@ void UIEquip::SwapItem(int placeA, int placeB) {
   if (wearsA) GameHost::LobbyRuler->RequestEquipActiveEmphasis(a->Role());
   if (wearsB && (!a || a->Role() != b->Role())) GameHost::LobbyRuler->RequestEquipActiveEmphasis(b->Role());
   if (wearsA || wearsB) App::PlayUISound("Lobby_EquipSlotDrop");
+  SettleWaitingFind();
   ShowEquipGuide();
 }
 
@@ -262,6 +264,20 @@ void UIEquip::PickOutCookedItem(const EquipDataPtr& item) {
   MoveItem(item, place);
   InvenSlotDic.At(place)->SetMarkActive();
   Splash(Format(Localize::Word(kPickedOut), GetItemFullNameSet(item->ID, item->Level)));
+}
+
+void UIEquip::SettleWaitingFind() {
+  const auto find = GetItemInSlot(kEmergency);
+  if (!find || GetItemInSlot(kTrash)) return;
+  const int place = placeForFind();
+  if (place == kEmergency) return;
+
+  EmergencySlot()->SetClearEquip();
+  find->Place = place;
+  const auto slot = InvenSlotDic.At(place);
+  slot->SetPlaceEquip(find);
+  slot->SetMarkActive();
+  if (place == kFirstInventory) ShowEquipGuide();
 }
 
 // Gestures

@@ -97,6 +97,9 @@ class UIEquip {
   // Turns the plates' items into the result.
   void RequestPrepareCookedItem();
   void PickOutCookedItem(const EquipDataPtr& item);
+  // A find that waits in the emergency slot goes to the first inventory slot that frees, unless the bin is
+  // still asking about an item that may need that slot back.
+  void SettleWaitingFind();
 
   // Gestures, from the slots
 

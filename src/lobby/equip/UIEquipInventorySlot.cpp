@@ -68,5 +68,6 @@ void UIEquipInventorySlot::buy() {
   SetUnlockSlot();
   UnlockButton->OnClick.Clear();
   EquipMaster->SetReadyUnlockableInven();
+  EquipMaster->SettleWaitingFind();
   App::Instance()->UI->ShowSplash(Localize::Word(kUnlocked));
 }

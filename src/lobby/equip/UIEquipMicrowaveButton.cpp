@@ -1,6 +1,7 @@
 #include "lobby/equip/UIEquipMicrowaveButton.h"
 
 #include "core/App.h"
+#include "core/GameHost.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Controls.h"
 #include "lobby/equip/UIEquip.h"
 
+#include <cmath>
+
 using namespace engine;
 using namespace equip_place;
 using enum UIEquipMicrowaveButton::MachineState;
@@ -18,13 +21,20 @@ using enum UIEquipMicrowaveButton::MachineState;
 namespace {
 
 constexpr int kCook = 1901100, kTakeOut = 1901101, kNeedsTwoItems = 1901103, kStarted = 1901104,
-              kStartQuestion = 1901105, kLevelWarning = 1901106, kStart = 1901107, kQuickTitle = 1901110,
-              kQuickQuestion = 1901111, kDone = 1901112, kNeedsCandy = 1901114, kStop = 1901120,
-              kStopQuestion = 1901121, kStopped = 1901122;
+              kStartQuestion = 1901105, kLevelWarning = 1901106, kStart = 1901107, kTakes = 1901108,
+              kQuickTitle = 1901110, kQuickQuestion = 1901111, kDone = 1901112, kNeedsCandy = 1901114,
+              kKeepCooking = 1901115, kStop = 1901120, kStopQuestion = 1901121, kStopped = 1901122;
 
 void Splash(int stringID) { App::Instance()->UI->ShowSplash(Localize::Word(stringID)); }
 
 bool ArePlatesFull() { return UIEquip::GetItemInSlot(kPlateA) && UIEquip::GetItemInSlot(kPlateB); }
+
+// How long a cook of the plates would take: "40m", "1h 5m", or days for the longest.
+std::string CookDuration() {
+  constexpr int kMinutesADay = 24 * 60;
+  const int minutes = static_cast<int>(std::ceil(GameHost::GameDB->CookTime().TotalMinutes()));
+  return minutes >= kMinutesADay ? Localize::TimeMinToDD(minutes) : Localize::TimeMinToHHMM(minutes);
+}
 
 }  // namespace
 
@@ -189,9 +199,10 @@ void UIEquipMicrowaveButton::ShowStartCookPopup() {
 
   const bool warns = IsOverMaxLevelCookItems();
   const std::string warning = warns ? Format(Localize::Word(kLevelWarning), kMaxLevel, kMaxLevel) + "\n" : "";
-  App::Instance()->UI->ShowPopupWindow({.HeightSize = warns ? 140 : 95,
+  const std::string duration = Format(Localize::Word(kTakes), CookDuration());
+  App::Instance()->UI->ShowPopupWindow({.HeightSize = warns ? 160 : 115,
                                         .Title = Localize::Word(kCook),
-                                        .Content = warning + Localize::Word(kStartQuestion),
+                                        .Content = warning + Localize::Word(kStartQuestion) + "\n" + duration,
                                         .MBttnText = Localize::Word(word::kCancel),
                                         .RBttnText = Localize::Word(kStart),
                                         .LBActive = false,
@@ -206,7 +217,7 @@ void UIEquipMicrowaveButton::ShowQuickCookPopup() {
                                         .Title = Localize::Word(kQuickTitle),
                                         .Content = Localize::Word(kQuickQuestion),
                                         .LBttnText = Localize::Word(kStop),
-                                        .MBttnText = Localize::Word(word::kNo),
+                                        .MBttnText = Localize::Word(kKeepCooking),
                                         .RBttnText = Localize::Word(word::kYes),
                                         .ShowCandy = true,
                                         .ResourceAmount = static_cast<double>(QuickCost),

@@ -43,6 +43,7 @@ void UIEquipTrashSlot::ask(const EquipDataPtr& item, int earlierPlace) {
 
 void UIEquipTrashSlot::throwAway() {
   EquipMaster->RequestThrowAwayItem(kTrash);
+  EquipMaster->SettleWaitingFind();
   App::Instance()->UI->ShowSplash(Localize::Word(kThrownAway));
   App::PlayUISound("Lobby_EquipTrash");
 }

@@ -164,6 +164,11 @@ void UIBeastLaneSlot::setOver(bool over) {
   TouchOverFXObj->SetActive(over);
 }
 
+void UIBeastLaneSlot::ForgetPress() {
+  isTouchDownSlot = false;
+  setOver(false);
+}
+
 void UIBeastLaneSlot::OnPointerDownDelegate(const PointerData&) {
   HoldChecker->OnPointerDown();
   if (!IsEnable() || GameHost::LobbyRuler->IsOnClickBeast) return;

@@ -69,6 +69,9 @@ class UIBeastLaneSlot : public UIEventTrigger {
   void HideBeastRoleColor();
   void RoleEmphasis();
 
+  // A hold has opened the beast's figures: lifting the finger must not move the beast.
+  void ForgetPress();
+
   void OnPointerDownDelegate(const PointerData& data) override;
   void OnPointerEnterDelegate(const PointerData& data) override;
   void OnPointerExitDelegate(const PointerData& data) override;

@@ -1,5 +1,6 @@
 #include "lobby/lanes/UIBeastLaneSlotHoldCheck.h"
 
+#include "core/GameHost.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"
@@ -15,8 +16,11 @@ void UIBeastLaneSlotHoldCheck::OnStart() {
   IsEnable = true;
 }
 
+bool UIBeastLaneSlotHoldCheck::isOverPen() const { return !IsEnable && Lane->IsEnable(); }
+
 void UIBeastLaneSlotHoldCheck::OnPointerDown() {
-  if (!IsEnable || !Lane->IsAssigned()) return;
+  if (!Lane->IsAssigned() || !(IsEnable || isOverPen())) return;
+  if (isOverPen() && GameHost::LobbyRuler->IsOnClickBeast) return;
   IsOverSlot = true;
   StartCheckHold();
 }
@@ -38,9 +42,10 @@ void UIBeastLaneSlotHoldCheck::StartCheckHold() {
 }
 
 Routine UIBeastLaneSlotHoldCheck::CheckHold() {
+  const bool overPen = isOverPen();
   return HoldDetector::Run({.Gauge = HoldGauge,
-                            .Delay = holdCheckStartTime,
-                            .FillTime = holdTime,
+                            .Delay = overPen ? penHoldCheckStartTime : holdCheckStartTime,
+                            .FillTime = overPen ? penHoldTime : holdTime,
                             .IsStillOn = [this] { return IsOverSlot; },
                             .Recognised = [this] { StartDetectHold(); }});
 }
@@ -48,6 +53,7 @@ Routine UIBeastLaneSlotHoldCheck::CheckHold() {
 void UIBeastLaneSlotHoldCheck::StartDetectHold() {
   if (!IsOverSlot) return;
   IsButtonHold = true;
+  if (isOverPen()) Lane->ForgetPress();
   OnHold();
 }
 

@@ -1,4 +1,6 @@
-// A lane slot's own, quick hold detector. It is on while a list is open and the slot takes no drops.
+// A lane slot's own hold detector. While a list is open and the slot takes no drops it is quick; over the
+// pen, where a press may become a drag, it waits as long as the gear's slots do, and a hold that is
+// recognised there ends the press, so that lifting the finger leaves the beast where it is.
 #pragma once
 
 #include "engine/Engine.h"
@@ -37,6 +39,11 @@ class UIBeastLaneSlotHoldCheck : public engine::Component {
  private:
   static constexpr float holdCheckStartTime = 0.08f;
   static constexpr float holdTime = 0.1f;
+  static constexpr float penHoldCheckStartTime = 0.3f;
+  static constexpr float penHoldTime = 0.33f;
+
+  // The slot takes drops, and so presses too.
+  bool isOverPen() const;
 
   engine::NotCloned<engine::RoutineHandle> holdCheck;
 };

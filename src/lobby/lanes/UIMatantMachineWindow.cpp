@@ -26,6 +26,10 @@ void UIMatantMachineWindow::ShowPopup(int id, Action onCancel, Action onExecute)
   const auto app = App::Instance();
   const int cost = GameHost::GameDB->MutantChangeDic.At(id).Cost;
   BeastIcon->Sprite = app->BeastElements->GetLobbyBeastIconSprite(id);
+  const int mutant = id + 1;
+  MutantIcon->Sprite = UserProperty::BeastKnownDic.At(mutant)
+                           ? app->BeastElements->GetLobbyBeastIconSprite(mutant)
+                           : UnknownMutant;
   TargetName->SetTextValue(Localize::Word(id));
   Cost->SetText(engine::Format("{0:#,##0}", cost));
   NoMoneyMask->SetActive(UserProperty::Candy.Value() < cost);

@@ -14,6 +14,9 @@ class UIStringController;
 class UIMatantMachineWindow : public engine::Component {
  public:
   Ref<engine::Image> BeastIcon;
+  // What it becomes: the mutant itself once the player knows it, and until then a mark that keeps the secret.
+  Ref<engine::Image> MutantIcon;
+  const engine::Sprite* UnknownMutant = nullptr;
   Ref<UIStringController> TargetName;
   Ref<engine::Text> Cost;
   Ref<engine::Button> CancelButton, ExecuteButton;
