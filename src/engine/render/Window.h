@@ -48,7 +48,8 @@ class Window {
   ~Window();
 
   // A box that the player must close, when there is a display to show it on: for a fault that a player who
-  // started the game from a menu would otherwise never see.
+  // started the game from a menu would otherwise never see. SIGINT, SIGTERM and SIGHUP close it, and then
+  // the game ends; the process that shows it holds nothing that was open before it, and ends with the game.
   static void ShowFault(const std::string& line);
 
   void SetIcon(const Sprite& icon);

@@ -78,6 +78,11 @@ void Files::Open(const fs::path& folder) {
   openFolder() = fs::absolute(folder);
 }
 
+void Files::Release() {
+  if (lockFile >= 0) ::close(std::exchange(lockFile, -1));
+  openFolder().clear();
+}
+
 const fs::path& Files::Folder() {
   if (openFolder().empty()) throw std::logic_error("The persistent folder has not been opened");
   return openFolder();

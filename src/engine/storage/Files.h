@@ -17,6 +17,8 @@ struct Files {
   // written or another process has it.
   static void Open(const std::filesystem::path& folder);
   static const std::filesystem::path& Folder();
+  // Lets go of the folder, so that another start may claim it.
+  static void Release();
 
   static bool Exists(const std::filesystem::path& path);
   // Nothing when the file is missing or unreadable.
