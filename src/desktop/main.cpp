@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     parser.parse(argc, argv);
     desktop::Prepare(options);
     engine::Package::OnDamaged().Add(engine::Window::ShowFault);
+    engine::Window::OnDisplayLost = [] { desktop::Stop(); };
     engine::Window window("Tumbrelix");
     window.SetIcon(*engine::Sprite::Get("WindowIcon"));
     // Started as players start it, the game shows the title first.

@@ -19,6 +19,7 @@
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/X11Watch.h"
 #include "engine/render/gl/Device.h"
 
 namespace engine {
@@ -132,6 +133,16 @@ Window::Window(const std::string& title) {
   window = gl::OpenWindow(title.c_str(), openingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   SDL_StopTextInput();  // or an input method would swallow keys
+  // SDL makes SIGINT and SIGTERM a quit; a hang-up, such as the end of a session, is one too.
+  struct sigaction handler{};
+  handler.sa_handler = onEndingSignal;
+  sigemptyset(&handler.sa_mask);
+  ::sigaction(SIGHUP, &handler, nullptr);
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    x11::Watch([] {
+      if (OnDisplayLost) OnDisplayLost();
+    });
+  }
 }
 
 Window::~Window() { SDL_HideWindow(window); }
@@ -210,7 +221,7 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
         break;
     }
   }
-  if (endingSignal) events.push_back({Quit});
+  if (endingSignal || x11::IsWindowLost()) events.push_back({Quit});
   // Desktops announce these in many ways; going by the state keeps the two notices paired.
   if (isMinimised != bool(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
     isMinimised = !isMinimised;
@@ -220,6 +231,7 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
 }
 
 void Window::Draw() {
+  if (x11::IsWindowLost()) return;
   Application::KeepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
