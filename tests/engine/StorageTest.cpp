@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,26 @@ TEST_F(StorageTest, AWriteNeverGoesThroughALinkPlantedAtItsDraft) {
   EXPECT_THROW(Files::Open(another.Path()), std::runtime_error);
   EXPECT_FALSE(Files::Exists(missing));
   Files::Open(folder.Path());
+}
+
+TEST(DataFolder, FollowsTheBaseDirectoryRulesWhereverTheGameIsStarted) {
+  const std::string account = ::getpwuid(::getuid())->pw_dir;
+  struct Case {
+    const char *data, *home;
+    std::string folder;
+  } cases[] = {
+      {"/data", "/home/me", "/data/tumbrelix"},
+      {"data", "/home/me", "/home/me/.local/share/tumbrelix"},
+      {"", "/home/me", "/home/me/.local/share/tumbrelix"},
+      {nullptr, nullptr, account + "/.local/share/tumbrelix"},
+      {"data", "me", account + "/.local/share/tumbrelix"},
+      {"/data", nullptr, "/data/tumbrelix"},
+  };
+  for (const auto& [data, home, expected] : cases) {
+    data ? ::setenv("XDG_DATA_HOME", data, 1) : ::unsetenv("XDG_DATA_HOME");
+    home ? ::setenv("HOME", home, 1) : ::unsetenv("HOME");
+    EXPECT_EQ(Files::DefaultFolder(), expected) << (data ? data : "none") << ", " << (home ? home : "none");
+  }
 }
 
 TEST_F(StorageTest, OnlyPlainFilesAreRead) {

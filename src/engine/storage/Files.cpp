@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,10 +58,26 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+// As the base-directory rules have it, a folder given as a relative path is ignored: it would depend on where
+// the game was started.
 fs::path Files::DefaultFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "tumbrelix";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/tumbrelix";
+  const auto absolute = [](const char* text) {
+    return text && text[0] == '/' ? std::optional(fs::path(text)) : std::nullopt;
+  };
+  if (auto data = absolute(std::getenv("XDG_DATA_HOME"))) return *data / "tumbrelix";
+  auto home = absolute(std::getenv("HOME"));
+  if (!home) {
+    passwd entry{}, *found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found) {
+      home = absolute(found->pw_dir);
+    }
+  }
+  if (!home) {
+    throw std::runtime_error(
+        "cannot find a folder for saves, since there is no home; name one with --data-dir");
+  }
+  return *home / ".local/share/tumbrelix";
 }
 
 void Files::Open(const fs::path& folder) {

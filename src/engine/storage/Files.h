@@ -11,7 +11,8 @@
 namespace engine {
 
 struct Files {
-  // $XDG_DATA_HOME/tumbrelix.
+  // $XDG_DATA_HOME/tumbrelix, or ~/.local/share/tumbrelix. Throws, with a line fit for the player, when there
+  // is no absolute folder to be found.
   static std::filesystem::path DefaultFolder();
   // Makes and claims the persistent folder. Throws, with a line fit for the player, when it cannot be made or
   // written or another process has it.
