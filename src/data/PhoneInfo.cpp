@@ -104,6 +104,16 @@ OptionData PhoneInfo::OptionData() {
           .AllowHaptic = flag(kHapticLine, kDefaultOptions.AllowHaptic)};
 }
 
+void PhoneInfo::SetUserOptions(const ::OptionData& options) {
+  UserProperty::BGM = options.BGM;
+  UserProperty::SFX = options.SFX;
+  UserProperty::Frame = options.Frame;
+  UserProperty::PreventSleep = options.PreventSleep;
+  UserProperty::PushNotice = options.PushNotice;
+  UserProperty::DidRating = options.DidRating;
+  UserProperty::AllowHaptic = options.AllowHaptic;
+}
+
 void PhoneInfo::SetCurrentConfigData() {
   const auto options = UserProperty::Options();
   std::string text = engine::Format("{0}\n{1}\n{2}\n", options.BGM, options.SFX, options.Frame);

@@ -4,20 +4,6 @@
 #include "data/PhoneInfo.h"
 #include "engine/storage/Files.h"
 
-namespace {
-
-void take(const OptionData& options) {
-  UserProperty::BGM = options.BGM;
-  UserProperty::SFX = options.SFX;
-  UserProperty::Frame = options.Frame;
-  UserProperty::PreventSleep = options.PreventSleep;
-  UserProperty::PushNotice = options.PushNotice;
-  UserProperty::DidRating = options.DidRating;
-  UserProperty::AllowHaptic = options.AllowHaptic;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::TemporaryFolder folder;
   static const bool opened = [] {
@@ -36,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Nothing read may change what is on the disk, but a copy of a damaged file beside it.
   if (engine::Files::Read(file) != text) std::abort();
 
-  take(options);
+  PhoneInfo::SetUserOptions(options);
   PhoneInfo::SetCurrentConfigData();
   if (PhoneInfo::OptionData() != options) std::abort();
   for (const auto& kept : std::filesystem::directory_iterator(folder.Path())) {
