@@ -23,3 +23,4 @@ target_include_directories(tumbrelix-fuzz-settings PRIVATE ${CMAKE_BINARY_DIR}/g
 fuzzer(cloud 500 tools/fuzz/CloudFuzzer.cpp src/data/UserPropertyCloud.cpp src/data/save/SaveRepair.cpp
        src/data/save/SaveSchema.cpp src/data/save/SaveText.cpp src/data/save/SaveValues.cpp
        src/engine/text/DateTime.cpp)
+fuzzer(config 5000 tools/fuzz/ConfigFuzzer.cpp src/data/PhoneInfo.cpp)

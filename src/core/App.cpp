@@ -68,13 +68,7 @@ Ref<Camera> App::GetSceneCamera(std::string_view sceneName) const {
 
 void App::ApplyUserSetting() {
   const OptionData options = PhoneInfo::OptionData();
-  UserProperty::BGM = options.BGM;
-  UserProperty::SFX = options.SFX;
-  UserProperty::Frame = options.Frame;
-  UserProperty::PreventSleep = options.PreventSleep;
-  UserProperty::PushNotice = options.PushNotice;
-  UserProperty::DidRating = options.DidRating;
-  UserProperty::AllowHaptic = options.AllowHaptic;
+  PhoneInfo::SetUserOptions(options);
 
   Sound->Bgm->SetVolumn(options.BGM);
   Sound->Fx->SetVolumn(options.SFX);

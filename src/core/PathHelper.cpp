@@ -53,7 +53,7 @@ std::string PathHelper::GetFullPersistantPath(const std::string& relativePath, c
 }
 
 void PathHelper::CreateDirectoryIfNotExist(const std::string& path) {
-  if (const auto folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder);
+  if (const auto folder = fs::path(path).parent_path(); !folder.empty()) engine::Files::MakeFolder(folder);
 }
 
 bool PathHelper::ByteArrayToFile(const std::string& path, std::string_view bytes) {

@@ -36,10 +36,8 @@ std::string SystemLocale() {
 std::filesystem::path BackupFolder() {
   auto folder = Files::Folder() / "Backups";
   if (!Files::Exists(folder)) {
-    std::error_code ignored;  // whoever writes there will hear of it
-    for (int slot = 0; slot < kBackupSlots; ++slot) {
-      std::filesystem::create_directories(folder / std::to_string(slot), ignored);
-    }
+    // Whoever writes there will hear of a failure.
+    for (int slot = 0; slot < kBackupSlots; ++slot) Files::MakeFolder(folder / std::to_string(slot));
   }
   return folder;
 }
@@ -104,6 +102,16 @@ OptionData PhoneInfo::OptionData() {
           .DidRating = flag(5, kDefaultOptions.DidRating),
           .PushNotice = flag(4, kDefaultOptions.PushNotice),
           .AllowHaptic = flag(kHapticLine, kDefaultOptions.AllowHaptic)};
+}
+
+void PhoneInfo::SetUserOptions(const ::OptionData& options) {
+  UserProperty::BGM = options.BGM;
+  UserProperty::SFX = options.SFX;
+  UserProperty::Frame = options.Frame;
+  UserProperty::PreventSleep = options.PreventSleep;
+  UserProperty::PushNotice = options.PushNotice;
+  UserProperty::DidRating = options.DidRating;
+  UserProperty::AllowHaptic = options.AllowHaptic;
 }
 
 void PhoneInfo::SetCurrentConfigData() {

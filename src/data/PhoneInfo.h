@@ -32,6 +32,8 @@ class PhoneInfo {
   static ::OptionData OptionData();
   // Writes "Config" from the options in UserProperty.
   static void SetCurrentConfigData();
+  // Puts options into UserProperty, where the game reads them.
+  static void SetUserOptions(const ::OptionData& options);
 
   // English when the game does not speak the system's language.
   static eLang SystemLanguage();

@@ -11,7 +11,10 @@
 namespace desktop {
 
 inline void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
-  parser.add_option("--data-dir", options.dataDir, "The folder for saves")->type_name("DIR");
+  parser
+      .add_option("--data-dir", options.dataDir,
+                  "The folder for saves, instead of $XDG_DATA_HOME/tumbrelix or ~/.local/share/tumbrelix")
+      ->type_name("DIR");
   parser.add_option("--settings", options.settings, "JSON that overrides single settings")->type_name("FILE");
   parser.add_option("--seed", options.seed, "Makes the random draws repeatable")->type_name("N");
   parser.add_option("--scene", options.scene, "Starts in another scene, such as Showcase")->type_name("NAME");

@@ -7,6 +7,7 @@
 #include "engine/package/Package.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
+#include "engine/storage/Files.h"
 
 int main(int argc, char** argv) {
   // Pages, their mipmaps and the driver's copies of them come and go whole. Each gets memory of its own,
@@ -21,10 +22,16 @@ int main(int argc, char** argv) {
       .add_option("--frames-log", framesLog, "Writes the frames shown and the CPU time spent, for benchmarks")
       ->type_name("FILE");
 
-  return desktop::RunProgram(parser, engine::Window::ShowFault, [&] {
+  // Nothing of the game may be held while a box waits for the player: another start must be able to begin.
+  auto showFatal = [](const std::string& line) {
+    engine::Files::Release();
+    engine::Window::ShowFault(line);
+  };
+  return desktop::RunProgram(parser, showFatal, [&] {
     parser.parse(argc, argv);
     desktop::Prepare(options);
     engine::Package::OnDamaged().Add(engine::Window::ShowFault);
+    engine::Window::OnDisplayLost = [] { desktop::Stop(); };
     engine::Window window("Tumbrelix");
     window.SetIcon(*engine::Sprite::Get("WindowIcon"));
     // Started as players start it, the game shows the title first.

@@ -86,6 +86,8 @@ TEST(LoginDays, CountCalendarDaysFromTheFirstReadableOne) {
       {"", "2026-01-01 00:00:00", 1},
       {"Tuesday", "2026-01-01 00:00:00", 1},
       {"2025-12-31 00:00:00", "2025-12-31 00:00:00", 2},
+      // A clock set back before the first day.
+      {"2026-03-01 00:00:00", "2026-03-01 00:00:00", 0},
   };
   for (const auto& [stored, firstDay, days] : cases) {
     UserProperty::FirstLoginDay = stored;

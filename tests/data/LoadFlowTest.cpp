@@ -37,6 +37,9 @@ class LoadFlow : public PlayTest {
 
   void Write(const std::string& name, const std::string& text) { Files::Write(folder.Path() / name, text); }
 
+  // What the popups answered said.
+  std::vector<std::string> contents;
+
   void Start(const std::string& members = "") {
     drive::Options options{.launch = {.dataDir = folder.Path()}};
     if (!members.empty()) {
@@ -53,6 +56,7 @@ class LoadFlow : public PlayTest {
     while (!U::IsLoadProcessFinished) {
       Play("until Buttons/Right");
       titles.push_back(App::Instance()->UI->PopupWindow->Title->GetText());
+      contents.push_back(App::Instance()->UI->PopupWindow->Content->GetText());
       Play("tap Buttons/Right");
     }
     return titles;
@@ -143,21 +147,36 @@ TEST_F(LoadFlow, AStartLoadsTheFirstWholeCopyAndSaysSo) {
     std::optional<std::string> newest, previous;
     std::vector<std::string> popups;
     int64_t stage;
+    // What the notice, if any, says of the save.
+    const char* notice;
   } cases[] = {
-      {"whole", newest, older, {}, 77},
-      {"a torn main save", tear(newest, {U::SAVE_KEY}), older, {"Save restored"}, 77},
-      {"no main store", std::nullopt, older, {"Save restored"}, 77},
-      {"both saves torn", tear(newest, {U::SAVE_KEY}), tear(older, {U::SAVE_KEY}), {"Save restored"}, 77},
+      {"whole", newest, older, {}, 77, ""},
+      {"a torn main save", tear(newest, {U::SAVE_KEY}), older, {"Save restored"}, 77, "could not be read"},
+      {"no main store", std::nullopt, older, {"Save restored"}, 77, "could not be found, so its spare"},
+      {"no main store and a torn previous one",
+       std::nullopt,
+       tear(older, {U::SAVE_KEY}),
+       {"Save restored"},
+       77,
+       "could not be found, so the copy kept for the cloud"},
+      {"both saves torn",
+       tear(newest, {U::SAVE_KEY}),
+       tear(older, {U::SAVE_KEY}),
+       {"Save restored"},
+       77,
+       "could not be read"},
       {"a store cut after its archive",
        tear(newest, {U::SAVE_KEY}) + "{",
        tear(older, {U::SAVE_KEY, archive}),
        {"Save restored"},
-       77},
+       77,
+       "could not be read"},
       {"nothing whole",
        tear(newest, {U::SAVE_KEY, archive}),
        tear(older, {U::SAVE_KEY, archive}),
        {"Save not loaded"},
-       1},
+       1,
+       "could not be read"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
@@ -170,7 +189,12 @@ TEST_F(LoadFlow, AStartLoadsTheFirstWholeCopyAndSaysSo) {
     LocalHostCloudArchiveServer::Instance()->StartServer(30);
     U::CurrentStage = 0;
     U::LoadUserProperty();
+    contents.clear();
     EXPECT_EQ(AnswerPopups(), each.popups);
+    for (const auto& content : contents) {
+      EXPECT_THAT(content, testing::HasSubstr(each.notice));
+      EXPECT_EQ(content.find("damaged") == std::string::npos, each.newest == std::nullopt) << content;
+    }
     EXPECT_EQ(U::CurrentStage, each.stage);
     EXPECT_TRUE(!previousLoaded || loads(previous));
     U::SaveData(true, false);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
@@ -62,9 +64,84 @@ TEST_F(StorageTest, AWriteNeverGoesThroughALinkPlantedAtItsDraft) {
 
   TemporaryFolder another;
   std::filesystem::create_symlink(missing, another.Path() / "lock");
-  EXPECT_THROW(Files::Open(another.Path()), std::runtime_error);
+  try {
+    Files::Open(another.Path());
+    ADD_FAILURE() << "a link at the lock was followed";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr((another.Path() / "lock").string() + ": it is a link"));
+  }
   EXPECT_FALSE(Files::Exists(missing));
   Files::Open(folder.Path());
+}
+
+mode_t modeOf(const std::filesystem::path& path) {
+  struct stat status{};
+  return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST_F(StorageTest, WhatTheGameMakesIsForThePlayerAloneWhateverTheUmask) {
+  for (mode_t mask : {0000, 0022, 0277}) {
+    TemporaryFolder base;
+    const mode_t before = ::umask(mask);
+    const auto chosen = base.Path() / "made" / "here";
+    Files::Open(chosen);
+    Store::Load();
+    save("one");
+    save("two");
+    Files::Write(chosen / "packages/7/art/page", "x");
+    Files::Write(chosen / "Config.data", "{");
+    Files::KeepDamaged(chosen / "Config.data");
+    ::umask(before);
+
+    for (const auto& made : {base.Path() / "made", chosen, chosen / "packages", chosen / "packages/7/art"}) {
+      EXPECT_EQ(modeOf(made), 0700) << made << " under the umask " << mask;
+    }
+    for (const char* name :
+         {"lock", "store.json", "store.previous.json", "packages/7/art/page", "Config.data.damaged-1"}) {
+      EXPECT_EQ(modeOf(chosen / name), 0600) << name << " under the umask " << mask;
+    }
+  }
+
+  // A folder that the player made keeps its mode, and may be a link.
+  TemporaryFolder player;
+  std::filesystem::permissions(player.Path(), std::filesystem::perms(0755));
+  std::filesystem::create_symlink(player.Path(), folder.Path() / "shortcut");
+  Files::Open(folder.Path() / "shortcut");
+  EXPECT_TRUE(Files::Write(folder.Path() / "shortcut/cloud/cloud.json", "{}"));
+  EXPECT_EQ(modeOf(player.Path()), 0755);
+  EXPECT_EQ(modeOf(player.Path() / "cloud"), 0700);
+  Files::Open(folder.Path());
+}
+
+TEST_F(StorageTest, NoFolderOfTheGamesIsMadeThroughALinkPlantedInIt) {
+  TemporaryFolder outside;
+  std::filesystem::create_symlink(outside.Path(), folder.Path() / "packages");
+  std::filesystem::create_symlink(outside.Path(), folder.Path() / "Backups");
+  EXPECT_FALSE(Files::Write(folder.Path() / "packages/7/news/today", "x"));
+  EXPECT_FALSE(NewFile(folder.Path() / "packages/7/tables/Beast").Commit());
+  EXPECT_FALSE(Files::MakeFolder(folder.Path() / "Backups/0"));
+  EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+  EXPECT_TRUE(Files::Write(folder.Path() / "cloud/cloud.json", "{}"));
+}
+
+TEST(DataFolder, FollowsTheBaseDirectoryRulesWhereverTheGameIsStarted) {
+  const std::string account = ::getpwuid(::getuid())->pw_dir;
+  struct Case {
+    const char *data, *home;
+    std::string folder;
+  } cases[] = {
+      {"/data", "/home/me", "/data/tumbrelix"},
+      {"data", "/home/me", "/home/me/.local/share/tumbrelix"},
+      {"", "/home/me", "/home/me/.local/share/tumbrelix"},
+      {nullptr, nullptr, account + "/.local/share/tumbrelix"},
+      {"data", "me", account + "/.local/share/tumbrelix"},
+      {"/data", nullptr, "/data/tumbrelix"},
+  };
+  for (const auto& [data, home, expected] : cases) {
+    data ? ::setenv("XDG_DATA_HOME", data, 1) : ::unsetenv("XDG_DATA_HOME");
+    home ? ::setenv("HOME", home, 1) : ::unsetenv("HOME");
+    EXPECT_EQ(Files::DefaultFolder(), expected) << (data ? data : "none") << ", " << (home ? home : "none");
+  }
 }
 
 TEST_F(StorageTest, OnlyPlainFilesAreRead) {

@@ -26,6 +26,8 @@ constexpr size_t kLargestRecord = 64 << 10;
 constexpr PackageUpdate::Limits kLimits{.downloads = 10, .retries = 3, .timeOut = 60};
 // A host that has moved nothing forward for this long is given up, and the game goes on without it.
 constexpr std::chrono::seconds kLongestStall{5};
+// Nor may one that moves ever so little hold the start for longer than this, all steps together.
+constexpr std::chrono::seconds kLongestUpdate{30};
 
 std::string endpoint() { return Settings::Text("addresses/remoteConfig"); }
 
@@ -50,9 +52,12 @@ std::string checkPackage(const std::filesystem::path& folder) {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ResLoader::VersionData, version, resVersion)
 
+// A kept package passes the check again, since the build that took it may have checked less.
 void ResLoader::MountLocalVersion() {
   auto version = GetLocalVersion();
-  if (!endpoint().empty() && version && PackageUpdate::Mount(*version)) PackageUpdate::ForgetAllBut(*version);
+  if (!endpoint().empty() && version && PackageUpdate::Mount(*version, checkPackage)) {
+    PackageUpdate::ForgetAllBut(*version);
+  }
 }
 
 std::optional<std::string> ResLoader::GetLocalVersion() {
@@ -66,13 +71,20 @@ void ResLoader::SaveLocalVersion(const std::string& version) {
 Routine ResLoader::run() {
   if (!endpoint().empty()) {
     progressed();
+    const auto began = SteadyClock::now();
     const RoutineHandle update = StartRoutine(bringUpToDate());
-    co_await WaitUntil(
-        [this, update] { return !update.IsRunning() || SteadyClock::now() > lastProgress + kLongestStall; });
+    co_await WaitUntil([this, update, began] {
+      const auto now = SteadyClock::now();
+      return !update.IsRunning() || now > lastProgress + kLongestStall || now > began + kLongestUpdate;
+    });
     if (update.IsRunning()) {
       update.Stop();
-      Log::Warning(fmt::format("The package host moved nothing forward for {} seconds; going on without it",
-                               kLongestStall.count()));
+      Log::Warning(
+          SteadyClock::now() > lastProgress + kLongestStall
+              ? fmt::format("The package host moved nothing forward for {} seconds; going on without it",
+                            kLongestStall.count())
+              : fmt::format("The package took longer than {} seconds to come; going on without it",
+                            kLongestUpdate.count()));
     }
   }
   LoadAllAssets();

@@ -7,6 +7,7 @@
 #include "data/UserProperty.h"
 #include "data/Words.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
 #include "engine/text/Format.h"
 
 namespace save {
@@ -21,6 +22,8 @@ constexpr int kArchiveText = 120000106;
 constexpr int kArchiveInStoreText = 120000107;
 constexpr int kMendedText = 120000108;
 constexpr int kFolderLockedText = 120000109;
+constexpr int kPreviousOfMissingText = 120000110;
+constexpr int kArchiveOfMissingText = 120000111;
 
 int queueUpdataPopupCount = 0;
 
@@ -69,8 +72,11 @@ const char* Named(eCopy copy) {
 
 void TellOfCopy(eCopy copy, bool isMended) {
   if (copy == eCopy::Main && !isMended) return;
+  // A save that is not there was neither damaged nor kept.
+  const bool isMissing = engine::Store::NewestWasMissing();
   const int text = isMended                  ? kMendedText
-                   : copy == eCopy::Previous ? kPreviousText
+                   : copy == eCopy::Previous ? (isMissing ? kPreviousOfMissingText : kPreviousText)
+                   : isMissing               ? kArchiveOfMissingText
                    : copy == eCopy::Archive  ? kArchiveText
                                              : kArchiveInStoreText;
   const std::string content = engine::Format(

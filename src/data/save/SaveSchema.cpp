@@ -35,11 +35,32 @@ constexpr auto Between(int64_t lowest, int64_t highest = kMaxLongValue) {
               }};
 }
 
-// For a wallet's total. Not a number, too, is brought to 0.
+// For a wallet's total, up to its cap. What is not a number, or cannot be read at all, is brought to 0.
 template <class T>
-constexpr auto Worth(T most) {
-  return Rule{[=](T amount) { return amount >= 0 && amount <= most; },
-              [=](T amount, const auto&) { return amount > 0 ? std::min(amount, most) : T{0}; }};
+struct Worth {
+  T most;
+
+  bool operator()(T amount) const { return amount >= 0 && amount <= most; }
+  T Nearest(T amount, const auto&) const { return amount > 0 ? std::min(amount, most) : T{0}; }
+  static T Fallback() { return T{0}; }
+};
+
+// A stage that is not one, known only once the furthest is: the one after the furthest cleared.
+constexpr int kStageAfterFurthest = 0;
+
+struct Stage {
+  bool operator()(int stage) const { return stage >= 1 && stage <= GameHost::MAX_OPEN_STAGE_NUMBER; }
+  int Nearest(int stage, int) const {
+    return stage > GameHost::MAX_OPEN_STAGE_NUMBER ? GameHost::MAX_OPEN_STAGE_NUMBER : kStageAfterFurthest;
+  }
+  static int Fallback() { return kStageAfterFurthest; }
+};
+
+void SetFurthestStage(int stage) {
+  U::MaxClearStage = stage;
+  if (U::CurrentStage == kStageAfterFurthest) {
+    U::CurrentStage = std::clamp(stage + 1, 1, GameHost::MAX_OPEN_STAGE_NUMBER);
+  }
 }
 
 // An element that breaks the rule is left out.
@@ -165,13 +186,13 @@ struct SaveLoad_Ver_0_001 : SchemaVersion {
     Required(Beast_BeastFirmKnown, U::BeastKnownDic, EachEntry(IsKnownEntry));
     Required(Beast_BeastFirmLevel, U::BeastLevel, EachEntry(IsBeastLevel));
     Required(Property_BeastLastSerial, U::SerialBeast);
-    Total(Property_Gold, U::Gold, Worth(kMostGold));
-    Total(Property_Candy, U::Candy, Worth(kMaxLongValue));
-    Total(Property_Meat, U::Meat, Worth(kMaxLongValue));
+    Total(Property_Gold, U::Gold, kMostGold);
+    Total(Property_Candy, U::Candy, kMaxLongValue);
+    Total(Property_Meat, U::Meat, kMaxLongValue);
     Optional(Property_PurchasedPackage, U::PurchasedPackages, Each(IsShortText));
     Required(Property_RemoveAD, U::BuyRemoveAD);
     Required(Property_Tutorial, U::Tutorial, Episode);
-    Required(Score_CurrentStage, U::CurrentStage, Between(1, GameHost::MAX_OPEN_STAGE_NUMBER));
+    Required(Score_CurrentStage, U::CurrentStage, Stage{});
     Required(Score_CompositeCount, U::CompositeCount);
     Required(Time_SavedTime, U::LastSavedTime, SavedNow{});
     Required(Time_LastBackupedTime, U::LastBackupedTime);
@@ -193,7 +214,10 @@ struct SaveLoad_Ver_0_001 : SchemaVersion {
     Required(Equip_LastCookTotalTime, U::EquipLastCookTotalTime);
     Required(Equip_LootCount, U::EquipLootCount);
     Required(Equip_CookCount, U::EquipCookCount);
-    Required(Score_MaxClearStage, U::MaxClearStage, Between(0, GameHost::MAX_OPEN_STAGE_NUMBER));
+    // After the current stage, which a mending load may have left to it.
+    Property(
+        Score_MaxClearStage, [] { return U::MaxClearStage; }, SetFurthestStage,
+        Between(0, GameHost::MAX_OPEN_STAGE_NUMBER));
     Required(Score_UseSupportFireCount, U::UseSupportFireCount);
     Required(Score_AccountEXP, U::AccountEXP);
     Required(Score_StackedAccountEXP, U::StackedAccountEXP);
@@ -217,10 +241,19 @@ struct SaveLoad_Ver_0_001 : SchemaVersion {
 
   // A wallet's buckets are not saved.
   template <class Amount>
-  void Total(eDataKey key, Wallet<Amount>& wallet, auto isSound) {
-    Property(
+  void Total(eDataKey key, Wallet<Amount>& wallet, Amount most) {
+    Member& member = Property(
         key, [&wallet] { return wallet.Value(); }, [&wallet](Amount total) { wallet.SetValue(total); },
-        isSound);
+        Worth<Amount>{most});
+    // A whole number too large to be read is still more than the cap, as a real one is.
+    if constexpr (std::integral<Amount>) {
+      member.mend = [&wallet, most, mend = member.mend](const Json* json) -> Action {
+        if (json && json->is_number() && json->get<double>() >= static_cast<double>(most)) {
+          return [&wallet, most] { wallet.SetValue(most); };
+        }
+        return mend(json);
+      };
+    }
   }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/package/PackageUpdate.h"
 
+#include "engine/base/Log.h"
 #include "engine/crypto/Sha1.h"
 #include "engine/net/WebRequest.h"
 #include "engine/package/Package.h"
@@ -32,6 +33,22 @@ std::deque<std::string> lacking(const Manifest& manifest, const fs::path& folder
   return names;
 }
 
+// Throws the copy away, and remembers it so that it is not fetched again.
+void refuse(const std::string& version, const std::string& manifestText) {
+  std::error_code ignored;
+  fs::remove_all(cacheFolder() / version, ignored);
+  Files::Write(refusedFile(), version + " " + Sha1Hex(manifestText));
+}
+
+// What a download that failed leaves is kept for the next, but for folders with nothing in them.
+void removeEmptyFolders(const fs::path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) removeEmptyFolders(entry.path());
+  }
+  if (fs::is_empty(folder, ignored)) fs::remove(folder, ignored);
+}
+
 }  // namespace
 
 PackageUpdate::PackageUpdate(std::string hostFolder, std::string version)
@@ -45,6 +62,18 @@ bool PackageUpdate::Mount(const std::string& version) {
   if (!manifest || !lacking(*manifest, folder).empty()) return false;
   Package::SetOverlay(folder);
   return true;
+}
+
+bool PackageUpdate::Mount(const std::string& version, const Check& check) {
+  const fs::path folder = cacheFolder() / version;
+  auto manifest = IsPlainName(version) ? manifestIn(folder) : std::nullopt;
+  if (!manifest || !lacking(*manifest, folder).empty()) return false;
+  if (std::string fault = check(folder); !fault.empty()) {
+    Log::Warning("The kept package " + version + " is refused: " + fault);
+    refuse(version, *Files::Read(folder / Manifest::kFileName));
+    return false;
+  }
+  return Mount(version);
 }
 
 void PackageUpdate::ForgetAllBut(const std::string& version) {
@@ -68,6 +97,11 @@ bool PackageUpdate::WasRefused() const {
 }
 
 Routine PackageUpdate::Download(Limits limits, std::function<void(int64_t, int64_t)> progress) {
+  // However it ends, stopped on the way included, and after its workers.
+  struct Tidy {
+    fs::path folder;
+    ~Tidy() { removeEmptyFolders(folder); }
+  } tidy{cacheFolder() / version};
   queue = lacking(manifest, cacheFolder() / version);
   int64_t done = 0, reported = 0, total = 0;
   for (const auto& name : queue) total += manifest.files.at(name).size;
@@ -97,9 +131,7 @@ bool PackageUpdate::CheckAndMount(const Check& check) {
   const fs::path folder = cacheFolder() / version;
   if (std::string fault = check(folder); !fault.empty()) {
     Error = "The package that came is refused: " + fault;
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    Files::Write(refusedFile(), version + " " + Sha1Hex(manifestText));
+    refuse(version, manifestText);
     return false;
   }
   if (!Mount(version)) {

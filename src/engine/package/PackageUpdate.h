@@ -25,6 +25,9 @@ class PackageUpdate {
 
   // Lays the kept copy of that version over the shipped package. False, changing nothing, unless it is whole.
   static bool Mount(const std::string& version);
+  // The same, when the copy also passes the check. One that fails it is thrown away and remembered, as
+  // CheckAndMount does.
+  static bool Mount(const std::string& version, const Check& check);
   static void ForgetAllBut(const std::string& version);
 
   Routine FetchManifest(std::string name, int timeOut);

@@ -1,21 +1,97 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <glm/gtc/type_precision.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/X11Watch.h"
 #include "engine/render/gl/Device.h"
 
 namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallest{180, 320};
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The signal that asked the game to end, when one has.
+std::atomic<int> endingSignal = 0;
+
+// SDL shows a fault from a process that it forks. That process must hold nothing of the game's, the lock on
+// its folder above all, and must end with the game: a box left behind would keep the next start out.
+struct FaultBox {
+  std::atomic<bool> isOpening = false;
+  // The process showing it, once forked.
+  std::atomic<pid_t> shower = 0;
+  pid_t game = 0;
+  // The new process tells its number on this pipe.
+  int report[2] = {-1, -1};
+  // What was open before the box: the box needs none of it.
+  std::vector<int> inherited;
+};
+
+FaultBox box;
+
+std::vector<int> openDescriptors() {
+  std::vector<int> found;
+  DIR* folder = ::opendir("/proc/self/fd");
+  if (!folder) return found;
+  while (const dirent* entry = ::readdir(folder)) {
+    const int file = std::atoi(entry->d_name);
+    if (file > STDERR_FILENO && file != ::dirfd(folder)) found.push_back(file);
+  }
+  ::closedir(folder);
+  return found;
+}
+
+// Only what is safe between fork and exec.
+void inForkedBox() {
+  if (!box.isOpening) return;
+  box.isOpening = false;
+  const pid_t self = ::getpid();
+  (void)!::write(box.report[1], &self, sizeof self);
+  struct sigaction plain{};
+  plain.sa_handler = SIG_DFL;
+  for (int number : kEndingSignals) ::sigaction(number, &plain, nullptr);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != box.game) ::_exit(1);
+  for (int file : box.inherited) ::close(file);
+}
+
+void afterForkingBox() {
+  if (!box.isOpening) return;
+  pid_t shower = 0;
+  while (::read(box.report[0], &shower, sizeof shower) < 0 && errno == EINTR) {
+  }
+  box.shower = shower;
+  if (endingSignal && shower > 0) ::kill(shower, SIGKILL);
+}
+
+void onEndingSignal(int number) {
+  endingSignal = number;
+  if (const pid_t shower = box.shower; shower > 0) ::kill(shower, SIGKILL);
+}
+
+void handleEndingSignals(struct sigaction* before) {
+  struct sigaction handler{};
+  handler.sa_handler = onEndingSignal;
+  sigemptyset(&handler.sa_mask);
+  for (int i = 0; i < std::ssize(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &handler, &before[i]);
+}
 
 void startVideo() {
   // Left to itself, SDL would fall back on a display that nobody can see.
@@ -57,12 +133,34 @@ Window::Window(const std::string& title) {
   window = gl::OpenWindow(title.c_str(), openingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   SDL_StopTextInput();  // or an input method would swallow keys
+  // SDL makes SIGINT and SIGTERM a quit; a hang-up, such as the end of a session, is one too.
+  struct sigaction handler{};
+  handler.sa_handler = onEndingSignal;
+  sigemptyset(&handler.sa_mask);
+  ::sigaction(SIGHUP, &handler, nullptr);
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    x11::Watch([] {
+      if (OnDisplayLost) OnDisplayLost();
+    });
+  }
 }
 
 Window::~Window() { SDL_HideWindow(window); }
 
 void Window::ShowFault(const std::string& line) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbrelix", line.c_str(), nullptr);
+  static const bool isWatchingForks = ::pthread_atfork(nullptr, afterForkingBox, inForkedBox) == 0;
+  if (!isWatchingForks || ::pipe2(box.report, O_CLOEXEC) != 0) return;
+  box.game = ::getpid();
+  box.inherited = openDescriptors();
+  struct sigaction before[std::size(kEndingSignals)];
+  handleEndingSignals(before);
+  box.isOpening = true;
+  if (!endingSignal) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbrelix", line.c_str(), nullptr);
+  box.isOpening = false;
+  box.shower = 0;
+  for (int i = 0; i < std::ssize(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &before[i], nullptr);
+  ::close(box.report[0]);
+  ::close(box.report[1]);
 }
 
 void Window::SetIcon(const Sprite& icon) {
@@ -123,6 +221,7 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
         break;
     }
   }
+  if (endingSignal || x11::IsWindowLost()) events.push_back({Quit});
   // Desktops announce these in many ways; going by the state keeps the two notices paired.
   if (isMinimised != bool(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
     isMinimised = !isMinimised;
@@ -132,6 +231,7 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
 }
 
 void Window::Draw() {
+  if (x11::IsWindowLost()) return;
   Application::KeepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);

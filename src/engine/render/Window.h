@@ -1,6 +1,7 @@
 // The game's one window. The 9:16 screen is letterboxed in it and drawn at the window's own resolution.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace engine {
 struct Sprite;
 
 struct WindowEvent {
-  // Quit is also what SIGINT and SIGTERM become.
+  // Quit is also what SIGINT, SIGTERM and SIGHUP become.
   enum class Kind {
     PointerDown,
     PointerMove,
@@ -48,8 +49,13 @@ class Window {
   ~Window();
 
   // A box that the player must close, when there is a display to show it on: for a fault that a player who
-  // started the game from a menu would otherwise never see.
+  // started the game from a menu would otherwise never see. SIGINT, SIGTERM and SIGHUP close it, and then
+  // the game ends; the process that shows it holds nothing that was open before it, and ends with the game.
   static void ShowFault(const std::string& line);
+
+  // Runs when the display goes away, just before the process ends: the last chance to save. A window lost
+  // in another way, such as destroyed from outside, becomes a Quit.
+  static inline std::function<void()> OnDisplayLost;
 
   void SetIcon(const Sprite& icon);
   // What happened since the last call. When nothing has, it waits that long for something.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the game makes is for the player alone, whatever the umask.
+constexpr mode_t kFileMode = 0600, kFolderMode = 0700;
 
 int lockFile = -1;
 int lastWriteError = 0;
@@ -38,7 +42,47 @@ bool writeAll(int file, std::string_view bytes) {
 // included, is taken away first, and if anything takes the name again in the meantime the write fails.
 int createDraft(const fs::path& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  if (file >= 0) ::fchmod(file, kFileMode);
+  return file;
+}
+
+// One step of a folder: there already, or made now for the player alone. A link is followed only where
+// `follows`.
+bool makeStep(const fs::path& folder, bool follows) {
+  struct stat status{};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if ((follows ? ::stat(folder.c_str(), &status) : ::lstat(folder.c_str(), &status)) == 0) {
+      if (S_ISDIR(status.st_mode)) return true;
+      errno = S_ISLNK(status.st_mode) ? ELOOP : ENOTDIR;
+      return false;
+    }
+    if (errno != ENOENT) return false;
+    if (::mkdir(folder.c_str(), kFolderMode) == 0) return ::chmod(folder.c_str(), kFolderMode) == 0;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+fs::path normalAbsolute(const fs::path& path) {
+  fs::path normal = fs::absolute(path).lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
+// Makes what is missing of a folder. The folder that the player chose may be a link, and so may any folder
+// above it; inside it nothing is followed, since what is there may have been planted.
+bool makeFolders(const fs::path& folder) {
+  const fs::path& root = openFolder();
+  const fs::path wanted = normalAbsolute(folder);
+  const fs::path inside = root.empty() ? fs::path() : wanted.lexically_relative(root);
+  const bool isInside = !root.empty() && !inside.empty() && *inside.begin() != "..";
+  fs::path made = isInside ? root : fs::path();
+  for (const auto& step : isInside ? inside : wanted) {
+    if (step.empty() || step == ".") continue;
+    made /= step;
+    if (made != made.root_path() && !makeStep(made, !isInside)) return false;
+  }
+  return true;
 }
 
 bool writeNew(const fs::path& path, std::string_view bytes) {
@@ -57,31 +101,57 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+// As the base-directory rules have it, a folder given as a relative path is ignored: it would depend on where
+// the game was started.
 fs::path Files::DefaultFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "tumbrelix";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/tumbrelix";
+  const auto absolute = [](const char* text) {
+    return text && text[0] == '/' ? std::optional(fs::path(text)) : std::nullopt;
+  };
+  if (auto data = absolute(std::getenv("XDG_DATA_HOME"))) return *data / "tumbrelix";
+  auto home = absolute(std::getenv("HOME"));
+  if (!home) {
+    passwd entry{}, *found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found) {
+      home = absolute(found->pw_dir);
+    }
+  }
+  if (!home) {
+    throw std::runtime_error(
+        "cannot find a folder for saves, since there is no home; name one with --data-dir");
+  }
+  return *home / ".local/share/tumbrelix";
 }
 
 void Files::Open(const fs::path& folder) {
-  if (lockFile >= 0) ::close(lockFile);
-  std::error_code error;
-  fs::create_directories(folder, error);
-  lockFile = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (lockFile < 0 || ::access(folder.c_str(), W_OK) != 0) {
-    const std::string reason = error ? error.message() : std::strerror(errno);
-    throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), reason));
+  Release();
+  if (!makeFolders(folder) || ::access(folder.c_str(), W_OK) != 0) {
+    throw std::runtime_error(fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
   }
+  const fs::path lock = folder / "lock";
+  lockFile = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  if (lockFile < 0) {
+    throw std::runtime_error(fmt::format("cannot use {}: {}", lock.string(),
+                                         errno == ELOOP ? "it is a link" : std::strerror(errno)));
+  }
+  ::fchmod(lockFile, kFileMode);
   if (::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
     throw std::runtime_error(fmt::format("another Tumbrelix is already using {}", folder.string()));
   }
-  openFolder() = fs::absolute(folder);
+  openFolder() = normalAbsolute(folder);
+}
+
+void Files::Release() {
+  if (lockFile >= 0) ::close(std::exchange(lockFile, -1));
+  openFolder().clear();
 }
 
 const fs::path& Files::Folder() {
   if (openFolder().empty()) throw std::logic_error("The persistent folder has not been opened");
   return openFolder();
 }
+
+bool Files::MakeFolder(const fs::path& folder) { return makeFolders(folder); }
 
 bool Files::Exists(const fs::path& path) {
   std::error_code ignored;
@@ -112,10 +182,9 @@ std::optional<std::string> Files::Read(const fs::path& path) {
 }
 
 bool Files::Write(const fs::path& path, std::string_view bytes) {
-  std::error_code ignored;
-  fs::create_directories(path.parent_path(), ignored);
   fs::path draft = path.string() + ".new";
-  if (writeNew(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) {
+  if (makeFolders(path.parent_path()) && writeNew(draft, bytes) &&
+      ::rename(draft.c_str(), path.c_str()) == 0) {
     if (SyncsToDisk) syncFolder(path.parent_path());
     return true;
   }
@@ -160,9 +229,7 @@ Event<fs::path>& Files::OnWriteFailed() {
 }
 
 NewFile::NewFile(fs::path path) : path(std::move(path)), draft(this->path.string() + ".new") {
-  std::error_code ignored;
-  fs::create_directories(this->path.parent_path(), ignored);
-  file = createDraft(draft);
+  if (makeFolders(this->path.parent_path())) file = createDraft(draft);
 }
 
 NewFile::~NewFile() {

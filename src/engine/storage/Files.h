@@ -11,18 +11,24 @@
 namespace engine {
 
 struct Files {
-  // $XDG_DATA_HOME/tumbrelix.
+  // $XDG_DATA_HOME/tumbrelix, or ~/.local/share/tumbrelix. Throws, with a line fit for the player, when there
+  // is no absolute folder to be found.
   static std::filesystem::path DefaultFolder();
   // Makes and claims the persistent folder. Throws, with a line fit for the player, when it cannot be made or
   // written or another process has it.
   static void Open(const std::filesystem::path& folder);
   static const std::filesystem::path& Folder();
+  // Lets go of the folder, so that another start may claim it.
+  static void Release();
 
+  // Makes a folder and whatever is missing above it, for the player alone. Inside the persistent folder no
+  // link is followed. False, with errno, when it cannot be done.
+  static bool MakeFolder(const std::filesystem::path& folder);
   static bool Exists(const std::filesystem::path& path);
   // Nothing when the file is missing or unreadable.
   static std::optional<std::string> Read(const std::filesystem::path& path);
   // Writes, syncs, renames. A failure leaves the old file whole, is logged as a warning, raises OnWriteFailed
-  // and returns false. Missing folders are made.
+  // and returns false. Missing folders are made, as MakeFolder makes them.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   static void Delete(const std::filesystem::path& path);
   // Keeps a copy of a damaged file beside it, under a name that no earlier copy has.

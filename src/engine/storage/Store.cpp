@@ -21,6 +21,7 @@ struct State {
   bool newestIsSound = false;
   bool vouched = false;
   bool lost = false;
+  bool newestMissing = false;
   Json found[2] = {Json::object(), Json::object()};
 };
 
@@ -88,6 +89,7 @@ void keepGeneration() {
 void Store::Load() {
   auto newest = Files::Folder() / kNewest, previous = Files::Folder() / kPrevious;
   state() = {};
+  state().newestMissing = !Files::Exists(newest);
   state().found[0] = Salvage(Files::Read(newest).value_or(""));
   state().found[1] = Salvage(Files::Read(previous).value_or(""));
   state().readNewest = loadFrom(newest);
@@ -98,6 +100,8 @@ void Store::Load() {
 }
 
 bool Store::WasLost() { return state().lost; }
+
+bool Store::NewestWasMissing() { return state().newestMissing; }
 
 bool Store::ReadNewest() { return state().readNewest; }
 

@@ -14,6 +14,8 @@ struct Store {
   static void Load();
   // Whether Load() found a store of which no generation could be read.
   static bool WasLost();
+  // Whether Load() found no newest file at all, as opposed to one that it could not read.
+  static bool NewestWasMissing();
   // Whether the entries are the newest generation's, rather than the one's before it.
   static bool ReadNewest();
   // What a generation on disk held under a key when Load() ran, as far as its file could be read: a damaged
