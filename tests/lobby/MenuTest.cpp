@@ -1,4 +1,6 @@
 // The main menu, its locks, and the windows that hand out rewards.
+#include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/support/UISupportFires.h"
 #include "content/kit/Kit.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UISlideButton.h"
@@ -100,6 +102,10 @@ TEST_F(MenuTest, EveryLevelsWindowHasItsTextsAndItsBonus) {
   }
   EXPECT_TRUE(Lobby().BeastTrash->Host()->ActiveSelf());
   EXPECT_EQ(UserProperty::BattleFuncLevel.At(eBattleItem::GoldSupportPowerB), 7);
+  // The upgrade page sold B's first levels while its card waited for the finger: its button opens too.
+  for (const auto [item, button] : UISupportFires::kUpgrades) {
+    EXPECT_TRUE(GameHost::Bind->Battle->UISupportFires->IsButtonShown(button)) << engine::EnumName(item);
+  }
 }
 
 TEST_F(MenuTest, DiscoveriesWaitTheirTurnAndAnEarlyBackKeyLosesNothing) {

@@ -1,5 +1,7 @@
 #include "lobby/upgrades/UILevelAccountWindow.h"
 
+#include <algorithm>
+
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "core/App.h"
@@ -90,11 +92,15 @@ void UILevelAccountWindow::ExecuteLevelUpBonus() {
     GameHost::LobbyRuler->LootEquipItem(LobbyRuler::kLootByAccountLevel, getRelevantEquipItem());
   }
 
+  const auto fires = GameHost::Bind->Battle->UISupportFires;
   for (const auto [item, button] : UISupportFires::kUpgrades) {
+    if (currentUILv < GameHost::GameDB->BattleFuncActiveDic.At(item)) continue;
     int& level = UserProperty::BattleFuncLevel.At(item);
-    if (level > 0 || currentUILv < GameHost::GameDB->BattleFuncActiveDic.At(item)) continue;
-    level = 1;
-    GameHost::Bind->Battle->UISupportFires->SetActiveButtons(button, true, true);
+    // The card waits for the finger to lift, and meanwhile the upgrade page may already have sold the first
+    // level: the button opens all the same.
+    if (level > 0 && fires->IsButtonShown(button)) continue;
+    level = std::max(level, 1);
+    fires->SetActiveButtons(button, true, true);
   }
 
   if (currentUILv >= GameData::BeastDeleteUnlockLevel)

@@ -78,6 +78,10 @@ void UISupportFires::SetActiveButtons(eSupportFire type, bool isActive, bool act
   showReady(button);
 }
 
+bool UISupportFires::IsButtonShown(eSupportFire type) const {
+  return Buttons[static_cast<int>(type)]->Host()->Parent()->ActiveSelf();
+}
+
 void UISupportFires::SetStateByLoad() {
   Initialize();
   for (int button = 0; button < kButtonCount; ++button) {

@@ -60,6 +60,7 @@ class UISupportFires : public engine::Component {
   PerButton<Object> CoolTimeHandlerObjs;
 
   void SetActiveButtons(eSupportFire type, bool isActive, bool activeEmphasis);
+  bool IsButtonShown(eSupportFire type) const;
   // Locks the buttons whose cool-down had not ended when the game was closed.
   void SetStateByLoad();
 
