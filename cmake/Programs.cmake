@@ -22,5 +22,5 @@ add_executable(tumbrelix-bench ${files})
 target_link_libraries(tumbrelix-bench PRIVATE drive benchmark::benchmark_main)
 add_dependencies(tumbrelix-bench assets)
 
-install(TARGETS tumbrelix)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/package DESTINATION share/tumbrelix)
+install(TARGETS tumbrelix DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/package DESTINATION ${TUMBRELIX_DATADIR})

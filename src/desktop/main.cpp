@@ -2,6 +2,7 @@
 
 #include "content/app/TitleScene.h"
 #include "desktop/CommandLine.h"
+#include "desktop/HelpFooter.h"
 #include "desktop/WindowLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/package/Package.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   CLI::App parser("Tumbrelix: summon beasts, merge them, and send five to smash a city.", "tumbrelix");
   desktop::LaunchOptions options;
   desktop::AddLaunchOptions(parser, options);
+  parser.footer(desktop::kHelpFooter);
   std::filesystem::path framesLog;
   parser
       .add_option("--frames-log", framesLog, "Writes the frames shown and the CPU time spent, for benchmarks")

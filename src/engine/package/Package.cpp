@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "InstalledPackage.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ std::filesystem::path& overlay() {
 
 std::filesystem::path findShipped() {
   auto home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  for (const char* place : {"package", "../share/tumbrelix/package"}) {
+  for (const char* place : {"package", kInstalledPackage}) {
     if (Files::Exists(home / place)) return (home / place).lexically_normal();
   }
   throw std::runtime_error(fmt::format("the asset package is missing from {}", home.string()));

@@ -9,8 +9,8 @@
 namespace engine {
 
 struct Package {
-  // The copy that came with the program: beside it, or in ../share/tumbrelix when installed. Throws, with a
-  // line fit for the player, when there is none.
+  // The copy that came with the program: beside it, or where an install puts it (../share/tumbrelix, or
+  // ../share/games/tumbrelix from /usr/games). Throws, with a line fit for the player, when there is none.
   static std::filesystem::path ShippedFolder();
 
   // Names are paths inside the package, such as "tables/Beast".
