@@ -56,8 +56,9 @@ void handle(const engine::WindowEvent& event) {
   }
 }
 
-// What scripts/bench-window reads: a line a second with the wall clock, the frames shown so far and the CPU
-// time of the whole process so far, and a line when the title's start button is first shown.
+// What scripts/bench-window reads: a line a second with the wall clock, the frames shown so far, the CPU time
+// of the whole process so far and the longest wait between two frames shown since the line before, in ms, and
+// a line when the title's start button is first shown.
 class FramesLog {
  public:
   explicit FramesLog(const std::filesystem::path& file) : out(file) {
@@ -72,9 +73,18 @@ class FramesLog {
       out << "start-button " << wallClock() << std::endl;
     }
     const auto now = Timer::now();
+    if (frames > 1) longest = std::max(longest, Seconds(now - lastShown).count());
+    lastShown = now;
+  }
+
+  // Once a frame, shown or not.
+  void Tick() {
+    const auto now = Timer::now();
     if (now < nextLine) return;
     nextLine = now + std::chrono::seconds(1);
-    out << "frames " << wallClock() << ' ' << frames << ' ' << cpuSeconds() << std::endl;
+    out << "frames " << wallClock() << ' ' << frames << ' ' << cpuSeconds() << ' ' << 1000 * longest
+        << std::endl;
+    longest = 0;
   }
 
  private:
@@ -90,7 +100,8 @@ class FramesLog {
   std::ofstream out{};
   int64_t frames = 0;
   bool startButtonSeen = false;
-  Timer::time_point nextLine{};
+  Timer::time_point nextLine{}, lastShown{};
+  double longest = 0;  // seconds
 };
 
 }  // namespace
@@ -132,6 +143,7 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
       engine::Guarded("drawing", [&] { window.Draw(); });
       if (log) log->Shown();
     }
+    if (log) log->Tick();
 
     // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
     due += std::chrono::duration_cast<Timer::duration>(Seconds(frame));
