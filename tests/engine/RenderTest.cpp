@@ -232,13 +232,13 @@ TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
       painter.DrawSprite(Sprite::Get("Square"), {}, {{-4, y}, {4, y + 2}}, kRed);
       painter.DrawSprite(Sprite::Get("Stranger"), {}, {{-2, y}, {2, y + 2}}, kGreen);
       painter.DrawSprite(Sprite::Get("Square"), {}, {{-1, y}, {1, y + 2}}, kBlue);
-      // Plain colour joins a batch of any texture.
+      // Plain colour has a program of its own, which reads no texture.
       painter.DrawSprite(nullptr, {}, {{3, y}, {4, y + 2}}, kBlack);
     }
   });
   EXPECT_EQ(Count(kBlue), 4 * 40 * 40);
   EXPECT_EQ(Count(kGreen), 4 * 40 * 40);
-  EXPECT_EQ(Screen::Counts().drawCalls, 3);
+  EXPECT_EQ(Screen::Counts().drawCalls, 4);
 }
 
 TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {

@@ -102,6 +102,8 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   AtlasPage::TakePrefetched();
 }
 
+void Screen::ShadeByNeed(bool isOn) { gl::Batcher::ShadesByNeed = isOn; }
+
 void Screen::Prefetch(std::span<const std::string_view> names) {
   const ArtIndex& art = ArtIndex::Get();
   std::vector<AtlasPage*> pages;
