@@ -191,6 +191,27 @@ TEST_F(Drawing, ADamagedPageIsReportedOnce) {
   EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
 }
 
+TEST_F(Drawing, APageDrawnAgainWithinAMinuteIsNotReadAgainAndOneLeftLongerIs) {
+  const auto square = Show("Square");
+  Shot();
+  // Read again, it would be found damaged.
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  const auto drawAfter = [&](int seconds) {
+    square->Host()->SetActive(false);
+    for (int second = 0; second < seconds; ++second) {
+      Clock::Advance(1);
+      Shot();
+    }
+    square->Host()->SetActive(true);
+    Shot();
+  };
+  drawAfter(55);
+  EXPECT_EQ(Log::TakeErrors(), 0);
+  drawAfter(61);
+  EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
 TEST_F(Drawing, APrefetchedPageIsDrawnAsItWouldHaveBeenAndADamagedOneIsStillReportedOnce) {
   Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);
   Show("Stranger", kWhite, {2, -3, 0})->Host()->SetLocalScale(3);
