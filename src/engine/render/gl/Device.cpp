@@ -212,6 +212,8 @@ void setUp() {
   glEnable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
+  // Rows of two-byte texels need not be four bytes long.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   constexpr uint8_t kWhite[] = {255, 255, 255, 255};
   state.white = MakeTexture({1, 1}, kWhite);
@@ -320,6 +322,20 @@ Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba) {
   return texture;
 }
 
+Texture MakeCoverageTexture(glm::ivec2 size, const uint8_t* coverage) {
+  const Texture texture = newTexture(false);
+  changed(texture);
+  std::vector<uint8_t> pairs;
+  if (coverage) {
+    pairs.reserve(size_t{2} * size.x * size.y);
+    for (const uint8_t* each = coverage; each != coverage + size_t(size.x) * size.y; ++each)
+      pairs.insert(pairs.end(), 2, *each);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, size.x, size.y, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+               coverage ? pairs.data() : nullptr);
+  return texture;
+}
+
 Texture MakeTexture(std::span<const Level> levels, Texture texture) {
   if (!texture) texture = newTexture(true);
   changed(texture, levels.empty() ? glm::ivec2(0) : levels[0].size);
@@ -344,6 +360,17 @@ void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba) {
   ++known(texture).version;
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void UpdateCoverageTexture(Texture texture, PixelRect area, const uint8_t* coverage) {
+  ++known(texture).version;
+  std::vector<uint8_t> pairs;
+  pairs.reserve(size_t{2} * area.width * area.height);
+  for (const uint8_t* each = coverage; each != coverage + size_t(area.width) * area.height; ++each)
+    pairs.insert(pairs.end(), 2, *each);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_LUMINANCE_ALPHA,
+                  GL_UNSIGNED_BYTE, pairs.data());
 }
 
 void FreeTexture(Texture texture) {

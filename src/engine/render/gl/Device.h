@@ -69,6 +69,9 @@ void LetGo();
 
 // Without mipmaps. `rgba` may be null.
 Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba);
+// Without mipmaps, holding only coverage, two bytes a texel where RGBA takes four: it is sampled as white
+// premultiplied by the coverage, as an RGBA texture of four equal channels would be. `coverage` may be null.
+Texture MakeCoverageTexture(glm::ivec2 size, const uint8_t* coverage);
 // One level of a mipmapped texture.
 struct Level {
   glm::ivec2 size;
@@ -82,6 +85,8 @@ Texture MakeTexture(std::span<const Level> levels, Texture texture = 0);
 // of a pixel.
 int LevelsNeverRead(float texelsPerPixel);
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba);
+// One coverage byte a texel.
+void UpdateCoverageTexture(Texture texture, PixelRect area, const uint8_t* coverage);
 void FreeTexture(Texture texture);
 Texture WhiteTexture();
 // Counts the changes to what a texture holds, so that a picture made of it knows when it is out of date.
