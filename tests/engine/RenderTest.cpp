@@ -191,6 +191,22 @@ TEST_F(Drawing, ADamagedPageIsReportedOnce) {
   EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
 }
 
+TEST_F(Drawing, APageFoundDamagedWhenItIsReadAgainFinerIsToldOnceAndDrawnWhite) {
+  const auto square = Show("Rust");
+  square->Host()->SetLocalScale(0.1f);
+  Shot();
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  std::vector<std::string> told;
+  Package::OnDamaged().Add([&](const std::string& line) { told.push_back(line); });
+  square->Host()->SetLocalScale({4.5f, 8, 1});
+  // The frame that finds it draws nothing of it.
+  Shot();
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(ColourAt({0, 0}), "ffffff");
+  EXPECT_EQ(Log::TakeErrors(), 1);
+  EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
+}
+
 TEST_F(Drawing, APageDrawnAgainWithinAMinuteIsNotReadAgainAndOneLeftLongerIs) {
   const auto square = Show("Square");
   Shot();

@@ -347,6 +347,26 @@ Texture MakeTexture(std::span<const Level> levels, Texture texture) {
   return texture;
 }
 
+Texture AllotMipmaps(glm::ivec2 finest, Texture texture) {
+  if (!texture) texture = newTexture(true);
+  changed(texture, finest);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  for (int level = 0;; ++level) {
+    const glm::ivec2 size = glm::max(finest >> level, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (size == glm::ivec2(1)) break;
+  }
+  return texture;
+}
+
+void UpdateLevel(Texture texture, int level, PixelRect area, const uint8_t* rgba) {
+  ++known(texture).version;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba);
+}
+
 int LevelsNeverRead(float texelsPerPixel) {
   // Nearest-mipmap sampling reads level ceil(lod + 0.5) - 1 where the level of detail is above a half, and
   // level 0 below. A little is kept in hand for the sampler's rounding. What is squeezed to nothing, or is

@@ -81,6 +81,11 @@ struct Level {
 // powers of two. Given
 // a texture, fills that one instead, so that what is waiting to be drawn with it sees the new levels.
 Texture MakeTexture(std::span<const Level> levels, Texture texture = 0);
+// Makes a texture with room for mipmaps from `finest` down to 1 x 1, each level to be filled by UpdateLevel,
+// or makes that one over.
+Texture AllotMipmaps(glm::ivec2 finest, Texture texture = 0);
+// RGBA into a rectangle of one level of a texture with mipmaps.
+void UpdateLevel(Texture texture, int level, PixelRect area, const uint8_t* rgba);
 // How many of the finest levels drawing can leave unread where a texel of level 0 covers 1 / texelsPerPixel
 // of a pixel.
 int LevelsNeverRead(float texelsPerPixel);
