@@ -271,6 +271,13 @@ void drawCalls(std::span<const Vertex> vertices, std::span<const DrawCall> calls
 
 SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
   if (state.window) throw std::logic_error("the window must be opened once, before anything is drawn");
+  // The software driver takes a buffer of vertices and others of its own in every frame and gives them back,
+  // and the heap, left to itself, hands that memory to the system and takes it again each time: a twentieth
+  // of a frame's CPU in the kernel. Pages and pictures, being larger, are mapped apart and go back as they
+  // are freed.
+  constexpr int kMappedFrom = 4 << 20, kKeptAtTheTop = 8 << 20;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
