@@ -43,6 +43,8 @@ void handle(const engine::WindowEvent& event) {
     case FocusLost:
       return Input::Feed::Cancel();
     case FocusGained:
+    case Covered:
+    case Uncovered:
       return;
     case Minimised:
       Input::Feed::Cancel();
@@ -116,13 +118,15 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
 
   std::optional<FramesLog> log;
   if (!framesLog.empty()) log.emplace(framesLog);
-  bool isFocused = true;
+  bool isFocused = true, isCovered = false;
   auto lastFrame = Timer::now(), due = lastFrame, lastShown = lastFrame;
   bool isResting = false;
   while (!Application::WantsToQuit()) {
     for (const auto& event : window.TakeEvents(Application::IsInBackground() ? kBackgroundNap : 0)) {
       if (event.kind == engine::WindowEvent::Kind::FocusLost) isFocused = false;
       if (event.kind == engine::WindowEvent::Kind::FocusGained) isFocused = true;
+      if (event.kind == engine::WindowEvent::Kind::Covered) isCovered = true;
+      if (event.kind == engine::WindowEvent::Kind::Uncovered) isCovered = false;
       handle(event);
     }
     auto now = Timer::now();
@@ -138,7 +142,11 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
     Application::Step(step.count());
     // Half a frame of slack, so that every other frame of 60 is shown rather than every third.
     const double frame = 1.0 / engine::Clock::TargetFrameRate;
-    if (isFocused || Seconds(now - lastShown).count() >= 1 / kUnfocusedShowsPerSecond - frame / 2) {
+    // A window that others cover wholly is seen by nobody: the game goes on, and shows nothing until it is
+    // uncovered.
+    const bool isDue =
+        isFocused || Seconds(now - lastShown).count() >= 1 / kUnfocusedShowsPerSecond - frame / 2;
+    if (!isCovered && isDue) {
       lastShown = now;
       engine::Guarded("drawing", [&] { window.Draw(); });
       if (log) log->Shown();

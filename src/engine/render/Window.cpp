@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cover.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Device.h"
 
@@ -57,6 +58,7 @@ Window::Window(const std::string& title) {
   window = gl::OpenWindow(title.c_str(), openingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   SDL_StopTextInput();  // or an input method would swallow keys
+  cover::Watch(window);
 }
 
 Window::~Window() { SDL_HideWindow(window); }
@@ -120,6 +122,10 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
         break;
       case SDL_QUIT:
         events.push_back({Quit});
+        break;
+      case SDL_SYSWMEVENT:
+        if (const auto isCovered = cover::IsCovered(event))
+          events.push_back({*isCovered ? Covered : Uncovered});
         break;
     }
   }

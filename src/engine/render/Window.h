@@ -25,6 +25,9 @@ struct WindowEvent {
     FocusGained,
     Minimised,
     Restored,
+    // Other windows hide it wholly, where the window system tells, and no longer do.
+    Covered,
+    Uncovered,
     Quit
   };
 
