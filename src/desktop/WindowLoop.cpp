@@ -43,6 +43,8 @@ void handle(const engine::WindowEvent& event) {
     case FocusLost:
       return Input::Feed::Cancel();
     case FocusGained:
+    case Covered:
+    case Uncovered:
       return;
     case Minimised:
       Input::Feed::Cancel();
@@ -56,8 +58,9 @@ void handle(const engine::WindowEvent& event) {
   }
 }
 
-// What scripts/bench-window reads: a line a second with the wall clock, the frames shown so far and the CPU
-// time of the whole process so far, and a line when the title's start button is first shown.
+// What scripts/bench-window reads: a line a second with the wall clock, the frames shown so far, the CPU time
+// of the whole process so far and the longest wait between two frames shown since the line before, in ms, and
+// a line when the title's start button is first shown.
 class FramesLog {
  public:
   explicit FramesLog(const std::filesystem::path& file) : out(file) {
@@ -72,9 +75,18 @@ class FramesLog {
       out << "start-button " << wallClock() << std::endl;
     }
     const auto now = Timer::now();
+    if (frames > 1) longest = std::max(longest, Seconds(now - lastShown).count());
+    lastShown = now;
+  }
+
+  // Once a frame, shown or not.
+  void Tick() {
+    const auto now = Timer::now();
     if (now < nextLine) return;
     nextLine = now + std::chrono::seconds(1);
-    out << "frames " << wallClock() << ' ' << frames << ' ' << cpuSeconds() << std::endl;
+    out << "frames " << wallClock() << ' ' << frames << ' ' << cpuSeconds() << ' ' << 1000 * longest
+        << std::endl;
+    longest = 0;
   }
 
  private:
@@ -90,7 +102,8 @@ class FramesLog {
   std::ofstream out{};
   int64_t frames = 0;
   bool startButtonSeen = false;
-  Timer::time_point nextLine{};
+  Timer::time_point nextLine{}, lastShown{};
+  double longest = 0;  // seconds
 };
 
 }  // namespace
@@ -105,13 +118,15 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
 
   std::optional<FramesLog> log;
   if (!framesLog.empty()) log.emplace(framesLog);
-  bool isFocused = true;
+  bool isFocused = true, isCovered = false;
   auto lastFrame = Timer::now(), due = lastFrame, lastShown = lastFrame;
   bool isResting = false;
   while (!Application::WantsToQuit()) {
     for (const auto& event : window.TakeEvents(Application::IsInBackground() ? kBackgroundNap : 0)) {
       if (event.kind == engine::WindowEvent::Kind::FocusLost) isFocused = false;
       if (event.kind == engine::WindowEvent::Kind::FocusGained) isFocused = true;
+      if (event.kind == engine::WindowEvent::Kind::Covered) isCovered = true;
+      if (event.kind == engine::WindowEvent::Kind::Uncovered) isCovered = false;
       handle(event);
     }
     auto now = Timer::now();
@@ -127,11 +142,16 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
     Application::Step(step.count());
     // Half a frame of slack, so that every other frame of 60 is shown rather than every third.
     const double frame = 1.0 / engine::Clock::TargetFrameRate;
-    if (isFocused || Seconds(now - lastShown).count() >= 1 / kUnfocusedShowsPerSecond - frame / 2) {
+    // A window that others cover wholly is seen by nobody: the game goes on, and shows nothing until it is
+    // uncovered.
+    const bool isDue =
+        isFocused || Seconds(now - lastShown).count() >= 1 / kUnfocusedShowsPerSecond - frame / 2;
+    if (!isCovered && isDue) {
       lastShown = now;
       engine::Guarded("drawing", [&] { window.Draw(); });
       if (log) log->Shown();
     }
+    if (log) log->Tick();
 
     // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
     due += std::chrono::duration_cast<Timer::duration>(Seconds(frame));

@@ -191,6 +191,43 @@ TEST_F(Drawing, ADamagedPageIsReportedOnce) {
   EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
 }
 
+TEST_F(Drawing, APageFoundDamagedWhenItIsReadAgainFinerIsToldOnceAndDrawnWhite) {
+  const auto square = Show("Rust");
+  square->Host()->SetLocalScale(0.1f);
+  Shot();
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  std::vector<std::string> told;
+  Package::OnDamaged().Add([&](const std::string& line) { told.push_back(line); });
+  square->Host()->SetLocalScale({4.5f, 8, 1});
+  // The frame that finds it draws nothing of it.
+  Shot();
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(ColourAt({0, 0}), "ffffff");
+  EXPECT_EQ(Log::TakeErrors(), 1);
+  EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
+}
+
+TEST_F(Drawing, APageDrawnAgainWithinAMinuteIsNotReadAgainAndOneLeftLongerIs) {
+  const auto square = Show("Square");
+  Shot();
+  // Read again, it would be found damaged.
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  const auto drawAfter = [&](int seconds) {
+    square->Host()->SetActive(false);
+    for (int second = 0; second < seconds; ++second) {
+      Clock::Advance(1);
+      Shot();
+    }
+    square->Host()->SetActive(true);
+    Shot();
+  };
+  drawAfter(55);
+  EXPECT_EQ(Log::TakeErrors(), 0);
+  drawAfter(61);
+  EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
 TEST_F(Drawing, APrefetchedPageIsDrawnAsItWouldHaveBeenAndADamagedOneIsStillReportedOnce) {
   Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);
   Show("Stranger", kWhite, {2, -3, 0})->Host()->SetLocalScale(3);
@@ -232,13 +269,13 @@ TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
       painter.DrawSprite(Sprite::Get("Square"), {}, {{-4, y}, {4, y + 2}}, kRed);
       painter.DrawSprite(Sprite::Get("Stranger"), {}, {{-2, y}, {2, y + 2}}, kGreen);
       painter.DrawSprite(Sprite::Get("Square"), {}, {{-1, y}, {1, y + 2}}, kBlue);
-      // Plain colour joins a batch of any texture.
+      // Plain colour has a program of its own, which reads no texture.
       painter.DrawSprite(nullptr, {}, {{3, y}, {4, y + 2}}, kBlack);
     }
   });
   EXPECT_EQ(Count(kBlue), 4 * 40 * 40);
   EXPECT_EQ(Count(kGreen), 4 * 40 * 40);
-  EXPECT_EQ(Screen::Counts().drawCalls, 3);
+  EXPECT_EQ(Screen::Counts().drawCalls, 4);
 }
 
 TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {

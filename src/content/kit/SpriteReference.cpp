@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 
 namespace kit {
@@ -24,6 +25,8 @@ class Turner : public engine::Component {
 }  // namespace
 
 void BuildSpriteReference(Ref<Object> stage) {
+  // It stands for what a general engine pays for the same sprites, which shades them all alike.
+  engine::Screen::ShadeByNeed(false);
   auto camera = Object::Create("Camera", stage, {0, 0, -10})->Add<engine::Camera>();
   camera->OrthographicSize = 32;
   camera->Background = kPlum;

@@ -128,25 +128,20 @@ class PageFile {
     return {size.x, size.y, std::move(rgba)};
   }
 
-  // The same, halved, without ever holding the whole page: two rows at a time.
-  Picture DecodeHalved() const {
+  // Hands over its rows one at a time, top first, never holding the whole page.
+  void Stream(const std::function<void(const uint8_t* row)>& take) const {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    Picture band{size.x, std::min(size.y, 2), {}};
-    band.Rgba.resize(size_t(band.Width) * band.Height * kChannels);
-    Picture half{std::max(size.x / 2, 1), std::max(size.y / 2, 1), {}};
-    half.Rgba.reserve(size_t(half.Width) * half.Height * kChannels);
-
+    std::vector<uint8_t> row(size_t(size.x) * kChannels);
     ZSTD_inBuffer in{packed.data(), packed.size(), 0};
     size_t hint = 1;
-    for (int y = 0; y < half.Height; ++y) {
-      ZSTD_outBuffer out{band.Rgba.data(), band.Rgba.size(), 0};
+    for (int y = 0; y < size.y; ++y) {
+      ZSTD_outBuffer out{row.data(), row.size(), 0};
       while (out.pos < out.size) {
         const size_t before = in.pos + out.pos;
         hint = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(hint) || in.pos + out.pos == before) throw damaged(name);
       }
-      const Picture row = halve(band);
-      half.Rgba.insert(half.Rgba.end(), row.Rgba.begin(), row.Rgba.end());
+      take(row.data());
     }
     // The frame may end with a checksum.
     for (ZSTD_outBuffer none{nullptr, 0, 0}; hint != 0;) {
@@ -155,7 +150,6 @@ class PageFile {
       if (ZSTD_isError(hint) || in.pos == before) throw damaged(name);
     }
     if (in.pos != in.size) throw damaged(name);
-    return half;
   }
 
   // Decodes the whole page a piece at a time, keeping nothing.
@@ -192,11 +186,62 @@ std::vector<AtlasPage*>& prefetching() {
   return pages;
 }
 
+// Makes the mipmaps of a page from its rows as they come, each pair of rows of a level halved into a row of
+// the next, and hands the rows of the levels that are kept to the driver a band at a time: no level is ever
+// whole in memory, beside the driver's own copy. What it makes is what levelsOf makes.
+class Pyramid {
+ public:
+  Pyramid(glm::ivec2 size, int toDrop, gl::Texture texture) : toDrop(toDrop), texture(texture) {
+    for (glm::ivec2 level = size;; level = glm::max(level / 2, 1)) {
+      levels.push_back({level});
+      if (level == glm::ivec2(1)) break;
+    }
+  }
+
+  void Take(const uint8_t* row) { take(0, row); }
+
+ private:
+  struct Level {
+    glm::ivec2 size;
+    int rows = 0;               // taken so far
+    std::vector<uint8_t> band;  // rows not yet handed over
+    std::vector<uint8_t> pair;  // rows not yet halved
+  };
+
+  void take(size_t index, const uint8_t* row) {
+    constexpr size_t kBand = 256 << 10;
+    Level& level = levels[index];
+    const size_t width = size_t(level.size.x) * kChannels;
+    ++level.rows;
+    if (int(index) >= toDrop) {
+      level.band.insert(level.band.end(), row, row + width);
+      if (level.band.size() >= kBand || level.rows == level.size.y) {
+        const int rows = int(level.band.size() / width);
+        gl::UpdateLevel(texture, int(index) - toDrop, {0, level.rows - rows, level.size.x, rows},
+                        level.band.data());
+        level.band.clear();
+      }
+    }
+    if (index + 1 == levels.size()) return;
+    level.pair.insert(level.pair.end(), row, row + width);
+    const int rows = int(level.pair.size() / width);
+    if (rows < std::min(level.size.y, 2)) return;
+    Picture two{level.size.x, rows, std::move(level.pair)};
+    const Picture half = halve(two);
+    level.pair = std::move(two.Rgba);
+    level.pair.clear();
+    take(index + 1, half.Rgba.data());
+  }
+
+  int toDrop;
+  gl::Texture texture;
+  std::vector<Level> levels;
+};
+
 // Its mipmaps, less the finest that are dropped, down to 1 x 1.
 std::vector<Picture> levelsOf(const PageFile& page, int toDrop) {
-  std::vector<Picture> levels;
-  levels.push_back(toDrop > 0 ? page.DecodeHalved() : page.Decode());
-  for (int level = 1; level < toDrop; ++level) levels[0] = halve(levels[0]);
+  std::vector<Picture> levels{page.Decode()};
+  for (int level = 0; level < toDrop; ++level) levels[0] = halve(levels[0]);
   while (levels.back().Width > 1 || levels.back().Height > 1) levels.push_back(halve(levels.back()));
   return levels;
 }
@@ -213,17 +258,18 @@ void AtlasPage::FreeIdle(double idleSeconds) {
 
 gl::Texture AtlasPage::Texture(const glm::mat2& uvPerPixel) {
   lastDrawn = Clock::RealTime();
-  if (!texture) {
+  const bool isFirst = !texture;
+  if (isFirst) {
     loadedPages().push_back(this);
     texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
+  }
+  if (isFirst || (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped)) {
     try {
       load(uvPerPixel);
     } catch (const std::exception& error) {
       Package::OnDamaged().Raise(error.what());
       throw;
     }
-  } else if (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped) {
-    load(uvPerPixel);
   }
   return texture;
 }
@@ -240,7 +286,29 @@ void AtlasPage::load(const glm::mat2& uvPerPixel) {
   }
   const PageFile page(file);
   const int toDrop = levelsToDrop(uvPerPixel, page.Size());
-  upload(levelsOf(page, toDrop), page.Size(), toDrop);
+  const bool isFirst = texture == gl::WhiteTexture();
+  const gl::Texture into = gl::AllotMipmaps(glm::max(page.Size() >> toDrop, 1), isFirst ? 0 : texture);
+  try {
+    Pyramid pyramid(page.Size(), toDrop, into);
+    page.Stream([&](const uint8_t* row) { pyramid.Take(row); });
+  } catch (const std::exception&) {
+    // What was half made is not drawn: a page first loaded stays white, one loaded again turns white, and
+    // neither is read again.
+    if (isFirst) {
+      gl::FreeTexture(into);
+    } else {
+      constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+      const gl::Level white{{1, 1}, kWhite};
+      gl::MakeTexture({&white, 1}, into);
+      dropped = 0;
+    }
+    throw;
+  }
+  texture = into;
+  size = page.Size();
+  dropped = toDrop;
+  // What was read is freed, and the heap would keep it.
+  malloc_trim(0);
 }
 
 void AtlasPage::upload(Levels levels, glm::ivec2 wholeSize, int toDrop) {

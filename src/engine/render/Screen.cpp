@@ -82,8 +82,10 @@ void drawBars(Vec2 surface, const Box& screen) {
 }
 
 // A page that nothing drew for a while is freed, and when a scene has gone, what only it drew goes with it.
+// A while is longer than what comes back now and then takes to come back, as the curtain does at every stage:
+// a full page read again stops the frame for four.
 void freeIdlePages() {
-  constexpr double kIdle = 10;
+  constexpr double kIdle = 60;
   static size_t scenes = 0;
   const size_t loaded = Scenes::Loaded().size();
   const bool sceneWent = loaded < std::exchange(scenes, loaded);
@@ -128,6 +130,8 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   freeIdlePages();
   AtlasPage::TakePrefetched();
 }
+
+void Screen::ShadeByNeed(bool isOn) { gl::Batcher::ShadesByNeed = isOn; }
 
 void Screen::Prefetch(std::span<const std::string_view> names) {
   const ArtIndex& art = ArtIndex::Get();

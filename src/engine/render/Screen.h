@@ -51,6 +51,9 @@ struct Screen {
   // For the window: where the screen lies on a surface of that size, and the drawing itself.
   static Box Letterbox(Vec2 surfaceSize);
   static void Draw(glm::ivec2 surfaceSize);
+  // Off, every quad is shaded with the whole material, as an engine that knows nothing of what it draws
+  // would: for a yardstick. On by default.
+  static void ShadeByNeed(bool isOn);
   // For a window that has drawn nothing for a while, as when minimised: frees the pages, the pictures, the
   // glyphs and the GL context itself, which drawing makes again when it is next needed. What is drawn next
   // looks the same.

@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cover.h"
 #include "engine/render/Screen.h"
 #include "engine/render/X11Watch.h"
 #include "engine/render/gl/Device.h"
@@ -143,6 +144,7 @@ Window::Window(const std::string& title) {
       if (OnDisplayLost) OnDisplayLost();
     });
   }
+  cover::Watch(window);
 }
 
 Window::~Window() { SDL_HideWindow(window); }
@@ -218,6 +220,10 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
         break;
       case SDL_QUIT:
         events.push_back({Quit});
+        break;
+      case SDL_SYSWMEVENT:
+        if (const auto isCovered = cover::IsCovered(event))
+          events.push_back({*isCovered ? Covered : Uncovered});
         break;
     }
   }

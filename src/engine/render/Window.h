@@ -26,6 +26,9 @@ struct WindowEvent {
     FocusGained,
     Minimised,
     Restored,
+    // Other windows hide it wholly, where the window system tells, and no longer do.
+    Covered,
+    Uncovered,
     Quit
   };
 

@@ -42,6 +42,31 @@ bool contains(PixelRect area, glm::vec2 low, glm::vec2 high) {
          high.y <= area.y + area.height;
 }
 
+// The least that shades the quad as the whole material would.
+Shading shadingOf(const Quad& quad, Texture texture) {
+  constexpr glm::vec4 kNoLight{0, 0, 0, 1};
+  bool isLit = false, isColoured = false;
+  for (const Vertex& vertex : quad) {
+    isLit |= vertex.light != kNoLight;
+    isColoured |= glm::vec3(vertex.tint) != glm::vec3(0);
+  }
+  const bool isPlain = quad[0].uv == kPlainUv;
+  if (isLit && (isColoured || isPlain)) return Shading::Whole;
+  if (isPlain) return Shading::Plain;
+  const auto finestOr = [&](Shading finest, Shading mipmapped) {
+    const glm::ivec2 size = MipmappedSize(texture);
+    if (size == glm::ivec2(0)) return finest;
+    // A quad is an affine picture of its texture, so three corners tell how it is stretched.
+    const glm::mat2 pixels(quad[1].position - quad[0].position, quad[2].position - quad[0].position);
+    const glm::mat2 uv(quad[1].uv - quad[0].uv, quad[2].uv - quad[0].uv);
+    if (glm::determinant(pixels) == 0) return mipmapped;
+    return ReadsFinestOnly(uv * glm::inverse(pixels), size) ? finest : mipmapped;
+  };
+  // Light over no colour of its own is an outline or a flash: it keeps only the texel's shape.
+  return isLit ? finestOr(Shading::Silhouette, Shading::SilhouetteMipmapped)
+               : finestOr(Shading::Tinted, Shading::Mipmapped);
+}
+
 bool overlaps(PixelRect a, PixelRect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -80,7 +105,8 @@ void Batcher::add(const Held& held) {
   constexpr uint64_t kAll = ~uint64_t{0};
   const Footprint footprint{first.y, last.y, (kAll << first.x) & (kAll >> (kColumns - 1 - last.x))};
 
-  Batch& batch = batchFor(texture, quad[0].uv == kPlainUv, clip, footprint);
+  const Shading shading = ShadesByNeed ? shadingOf(quad, texture) : Shading::Whole;
+  Batch& batch = batchFor(texture, shading, quad[0].uv == kPlainUv, clip, footprint);
   batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
   for (int row = first.y; row <= last.y; ++row) batch.covered[row] |= footprint.columns;
   ++quadsWaiting;
@@ -93,12 +119,14 @@ bool Batcher::Batch::Overlaps(const Footprint& footprint) const {
   return false;
 }
 
-Batcher::Batch& Batcher::batchFor(Texture texture, bool isPlain, PixelRect clip, const Footprint& footprint) {
-  // The earliest batch that will do leaves later quads the most room to move.
+Batcher::Batch& Batcher::batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip,
+                                  const Footprint& footprint) {
+  // The earliest batch that will do leaves later quads the most room to move. Plain quads read no texel.
   Batch* earliest = nullptr;
   for (size_t i = used; i-- > 0;) {
     Batch& batch = batches[i];
-    if ((isPlain || batch.texture == texture) && batch.clip == clip) earliest = &batch;
+    if ((isPlain || batch.texture == texture) && batch.shading == shading && batch.clip == clip)
+      earliest = &batch;
     if (batch.Overlaps(footprint)) break;
   }
   if (earliest) return *earliest;
@@ -106,6 +134,7 @@ Batcher::Batch& Batcher::batchFor(Texture texture, bool isPlain, PixelRect clip,
   if (used == batches.size()) batches.emplace_back();
   Batch& batch = batches[used++];
   batch.texture = texture;
+  batch.shading = shading;
   batch.clip = clip;
   batch.vertices.clear();
   batch.covered.fill(0);
@@ -118,7 +147,8 @@ void Batcher::Flush() {
   vertices.clear();
   calls.clear();
   for (const Batch& batch : std::span(batches).first(used)) {
-    calls.push_back({batch.texture, batch.clip, int(vertices.size() / 4), int(batch.vertices.size() / 4)});
+    calls.push_back(
+        {batch.texture, batch.clip, int(vertices.size() / 4), int(batch.vertices.size() / 4), batch.shading});
     vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
   }
   Draw(vertices, calls);

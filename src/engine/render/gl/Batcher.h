@@ -44,6 +44,9 @@ class Batcher {
 
   // Off, every view is drawn whole in every frame.
   static inline bool KeepsPictures = true;
+  // Off, every quad is shaded with the whole material, as an engine that knows nothing of what it draws
+  // would.
+  static inline bool ShadesByNeed = true;
   // How many frames the first quads of a view must stay the same before they are kept, and how many times
   // over they must cover its area.
   static constexpr int kSteadyFrames = 20;
@@ -60,6 +63,7 @@ class Batcher {
 
   struct Batch {
     Texture texture;
+    Shading shading;
     PixelRect clip;
     std::vector<Vertex> vertices;
     std::array<uint64_t, kRows> covered;
@@ -88,7 +92,7 @@ class Batcher {
   };
 
   void add(const Held& held);
-  Batch& batchFor(Texture texture, bool isPlain, PixelRect clip, const Footprint& footprint);
+  Batch& batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip, const Footprint& footprint);
   // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
   std::optional<PixelRect> untouched(PixelRect area) const;
   void keep(View& shown, size_t quads);

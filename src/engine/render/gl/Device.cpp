@@ -41,6 +41,47 @@ constexpr char kFragmentShader[] = R"(
     gl_FragColor = vec4(colour * vTint.rgb + vLight.rgb * texel.a, texel.a * vTint.a);
   })";
 
+// The same, for the quads that need less. A texture without mipmaps is sampled alike with and without the
+// bias.
+constexpr char kTintedShader[] = R"(
+  precision mediump float;
+  uniform sampler2D page;
+  varying vec2 vUv;
+  varying vec4 vTint;
+  void main() {
+    gl_FragColor = texture2D(page, vUv) * vTint;
+  })";
+constexpr char kMipmappedShader[] = R"(
+  precision highp float;
+  uniform sampler2D page;
+  varying vec2 vUv;
+  varying vec4 vTint;
+  void main() {
+    gl_FragColor = texture2D(page, vUv, -0.4) * vTint;
+  })";
+constexpr char kSilhouetteShader[] = R"(
+  precision mediump float;
+  uniform sampler2D page;
+  varying vec2 vUv;
+  varying vec4 vTint, vLight;
+  void main() {
+    gl_FragColor = vec4(vLight.rgb, vTint.a) * texture2D(page, vUv).a;
+  })";
+constexpr char kSilhouetteMipmappedShader[] = R"(
+  precision highp float;
+  uniform sampler2D page;
+  varying vec2 vUv;
+  varying vec4 vTint, vLight;
+  void main() {
+    gl_FragColor = vec4(vLight.rgb, vTint.a) * texture2D(page, vUv, -0.4).a;
+  })";
+constexpr char kPlainShader[] = R"(
+  precision mediump float;
+  varying vec4 vTint;
+  void main() {
+    gl_FragColor = vTint;
+  })";
+
 // Copies a picture of the surface back in place, texel for pixel.
 constexpr char kCopyShader[] = R"(
   precision mediump float;
@@ -49,6 +90,12 @@ constexpr char kCopyShader[] = R"(
   void main() {
     gl_FragColor = texture2D(page, vUv);
   })";
+
+// By Shading.
+constexpr const char* kShaders[] = {kFragmentShader, kTintedShader,     kMipmappedShader,
+                                    kPlainShader,    kSilhouetteShader, kSilhouetteMipmappedShader};
+constexpr int kShadings = int(Shading::SilhouetteMipmapped) + 1;
+static_assert(std::size(kShaders) == kShadings);
 
 constexpr const char* kAttributes[] = {"place", "tint", "light"};
 
@@ -61,11 +108,17 @@ struct State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   GLuint buffers[2] = {};
-  Program shaded, copy;
-  GLuint target = 0;  // the framebuffer that Begin... chose
+  Program shaded[kShadings], copy;   // by Shading
+  Shading shading = Shading::Whole;  // the program in use
+  GLuint target = 0;                 // the framebuffer that Begin... chose
   GLuint pictures = 0;
-  glm::ivec2 origin{0};            // of the surface in the framebuffer drawn to
-  std::vector<uint32_t> versions;  // by texture
+  glm::ivec2 origin{0};  // of the surface in the framebuffer drawn to
+  struct Known {
+    uint32_t version = 0;
+    glm::ivec2 mipmapped{0};   // the finest level's size, for a texture with mipmaps
+    bool readsFinest = false;  // its minifying filter leaves out the mipmaps, for now
+  };
+  std::vector<Known> textures;  // by name
   Texture white = 0;
   GLuint offscreen = 0;
   Texture offscreenTexture = 0;
@@ -74,9 +127,16 @@ struct State {
 };
 constinit State state;
 
-void changed(Texture texture) {
-  if (texture >= state.versions.size()) state.versions.resize(texture + 1);
-  ++state.versions[texture];
+State::Known& known(Texture texture) {
+  if (texture >= state.textures.size()) state.textures.resize(texture + 1);
+  return state.textures[texture];
+}
+
+void changed(Texture name, glm::ivec2 mipmapped = {0, 0}) {
+  State::Known& texture = known(name);
+  ++texture.version;
+  texture.mipmapped = mipmapped;
+  texture.readsFinest = false;
 }
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
@@ -104,9 +164,10 @@ Program makeProgram(const char* fragmentShader) {
 }
 
 void usePrograms() {
-  state.shaded = makeProgram(kFragmentShader);
+  for (int shading = 0; const char* shader : kShaders) state.shaded[shading++] = makeProgram(shader);
   state.copy = makeProgram(kCopyShader);
-  glUseProgram(state.shaded.name);
+  state.shading = Shading::Whole;
+  glUseProgram(state.shaded[0].name);
   for (GLuint slot = 0;
        size_t offset : {offsetof(Vertex, position), offsetof(Vertex, tint), offsetof(Vertex, light)}) {
     glEnableVertexAttribArray(slot);
@@ -117,11 +178,13 @@ void usePrograms() {
 void setViewport(glm::ivec2 origin) {
   state.origin = origin;
   glViewport(origin.x, origin.y, state.size.x, state.size.y);
-  for (const Program& program : {state.shaded, state.copy}) {
+  for (const Program& program : state.shaded) {
     glUseProgram(program.name);
     glUniform2f(program.pixelUniform, 2.0f / state.size.x, 2.0f / state.size.y);
   }
-  glUseProgram(state.shaded.name);
+  glUseProgram(state.copy.name);
+  glUniform2f(state.copy.pixelUniform, 2.0f / state.size.x, 2.0f / state.size.y);
+  glUseProgram(state.shaded[int(state.shading)].name);
 }
 
 void scissor(PixelRect area) {
@@ -149,6 +212,8 @@ void setUp() {
   glEnable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
+  // Rows of two-byte texels need not be four bytes long.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   constexpr uint8_t kWhite[] = {255, 255, 255, 255};
   state.white = MakeTexture({1, 1}, kWhite);
@@ -179,10 +244,40 @@ Texture newTexture(bool withMipmaps) {
   return texture;
 }
 
+// With the copy program in use, the calls' shading is not looked at.
+void drawCalls(std::span<const Vertex> vertices, std::span<const DrawCall> calls, bool isCopy) {
+  constexpr size_t kIndicesPerQuad = 6;
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  for (const DrawCall& call : calls) {
+    scissor(call.clip);
+    glBindTexture(GL_TEXTURE_2D, call.texture);
+    if (!isCopy) {
+      if (call.shading != state.shading) glUseProgram(state.shaded[int(state.shading = call.shading)].name);
+      State::Known& texture = known(call.texture);
+      // A texture's filter is its own in GL ES 2: the tinted program reads the finest level, and the
+      // filter without mipmaps samples it alike for less.
+      const bool readsFinest = call.shading == Shading::Tinted || call.shading == Shading::Silhouette;
+      if (texture.mipmapped != glm::ivec2(0) && texture.readsFinest != readsFinest) {
+        texture.readsFinest = readsFinest;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        readsFinest ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+      }
+    }
+    glDrawElements(GL_TRIANGLES, call.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<void*>(call.firstQuad * kIndicesPerQuad * sizeof(uint16_t)));
+  }
+}
 }  // namespace
 
 SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
   if (state.window) throw std::logic_error("the window must be opened once, before anything is drawn");
+  // The software driver takes a buffer of vertices and others of its own in every frame and gives them back,
+  // and the heap, left to itself, hands that memory to the system and takes it again each time: a twentieth
+  // of a frame's CPU in the kernel. Pages and pictures, being larger, are mapped apart and go back as they
+  // are freed.
+  constexpr int kMappedFrom = 4 << 20, kKeptAtTheTop = 8 << 20;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -203,7 +298,8 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
 
 void LetGo() {
   if (!state.context) return;
-  for (const Program& program : {state.shaded, state.copy}) glDeleteProgram(program.name);
+  for (const Program& program : state.shaded) glDeleteProgram(program.name);
+  glDeleteProgram(state.copy.name);
   glDeleteBuffers(2, state.buffers);
   for (GLuint framebuffer : {state.pictures, state.offscreen}) glDeleteFramebuffers(1, &framebuffer);
   for (Texture texture : {state.white, state.offscreenTexture}) {
@@ -212,7 +308,7 @@ void LetGo() {
   }
   SDL_GL_MakeCurrent(state.window, nullptr);
   SDL_GL_DeleteContext(state.context);
-  state = State{.window = state.window, .versions = std::move(state.versions)};
+  state = State{.window = state.window, .textures = std::move(state.textures)};
   // What the software driver held was ours, and the heap would keep it.
   malloc_trim(0);
 }
@@ -233,14 +329,49 @@ Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba) {
   return texture;
 }
 
+Texture MakeCoverageTexture(glm::ivec2 size, const uint8_t* coverage) {
+  const Texture texture = newTexture(false);
+  changed(texture);
+  std::vector<uint8_t> pairs;
+  if (coverage) {
+    pairs.reserve(size_t{2} * size.x * size.y);
+    for (const uint8_t* each = coverage; each != coverage + size_t(size.x) * size.y; ++each)
+      pairs.insert(pairs.end(), 2, *each);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, size.x, size.y, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+               coverage ? pairs.data() : nullptr);
+  return texture;
+}
+
 Texture MakeTexture(std::span<const Level> levels, Texture texture) {
   if (!texture) texture = newTexture(true);
-  changed(texture);
+  changed(texture, levels.empty() ? glm::ivec2(0) : levels[0].size);
   glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   for (int level = 0; const auto& [size, rgba] : levels) {
     glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   }
   return texture;
+}
+
+Texture AllotMipmaps(glm::ivec2 finest, Texture texture) {
+  if (!texture) texture = newTexture(true);
+  changed(texture, finest);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  for (int level = 0;; ++level) {
+    const glm::ivec2 size = glm::max(finest >> level, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (size == glm::ivec2(1)) break;
+  }
+  return texture;
+}
+
+void UpdateLevel(Texture texture, int level, PixelRect area, const uint8_t* rgba) {
+  ++known(texture).version;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba);
 }
 
 int LevelsNeverRead(float texelsPerPixel) {
@@ -253,9 +384,20 @@ int LevelsNeverRead(float texelsPerPixel) {
 }
 
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba) {
-  changed(texture);
+  ++known(texture).version;
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void UpdateCoverageTexture(Texture texture, PixelRect area, const uint8_t* coverage) {
+  ++known(texture).version;
+  std::vector<uint8_t> pairs;
+  pairs.reserve(size_t{2} * area.width * area.height);
+  for (const uint8_t* each = coverage; each != coverage + size_t(area.width) * area.height; ++each)
+    pairs.insert(pairs.end(), 2, *each);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_LUMINANCE_ALPHA,
+                  GL_UNSIGNED_BYTE, pairs.data());
 }
 
 void FreeTexture(Texture texture) {
@@ -269,7 +411,22 @@ void FreeTexture(Texture texture) {
 Texture WhiteTexture() { return state.white; }
 
 uint32_t TextureVersion(Texture texture) {
-  return texture < state.versions.size() ? state.versions[texture] : 0;
+  return texture < state.textures.size() ? state.textures[texture].version : 0;
+}
+
+glm::ivec2 MipmappedSize(Texture texture) {
+  return texture < state.textures.size() ? state.textures[texture].mipmapped : glm::ivec2(0);
+}
+
+bool ReadsFinestOnly(const glm::mat2& uvPerPixel, glm::ivec2 size) {
+  // The sampler takes the longer of the two steps in texels, or something near it; the sum of a step's parts
+  // is never shorter. Below a level of detail of a half, nearest-mipmap sampling reads level 0, and a little
+  // is kept in hand for its rounding, as where levels are left out.
+  constexpr float kMargin = 0.02f;
+  const glm::mat2 texels = glm::mat2(size.x, 0, 0, size.y) * uvPerPixel;
+  const float longest =
+      std::max(std::abs(texels[0].x) + std::abs(texels[0].y), std::abs(texels[1].x) + std::abs(texels[1].y));
+  return std::log2(longest) + kLodBias < 0.5f - kMargin;
 }
 
 Texture MakePicture(glm::ivec2 size) {
@@ -307,12 +464,12 @@ void DrawPicture(Texture picture, PixelRect area) {
                             {{high.x, low.y}, {1, 0}, {}, {}},
                             {high, {1, 1}, {}, {}},
                             {{low.x, high.y}, {0, 1}, {}, {}}};
-  glUseProgram(state.copy.name);
   glDisable(GL_BLEND);
   const DrawCall call{picture, area, 0, 1};
-  Draw(corners, {&call, 1});
+  glUseProgram(state.copy.name);
+  drawCalls(corners, {&call, 1}, true);
+  glUseProgram(state.shaded[int(state.shading)].name);
   glEnable(GL_BLEND);
-  glUseProgram(state.shaded.name);
 }
 
 void BeginWindow(glm::ivec2 size) { begin(0, size); }
@@ -335,14 +492,7 @@ void Clear(PixelRect area, glm::vec4 colour) {
 }
 
 void Draw(std::span<const Vertex> vertices, std::span<const DrawCall> calls) {
-  constexpr size_t kIndicesPerQuad = 6;
-  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-  for (const DrawCall& call : calls) {
-    scissor(call.clip);
-    glBindTexture(GL_TEXTURE_2D, call.texture);
-    glDrawElements(GL_TRIANGLES, call.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
-                   reinterpret_cast<void*>(call.firstQuad * kIndicesPerQuad * sizeof(uint16_t)));
-  }
+  drawCalls(vertices, calls, false);
 }
 
 std::vector<uint8_t> ReadPixels() {

@@ -1,5 +1,6 @@
-// The only code that calls OpenGL ES 2: one shader and one blend mode for all that is drawn, premultiplied
-// colours, and a plain copy for the pictures that views keep of themselves.
+// The only code that calls OpenGL ES 2: one blend mode for all that is drawn, premultiplied colours, a shader
+// for the whole material and cheaper ones for the quads that need less of it, and a plain copy for the
+// pictures that views keep of themselves.
 #pragma once
 
 #include <cstdint>
@@ -35,11 +36,24 @@ struct Vertex {
   glm::vec4 light;  // the colour added to every covered texel, then the chroma
 };
 
+// How the quads of a call are shaded. Under software GL every pixel is paid for, and most quads need far less
+// than the whole material: each cheaper way draws the same pixels as the whole one for the quads it is used
+// on.
+enum class Shading : uint8_t {
+  Whole,       // the material's light and chroma over a texel, or over plain white
+  Tinted,      // a texel of the finest level only, times the tint
+  Mipmapped,   // a texel of the mipmap the size calls for, times the tint
+  Plain,       // the tint alone, with no texture
+  Silhouette,  // the light alone over the shape of a texel of the finest level, with no colour of its own
+  SilhouetteMipmapped,  // the same, over the mipmap the size calls for
+};
+
 // A run of quads, four vertices each.
 struct DrawCall {
   Texture texture;
   PixelRect clip;
   int firstQuad, quads;
+  Shading shading = Shading::Whole;
 };
 
 constexpr int kMostQuads = 16384;  // what 16-bit indices reach
@@ -55,6 +69,9 @@ void LetGo();
 
 // Without mipmaps. `rgba` may be null.
 Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba);
+// Without mipmaps, holding only coverage, two bytes a texel where RGBA takes four: it is sampled as white
+// premultiplied by the coverage, as an RGBA texture of four equal channels would be. `coverage` may be null.
+Texture MakeCoverageTexture(glm::ivec2 size, const uint8_t* coverage);
 // One level of a mipmapped texture.
 struct Level {
   glm::ivec2 size;
@@ -64,14 +81,26 @@ struct Level {
 // powers of two. Given
 // a texture, fills that one instead, so that what is waiting to be drawn with it sees the new levels.
 Texture MakeTexture(std::span<const Level> levels, Texture texture = 0);
+// Makes a texture with room for mipmaps from `finest` down to 1 x 1, each level to be filled by UpdateLevel,
+// or makes that one over.
+Texture AllotMipmaps(glm::ivec2 finest, Texture texture = 0);
+// RGBA into a rectangle of one level of a texture with mipmaps.
+void UpdateLevel(Texture texture, int level, PixelRect area, const uint8_t* rgba);
 // How many of the finest levels drawing can leave unread where a texel of level 0 covers 1 / texelsPerPixel
 // of a pixel.
 int LevelsNeverRead(float texelsPerPixel);
 void UpdateTexture(Texture texture, PixelRect area, const uint8_t* rgba);
+// One coverage byte a texel.
+void UpdateCoverageTexture(Texture texture, PixelRect area, const uint8_t* coverage);
 void FreeTexture(Texture texture);
 Texture WhiteTexture();
 // Counts the changes to what a texture holds, so that a picture made of it knows when it is out of date.
 uint32_t TextureVersion(Texture texture);
+// The size of its finest level, for a texture with mipmaps; 0 for one without.
+glm::ivec2 MipmappedSize(Texture texture);
+// Whether a quad whose texture coordinates move by these columns for a pixel across and a pixel up, on a
+// texture of that size, is sampled from its finest level alone wherever it is drawn.
+bool ReadsFinestOnly(const glm::mat2& uvPerPixel, glm::ivec2 size);
 
 // A picture holds an area of the surface, drawn once and copied back in later frames. It is made at that
 // area's size, and what it holds is undefined until it is drawn into.

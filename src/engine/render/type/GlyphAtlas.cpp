@@ -11,7 +11,7 @@
 namespace engine::type {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kFirstSide = 1024, kLargestSide = 2048;
 constexpr int kShelfStep = 8;
 constexpr float kOutlineSteps = 128;  // to the em
 constexpr float kWidestOutline = 0.5f;
@@ -29,15 +29,15 @@ Canvas traced(GlyphId glyph, int texelsPerEm, glm::ivec2 size, glm::ivec2 origin
   return canvas;
 }
 
-std::vector<uint8_t> asWhite(cairo_surface_t* coverage, glm::ivec2 size) {
+// Its rows, without their padding.
+std::vector<uint8_t> packed(cairo_surface_t* coverage, glm::ivec2 size) {
   cairo_surface_flush(coverage);
   const uint8_t* row = cairo_image_surface_get_data(coverage);
-  std::vector<uint8_t> rgba;
-  rgba.reserve(size_t{4} * size.x * size.y);
-  for (int y = 0; y < size.y; ++y, row += cairo_image_surface_get_stride(coverage)) {
-    for (int x = 0; x < size.x; ++x) rgba.insert(rgba.end(), 4, row[x]);
-  }
-  return rgba;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(size_t(size.x) * size.y);
+  for (int y = 0; y < size.y; ++y, row += cairo_image_surface_get_stride(coverage))
+    bytes.insert(bytes.end(), row, row + size.x);
+  return bytes;
 }
 
 }  // namespace
@@ -61,15 +61,23 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(GlyphId glyph, int texelsPerEm, float 
 void GlyphAtlas::Clear() {
   entries.clear();
   shelves.clear();
+  if (texture && side < kLargestSide) {
+    gl::FreeTexture(std::exchange(texture, 0));
+    side *= 2;
+  }
 }
 
 void GlyphAtlas::Free() {
-  Clear();
+  entries.clear();
+  shelves.clear();
   if (texture) gl::FreeTexture(std::exchange(texture, 0));
 }
 
 std::optional<GlyphAtlas::Entry> GlyphAtlas::draw(GlyphId glyph, int texelsPerEm, float outline) {
-  if (!texture) texture = gl::MakeTexture({kSide, kSide}, nullptr);
+  if (!texture) {
+    if (!side) side = kFirstSide;
+    texture = gl::MakeCoverageTexture({side, side}, nullptr);
+  }
 
   glm::dvec2 from, to;
   cairo_path_extents(traced(glyph, texelsPerEm, {1, 1}, {0, 0}).get(), &from.x, &from.y, &to.x, &to.y);
@@ -86,24 +94,24 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::draw(GlyphId glyph, int texelsPerEm
   cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(canvas.get());
   cairo_fill(canvas.get());
-  gl::UpdateTexture(texture, *area, asWhite(cairo_get_target(canvas.get()), size).data());
+  gl::UpdateCoverageTexture(texture, *area, packed(cairo_get_target(canvas.get()), size).data());
 
   const glm::vec2 bottomLeft(1, size.y - 1), topRight(size.x - 1, 1);
   const auto inEms = [&](glm::vec2 texel) {
     return (glm::vec2(topLeft) + texel) * glm::vec2(1, -1) / float(texelsPerEm);
   };
-  const auto inAtlas = [&](glm::vec2 texel) { return (glm::vec2(area->x, area->y) + texel) / float(kSide); };
+  const auto inAtlas = [&](glm::vec2 texel) { return (glm::vec2(area->x, area->y) + texel) / float(side); };
   return Entry{inEms(bottomLeft), inEms(topRight), inAtlas(bottomLeft), inAtlas(topRight)};
 }
 
 std::optional<gl::PixelRect> GlyphAtlas::allot(int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   auto shelf = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
-    return shelf.height == shelfHeight && shelf.filled + width <= kSide;
+    return shelf.height == shelfHeight && shelf.filled + width <= side;
   });
   if (shelf == shelves.end()) {
     const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (y + shelfHeight > kSide || width > kSide) return std::nullopt;
+    if (y + shelfHeight > side || width > side) return std::nullopt;
     shelf = shelves.insert(shelf, {y, shelfHeight, 0});
   }
   shelf->filled += width;

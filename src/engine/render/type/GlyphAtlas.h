@@ -24,6 +24,7 @@ class GlyphAtlas {
   // `outline` is how many ems the glyph is thickened by all round. Null when the atlas is full: draw what
   // refers to it, Clear it and ask again.
   const Entry* Find(GlyphId glyph, int texelsPerEm, float outline);
+  // Starts afresh, at twice the size while it may still grow: most screens' text fits in the smallest.
   void Clear();
   // Clears it and frees its texture, which is made again when a glyph is next asked for.
   void Free();
@@ -39,6 +40,7 @@ class GlyphAtlas {
   std::optional<gl::PixelRect> allot(int width, int height);
 
   gl::Texture texture = 0;
+  int side = 0;  // until the texture is first made
   std::vector<Shelf> shelves;
   std::unordered_map<uint64_t, Entry> entries;
 };
