@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -29,6 +30,8 @@ class LobbyForServices {
   virtual Broadcaster<>& OnAccountWindowClosed() = 0;
   virtual Ref<UITabMenu> MainMenu() const = 0;
   virtual Ref<UIUnlockEmphasis> UnlockEmphasis() const = 0;
+  // The strip of lanes above the page that a tab of the main menu shows; nothing while the pen shows.
+  virtual Ref<engine::RectTransform> TerraceOverPage() const = 0;
   // What that lobby holds: its drag guide, and the counters of the three wallets and of the account level.
   virtual void RequestNoTouchGuide(Ref<SubScene_Lobby> lobby, UINoneTouchGuide::Requestor requestor) = 0;
   virtual Ref<engine::Text> Gold(Ref<SubScene_Lobby> lobby) const = 0;

@@ -87,6 +87,8 @@ class SubScene_Lobby : public SubScene {
   Ref<Object> Floor;
   Ref<Object> FloorMesh;
   Ref<Object> MainMenuTop;
+  // The lanes' strip between the battle band and the pen or a page.
+  Ref<engine::RectTransform> Terrace;
   Ref<engine::Text> Gold, Candy, Meat, Level;
   Ref<engine::Text> BeastCount, BeastMaxCount;
   Ref<engine::Button> Option;

@@ -2,6 +2,7 @@
 
 #include "core/GameHost.h"
 #include "core/pages/Scene_World.h"
+#include "core/ui/UITabMenu.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
@@ -16,6 +17,12 @@ Broadcaster<>& LobbyServiceSide::OnAccountWindowClosed() { return UILevelAccount
 Ref<UITabMenu> LobbyServiceSide::MainMenu() const { return GameHost::Bind->Lobby->MainMenu; }
 Ref<UIUnlockEmphasis> LobbyServiceSide::UnlockEmphasis() const {
   return GameHost::Bind->Lobby->UnlockEmphasis;
+}
+
+Ref<engine::RectTransform> LobbyServiceSide::TerraceOverPage() const {
+  const auto lobby = GameHost::Bind ? GameHost::Bind->Lobby : nullptr;
+  if (!lobby || !lobby->MainMenu || lobby->MainMenu->IsSelectedTabIndex(0)) return nullptr;
+  return lobby->Terrace;
 }
 
 void LobbyServiceSide::RequestNoTouchGuide(Ref<SubScene_Lobby> lobby, UINoneTouchGuide::Requestor requestor) {

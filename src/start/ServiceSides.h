@@ -11,6 +11,7 @@ class LobbyServiceSide : public LobbyForServices {
   Broadcaster<>& OnAccountWindowClosed() override;
   Ref<UITabMenu> MainMenu() const override;
   Ref<UIUnlockEmphasis> UnlockEmphasis() const override;
+  Ref<engine::RectTransform> TerraceOverPage() const override;
   void RequestNoTouchGuide(Ref<SubScene_Lobby> lobby, UINoneTouchGuide::Requestor requestor) override;
   Ref<engine::Text> Gold(Ref<SubScene_Lobby> lobby) const override;
   Ref<engine::Text> Candy(Ref<SubScene_Lobby> lobby) const override;

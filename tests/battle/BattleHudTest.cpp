@@ -4,6 +4,7 @@
 #include "battle/actors/GaugeBar.h"
 #include "battle/stage/beasts/InGameAffect.h"
 #include "battle/stage/hud/UIBuffIcons.h"
+#include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/support/SupportFireBattler.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "battle/stage/timeattack/UITimeAttack.h"
@@ -11,7 +12,9 @@
 #include "core/Layout.h"
 #include "core/LoadingCurtain.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Streams.h"
 #include "engine/ui/Controls.h"
 #include "support/BattleTest.h"
@@ -64,6 +67,43 @@ TEST_F(BattleHudTest, ARestartBeginsARunningCoolDownAnew) {
   Battle().UISupportFires->SetStateByLoad();
   Play("away 100\n tap DropFire");
   EXPECT_EQ(UserProperty::UseSupportFireCount, 0);
+}
+
+// It dives in from beyond the top left corner, behind the wallet bar and the level badge.
+TEST_F(BattleHudTest, TheAirStrikeComesOutFromUnderTheWalletBarInsteadOfDarkeningTheBadge) {
+  StandBeforeWreck();
+  float barBottom = std::numeric_limits<float>::max();
+  for (const auto& seen : drive::VisibleTexts()) {
+    if (drive::PathOf(*seen.object).find("WalletBar/") != std::string::npos)
+      barBottom = std::min(barBottom, seen.box.min.y);
+  }
+  ASSERT_LT(barBottom, std::numeric_limits<float>::max());
+
+  const auto camera = App::Instance()->BattleCamera;
+  const engine::Sprite* comet = engine::Sprite::Get("Shot_Meteor");
+  int behind = 0, outInFull = 0;
+  Play("tap DropFire");
+  for (int frame = 0; frame < 400; ++frame) {
+    for (const auto& shot : Object::FindAll<ProjectilePlayer>()) {
+      const auto body = shot->ProjectileObj;
+      if (!body || !body->ActiveInHierarchy()) continue;
+      for (const auto& picture : body->GetAllInChildren<engine::SpriteRenderer>()) {
+        if (picture->Sprite != comet) continue;
+        if (camera->WorldToScreen(picture->Host()->Position()).y > barBottom) {
+          ++behind;
+          EXPECT_LT(picture->Color.a, 0.05f) << "seen through the bar at frame " << frame;
+          for (const auto& trail : shot->FX->Host()->GetAllInChildren<engine::ParticleSystem>())
+            EXPECT_LT(trail->Main.color.max.a, 0.05f) << "its trail, at frame " << frame;
+        } else if (picture->Color.a > 0.99f) {
+          ++outInFull;
+        }
+      }
+    }
+    Play("frames 1");
+  }
+  EXPECT_GT(behind, 0);
+  EXPECT_GT(outInFull, 0) << "once out from under the bar it shows as it is";
+  EXPECT_LT(Wrecks().front()->Stat.HP, Wrecks().front()->Stat.MaxHP);
 }
 
 TEST_F(BattleHudTest, EachSupportFireDoesItsWork) {

@@ -142,6 +142,27 @@ TEST_F(TeamTest, ABeastBreaksTheHousesItPassesUntilTheMapIsRenewed) {
   EXPECT_EQ(brokenBetween(-20, 8), 0);
 }
 
+// A late team on an early stage breaks the first houses at once, and its front runs far ahead of its rear.
+TEST_F(TeamTest, TheCameraKeepsTheWholeTeamInViewWhenItsFrontRunsAhead) {
+  const std::vector<int> team = {1000310, 1000321, 1000330, 1000341, 1000350};
+  Json levels;
+  for (const int id : team) levels[std::to_string(id)] = 2400;
+  StartAt(7, team, {{"Beast_BeastFirmLevel", levels}, {"Score_MaxClearStage", 2000}});
+  const auto lens = App::Instance()->BattleCamera;
+  Play("wait 3");
+  float worst = 0;
+  for (int frame = 0; frame < 600 && UserProperty::CurrentStage == 7; ++frame) {
+    const float left = lens->WorldBox().min.x;
+    for (const auto& beast : Team()) {
+      const ePawnState state = beast->CurrentState();
+      if (!beast->Host()->ActiveInHierarchy() || state == Battle_Spawn || state == Battle_Escape) continue;
+      worst = std::min(worst, beast->Position().x - left);
+    }
+    Play("frames 1");
+  }
+  EXPECT_GE(worst, 0) << "a beast of the team stood that far beyond the view's left edge";
+}
+
 class CameraTest : public BattleTest {
  protected:
   CameraTest() { StartAt(1); }

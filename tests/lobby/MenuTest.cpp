@@ -231,6 +231,34 @@ TEST_F(MenuTest, ToastsOfTheCreatorLeaveThePensCounterAndTheTipsToBeRead) {
   EXPECT_THAT(ToastsOver("CreatorPad/"), testing::IsEmpty());
 }
 
+TEST_F(MenuTest, OverAPageToastsLeaveItsTabsAndHeadersAndTheBandToBeReadAndWaitTheirTurn) {
+  constexpr int kEquip = 1, kUpgrade = 3, kRewards = 4, kShop = 5;
+  constexpr int kBagIsFull = 1901910, kGradeSkipped = 1000002;
+  Start();
+  const auto ui = App::Instance()->UI;
+  const auto toastsShown = [] {
+    return std::ranges::count_if(drive::VisibleTexts(), [](const drive::Sighting& seen) {
+      return drive::PathOf(*seen.object).find("ToastCanvas") != std::string::npos;
+    });
+  };
+  for (const int tab : {kShop, kEquip, kUpgrade, kRewards}) {
+    SCOPED_TRACE(tab);
+    Lobby().MainMenu->RequestActiveTab(tab);
+    Play("wait 0.3");
+    ui->ShowSplash(Localize::Word(kBagIsFull));
+    ui->ShowSplash(Localize::Word(kGradeSkipped));
+    ui->ShowSplash("Third " + std::to_string(tab));
+    Play("wait 0.6");
+    EXPECT_EQ(toastsShown(), 2) << "two stand over the lanes, the third waits";
+    EXPECT_THAT(ToastsOver("Screens/"), testing::IsEmpty());
+    EXPECT_THAT(ToastsOver("BattleArea/"), testing::IsEmpty());
+    ASSERT_FALSE(Shows("Third")) << "no third piles up";
+    Play("until-text \"Third\" 10");
+    EXPECT_THAT(ToastsOver("Screens/"), testing::IsEmpty());
+    Play("wait 8");
+  }
+}
+
 TEST_F(MenuTest, AWindowOpenedOverAnotherIsTheOnlyOneThatShowsUntilItCloses) {
   Start();
   const auto levelUp = [] {

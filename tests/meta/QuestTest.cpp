@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "meta/quests/UIQuest.h"
 #include "meta/quests/UIQuestItem.h"
 #include "support/Installation.h"
@@ -42,6 +43,23 @@ TEST(QuestRewards, ArePaidOnceAcrossARestart) {
   game.Play(claim,
             game.Load({{"Property_Tutorial", 2000}, {"Score_AccountLevel", 3}, {"Beast_SummonCount", 20}}));
   game.Play(claim);
+}
+
+TEST_F(Quests, TheListOpensAtItsTopWhereTheReadyOnesStandHoweverFarItWasScrolled) {
+  Open({"Rewards"}, {{"Score_AccountLevel", 12}, {"Beast_SummonCount", 50}});
+  const auto list = drive::FindObject("Quests")->Get<engine::ScrollView>();
+  ASSERT_GT(list->Range(), 0);
+  ASSERT_TRUE(Shows("CreateBeast/Body/Get"));
+  for (const std::string away : {"LobbyTab", "BookTab", "ShopTab"}) {
+    SCOPED_TRACE(away);
+    Play("scroll Quests 4\n wait 0.5");
+    ASSERT_GT(list->Offset(), 0);
+    Play("tap " + away + "\n wait 0.2");
+    if (away != "BookTab") Play("tap RewardsTab\n wait 0.2");
+    Play("tap QuestTab\n wait 0.2");
+    EXPECT_EQ(list->Offset(), 0);
+    EXPECT_TRUE(Shows("CreateBeast/Body/Get"));
+  }
 }
 
 TEST_F(Quests, HoldingCollectsEveryStepThatHasBeenReached) {

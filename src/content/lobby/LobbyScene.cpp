@@ -92,6 +92,7 @@ void BuildLobbyScene(Ref<Object> scene) {
   stage.yard = kit::Group(area, "Yard", lobby_place::kOverThePen);
   BuildMainMenu(area, stage);
   stage.terrace = kit::Group(area, "Terrace", lobby_place::kTerrace);
+  lobby.Terrace = kit::RectOf(stage.terrace);
   BuildWalletBar(lobby.Canvas->Host(), lobby);
   stage.overlay = kit::Group(lobby.Canvas, "Overlay");
   stage.windows = kit::Group(lobby.Canvas, "Windows");

@@ -2,16 +2,30 @@
 #include "content/lobby/LobbyLayout.h"
 #include "content/lobby/UpgradePages.h"
 #include "core/ui/UIStringController.h"
+#include "engine/ui/ScrollView.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/quests/UIQuestItem.h"
 
 namespace content {
+namespace {
+
+// The quests that can be collected stand at the top of the list, so the list opens there, however far it
+// was scrolled when it was last seen.
+class OpensAtTheTop : public engine::Component {
+ public:
+  void OnEnabled() override {
+    if (const auto list = Host()->Get<engine::ScrollView>()) list->ScrollTo(0);
+  }
+};
+
+}  // namespace
 
 void BuildQuestPage(const LobbyStage& stage) {
   using namespace list_row;
   constexpr int kCollect = 50600001, kFinished = 50600002;
 
   auto list = List(stage.questPage, "Quests");
+  list->Host()->Add<OpensAtTheTop>();
   auto item = kit::Group(list->Content, "Sample", {.size = {0, 64}})->Add<UIQuestItem>();
   auto body = Body(item);
   item->Icon = Portrait(body, 52);

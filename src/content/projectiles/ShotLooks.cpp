@@ -1,8 +1,14 @@
 #include "content/projectiles/ShotLooks.h"
 
+#include <unordered_map>
+
 #include "battle/stage/projectile/ProjectilePlayer.h"
+#include "core/App.h"
+#include "core/Layout.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace content {
 
@@ -26,6 +32,44 @@ class PathFollower : public engine::Component {
 
  private:
   Vec2 last{0};
+};
+
+// Seen through the wallet bar, a shot that dives in from above was only a dark blot by the level badge. So
+// while it is behind the bar the body and what it leaves behind are clear, and it shows as it comes out.
+class OutFromUnderTheBar : public engine::Component {
+ public:
+  Ref<engine::ParticleSystem> Trail;
+  float Size = 1;
+
+  void OnEnabled() override { OnLateUpdate(); }
+  void OnLateUpdate() override {
+    const auto camera = App::Instance()->BattleCamera;
+    if (!camera) return;
+    const float band = 2 * camera->OrthographicSize;
+    const float barBottom =
+        camera->Host()->Position().y + band / 2 - band * layout::kTopBarHeight / layout::kBattleCanvasSize.y;
+    const float shown = std::clamp((barBottom - Host()->Position().y) / (kShowingSpan * Size), 0.f, 1.f);
+    if (shown == lastShown) return;
+    lastShown = shown;
+    for (const auto& picture : Host()->GetAllInChildren<engine::SpriteRenderer>()) {
+      const auto [it, added] = pictures.try_emplace(&*picture, picture->Color);
+      picture->Color = it->second.WithAlpha(it->second.a * shown);
+    }
+    if (!Trail) return;
+    for (const auto& system : Trail->Host()->GetAllInChildren<engine::ParticleSystem>()) {
+      const auto [it, added] = trails.try_emplace(&*system, system->Main.color);
+      system->Main.color = {it->second.min.WithAlpha(it->second.min.a * shown),
+                            it->second.max.WithAlpha(it->second.max.a * shown)};
+    }
+  }
+
+ private:
+  // Below the bar by this share of its size, the body is wholly seen.
+  static constexpr float kShowingSpan = 0.3f;
+
+  float lastShown = -1;
+  std::unordered_map<const engine::SpriteRenderer*, Color> pictures;
+  std::unordered_map<const engine::ParticleSystem*, engine::Between<Color>> trails;
 };
 
 // Plays an effect as its own object is hidden, so that no shot just winks out.
@@ -166,6 +210,11 @@ void Dress(ProjectilePlayer& player, const ShotLook& look) {
   player.ProjectileObj = Object::Create("Body", player.Host());
   player.ProjectileObj->SetActive(false);
   if (look.sprite) BuildBody(player.ProjectileObj, look);
+  if (look.comesFromAbove) {
+    const auto cover = player.ProjectileObj->Add<OutFromUnderTheBar>();
+    cover->Trail = player.FX;
+    cover->Size = look.size;
+  }
   if (look.parting.Emitters.empty()) return;
 
   const auto parting =
@@ -456,6 +505,7 @@ ShotLook SwordStorm(Color color) {
 ShotLook Comet() {
   return {.sprite = "Shot_Meteor",
           .size = 12,
+          .comesFromAbove = true,
           .effect = Trail("Fx_Puff", {kSoot, kStone}, 4, 0.6f, 0.9f).At({-5, 0}) +
                     Trail("Fx_Star", kYellow, 1.6f, 0.8f, 0.6f).Over({4, 6})};
 }

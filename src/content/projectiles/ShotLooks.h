@@ -20,6 +20,9 @@ struct ShotLook {
   bool hot = false;
   float rotation = 0;
   Vec2 at{0};
+  // Dives in from above the band: unseen behind the wallet bar that lies across the band's top, it comes out
+  // from under the bar.
+  bool comesFromAbove = false;
 
   // Plays from the launch. A perform that waits for it needs one that ends.
   fx::Look effect;

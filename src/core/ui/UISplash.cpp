@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/App.h"
+#include "core/FloorsAbove.h"
 #include "data/Localize.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Strings.h"
@@ -103,8 +104,8 @@ void UISplash::showWaiting() {
     }
     const bool mustMakeWay = lowest < basePos.y + kStep;
     if (const auto screen = Host()->Parent()->Get<RectTransform>()) {
-      const float ceiling = screen->LocalBox().max.y - Host()->LocalPosition().y - kGap;
-      if ((mustMakeWay ? highest + kStep : highest) + RefSplashObj->SelfRect->Size().y / 2 > ceiling) return;
+      const float top = ceiling.value_or(screen->LocalBox().max.y - kGap) - Host()->LocalPosition().y;
+      if ((mustMakeWay ? highest + kStep : highest) + RefSplashObj->SelfRect->Size().y / 2 > top) return;
     }
     if (mustMakeWay) {
       for (const Showing& older : activeList) older.toast->PushUp();
@@ -131,10 +132,13 @@ void UISplash::show(const Waiting& next) {
 }
 
 void UISplash::placeStack() {
+  const float lowestEdge = restPos.y + basePos.y - RefSplashObj->SelfRect->Size().y / 2;
   float lift = 0;
-  if (const auto top = topOfWindow()) {
-    const float lowestEdge = restPos.y + basePos.y - RefSplashObj->SelfRect->Size().y / 2;
-    lift = std::max(0.f, *top + kGap - lowestEdge);
+  ceiling.reset();
+  if (const auto top = topOfWindow()) lift = std::max(0.f, *top + kGap - lowestEdge);
+  if (const auto strip = terraceOverPage(); strip && strip->first - lowestEdge > lift) {
+    lift = strip->first - lowestEdge;
+    ceiling = strip->second;
   }
   if (const Vec3 at = restPos + Vec3(0, lift, 0); Host()->LocalPosition() != at) Host()->SetLocalPosition(at);
 }
@@ -143,14 +147,30 @@ void UISplash::placeStack() {
 std::optional<float> UISplash::topOfWindow() const {
   const auto frame = App::Instance()->UI->TopWindowTop();
   if (!frame || !frame->Host()->ActiveInHierarchy()) return std::nullopt;
-  const auto windowCanvas = frame->Host()->GetInParents<Canvas>();
-  const auto ownCanvas = Host()->GetInParents<Canvas>();
-  const auto windowCamera = windowCanvas ? windowCanvas->Viewer() : nullptr;
-  const auto ownCamera = ownCanvas ? ownCanvas->Viewer() : nullptr;
-  if (!windowCamera || !ownCamera) return std::nullopt;
+  return inOwnParent(frame, frame->WorldBox().max.y);
+}
 
+std::optional<std::pair<float, float>> UISplash::terraceOverPage() const {
+  const auto strip = core_above::Lobby ? core_above::Lobby->TerraceOverPage() : nullptr;
+  if (!strip || !strip->Host()->ActiveInHierarchy()) return std::nullopt;
+  const auto screen = Host()->Parent()->Get<RectTransform>();
+  const Box box = strip->WorldBox();
+  const auto lower = inOwnParent(strip, box.min.y), upper = inOwnParent(strip, box.max.y);
+  // The tutorial slides the strip out of sight.
+  if (!screen || !lower || !upper || *upper > screen->LocalBox().max.y + 1 ||
+      *lower < screen->LocalBox().min.y)
+    return std::nullopt;
+  return std::pair{*lower, *upper};
+}
+
+std::optional<float> UISplash::inOwnParent(Ref<RectTransform> frame, float worldY) const {
+  const auto frameCanvas = frame->Host()->GetInParents<Canvas>();
+  const auto ownCanvas = Host()->GetInParents<Canvas>();
+  const auto frameCamera = frameCanvas ? frameCanvas->Viewer() : nullptr;
+  const auto ownCamera = ownCanvas ? ownCanvas->Viewer() : nullptr;
+  if (!frameCamera || !ownCamera) return std::nullopt;
   const Box box = frame->WorldBox();
-  const Vec2 screen = windowCamera->WorldToScreen(Vec3((box.min.x + box.max.x) / 2, box.max.y, 0));
+  const Vec2 screen = frameCamera->WorldToScreen(Vec3((box.min.x + box.max.x) / 2, worldY, 0));
   return Host()->Parent()->World().Undo(ownCamera->ScreenToWorld(screen)).y;
 }
 

@@ -52,7 +52,8 @@ class UISplash : public engine::Component {
   // clear, or while the screen above the window on top has no room for one more; so no two ever overlap.
   void ShowSplash(const std::string& spText, const engine::Sprite* icon = nullptr);
 
-  // The stack rises above the window on top, so as to leave its content in sight.
+  // The stack rises above the window on top, so as to leave its content in sight. Over a page it stands on
+  // the lanes' strip, clear of the page's tabs and headers, which has room for two.
   void OnLateUpdate() override;
 
  private:
@@ -76,10 +77,16 @@ class UISplash : public engine::Component {
   engine::Routine hold(Ref<UISplashElement> toast, FadeHandle fade, float seconds);
 
   std::optional<float> topOfWindow() const;
+  // The lanes' strip over a page, lower and upper edge, while it is on the screen.
+  std::optional<std::pair<float, float>> terraceOverPage() const;
+  // A height on another canvas, at the middle of that box, in the stack's parent.
+  std::optional<float> inOwnParent(Ref<engine::RectTransform> frame, float worldY) const;
 
   Vec3 basePos{0};
   // The stack's own place, from which it rises.
   Vec3 restPos{0};
+  // The highest that a toast's upper edge may reach, in the stack's parent; none but the screen's.
+  std::optional<float> ceiling;
   // Oldest first.
   std::vector<Showing> activeList;
   std::deque<Waiting> waiting;

@@ -1,5 +1,9 @@
 #include "battle/stage/beasts/BattleCamera.h"
 
+#include <optional>
+
+#include "battle/actors/Beast.h"
+#include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "data/PhoneInfo.h"
@@ -8,6 +12,29 @@
 
 using engine::Clock;
 using enum eBehaviorState;
+
+namespace {
+
+// How far inside the view's left edge the rearmost beast still stands, so that a big one is seen whole.
+constexpr float kRearMargin = 5;
+
+// The rightmost x for the camera that still shows the rearmost beast that fights; none without one.
+std::optional<float> KeepingTheTeam(const engine::Camera& lens) {
+  std::optional<float> rearmost;
+  if (!GameHost::BattleBeastGenerator) return std::nullopt;
+  for (const auto& beast : GameHost::BattleBeastGenerator->GenerateBeasts) {
+    if (!beast || !beast->Host()->ActiveInHierarchy()) continue;
+    const ePawnState state = beast->CurrentState();
+    if (state == ePawnState::Battle_Spawn || state == ePawnState::Battle_Escape ||
+        state == ePawnState::Battle_Destroying || state == ePawnState::Battle_Death)
+      continue;
+    rearmost = std::min(rearmost.value_or(beast->Position().x), beast->Position().x);
+  }
+  if (!rearmost) return std::nullopt;
+  return *rearmost + lens.WorldBox().Size().x / 2 - kRearMargin;
+}
+
+}  // namespace
 
 void BattleCameraDirector::ListenToBehaviorState(const ScorePeriod& scorePeriod) {
   const eBehaviorState state = scorePeriod.State;
@@ -37,16 +64,23 @@ engine::Routine BattleCameraDirector::moveCam() {
   currentVector = distance == 0 ? -1 : 1;
   const float topSpeed = kTopSpeed * Clock::TimeScale;
 
+  // The camera goes where the best report calls it, but never so far ahead that the team falls out of view
+  // behind it.
+  const auto goal = [this] {
+    const auto lens = Host()->Get<engine::Camera>();
+    const auto keep = lens ? KeepingTheTeam(*lens) : std::nullopt;
+    return keep ? std::min(targetPosition.x, *keep) : targetPosition.x;
+  };
   while (distance > Clock::Delta() * Clock::TimeScale) {
     accel += Clock::Delta() * kJerk;
     moveSpeed = std::min(topSpeed, moveSpeed + accel);
-    const float x = engine::Lerp(Host()->Position().x, targetPosition.x, Clock::Delta() * moveSpeed);
+    const float x = engine::Lerp(Host()->Position().x, goal(), Clock::Delta() * moveSpeed);
     if (x < GetStageStartPositionX()) {
       isMoving = false;
       co_return;
     }
     setX(x);
-    distance = std::abs(targetPosition.x - x);
+    distance = std::abs(goal() - x);
     co_await engine::NextFrame();
   }
   moveSpeed = accel = 0;
