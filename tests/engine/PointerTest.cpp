@@ -183,6 +183,42 @@ TEST_F(Pointers, ADragScrollsInsteadOfClickingAndClippedRowsCannotBeTouched) {
   EXPECT_NEAR(list->Offset(), 120, 0.1);
 }
 
+TEST_F(Pointers, RowsThatComeAboveARestingFingerLeaveWhatItPressedUnderIt) {
+  auto list = AddList();
+  const auto row = [&](int i) { return list->Content->Host()->Child(i); };
+  const auto picked = [](Vec2 point) { return PointerRouter::Pick(ToScreen(point)); };
+  row(0)->SetActive(false);
+  RunFrames(1);
+  Press({0, -50});
+  row(0)->SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(picked({0, -50}), row(2));
+  EXPECT_NEAR(list->Offset(), 100, 0.1);
+  Release();
+  EXPECT_EQ(Heard(), "2");
+
+  // A list too short to scroll goes past its end while the finger rests, and springs back after.
+  list->ScrollTo(0);
+  for (int i = 0; i < 10; ++i) row(i)->SetActive(i == 2);
+  RunFrames(1);
+  Press({0, 50});
+  row(1)->SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(picked({0, 50}), row(2));
+  Release();
+  RunSeconds(1);
+  EXPECT_EQ(Heard(), "2");
+  EXPECT_FLOAT_EQ(list->Offset(), 0);
+
+  // A scroll that code asks for is not undone.
+  for (int i = 0; i < 10; ++i) row(i)->SetActive(true);
+  Press({0, 50});
+  list->ScrollTo(300);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(list->Offset(), 300);
+  Release();
+}
+
 TEST_F(Pointers, AFlingCoastsWhilePausedAndEveryMotionEndsInRange) {
   auto list = AddList();
   Clock::TimeScale = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/base/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Layout.h"
 
@@ -26,6 +27,8 @@ float ScrollView::Range() const { return std::max(0.f, (Content->Size() - Rect()
 void ScrollView::ScrollTo(float offset) {
   Layout::Flush();
   velocity = 0;
+  // A scroll that was asked for moves the content under the finger, as it should.
+  anchor = nullptr;
   setOffset(std::clamp(offset, 0.f, Range()));
 }
 
@@ -47,7 +50,12 @@ void ScrollView::OnPointer(Pointer event, const PointerData& data) {
     ScrollTo(Offset() - data.wheel * kWheelStep);
   } else if (event == Pointer::Enter) {
     velocity = 0;
+    // The row, which only the list's layout moves: what is in it may pulse and bob.
+    anchor = Content ? data.over : nullptr;
+    while (anchor && anchor->Parent() != Content->Host()) anchor = anchor->Parent();
+    if (anchor) anchorAt = along(Vec2(anchor->Position()));
   } else if (event == Pointer::BeginDrag) {
+    anchor = nullptr;
     isDragged = true;
     lastOffset = Offset();
     grabbedAt = along(data.pressWorld) - lastOffset;
@@ -67,7 +75,10 @@ void ScrollView::OnLateUpdate() {
   if (isDragged) {
     float moved = Offset() - std::exchange(lastOffset, Offset());
     velocity = Lerp(velocity, moved / seconds, kVelocitySmoothing * seconds);
+  } else if (anchor && Input::TouchHeld()) {
+    keepUnderFinger();
   } else {
+    anchor = nullptr;
     coast(seconds);
   }
   showThumb();
@@ -76,6 +87,20 @@ void ScrollView::OnLateUpdate() {
 void ScrollView::OnDisabled() {
   isDragged = false;
   velocity = 0;
+  anchor = nullptr;
+}
+
+void ScrollView::keepUnderFinger() {
+  constexpr float kStill = 0.01f;
+  if (!anchor->ActiveInHierarchy()) {
+    anchor = nullptr;
+    return;
+  }
+  Layout::Flush();
+  const float moved = along(Vec2(anchor->Position())) - anchorAt;
+  if (std::abs(moved) < kStill) return;
+  setOffset(Offset() - moved);
+  Layout::Flush();
 }
 
 // A world point along the direction in which a finger scrolls onwards.

@@ -1,4 +1,6 @@
 // Moves a child rectangle behind its own by drag, fling and wheel. A RectMask beside it does the clipping.
+// While a finger rests on the content, the row that it went down on stays under it when rows come or go
+// around it, past the ends if need be; the list springs back once the finger lifts.
 #pragma once
 
 #include "engine/ui/Pointer.h"
@@ -33,8 +35,13 @@ class ScrollView : public Widget, public PointerHandler {
   void setOffset(float offset);
   void coast(float seconds);
   void showThumb();
+  // Scrolls as far as the object under a resting finger has been moved by a change of the content.
+  void keepUnderFinger();
 
   bool isDragged = false;
+  // The row that the finger rests on, and where it was along the list.
+  Ref<Object> anchor;
+  float anchorAt = 0;
   float grabbedAt = 0, lastOffset = 0, velocity = 0;
   Vec2 thumbSpan{-1};
 };
