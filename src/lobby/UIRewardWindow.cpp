@@ -3,8 +3,10 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/ui/UIService.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Pointer.h"
 #include "lobby/LobbyRuler.h"
 
 void UIRewardWindow::Initialize() {
@@ -35,14 +37,40 @@ void UIRewardWindow::listenToBackKey() {
 void UIRewardWindow::fadeIn(Action afterFadeIn) {
   constexpr float kFadeSpeed = 8;
 
+  if (mayGiveWay()) return giveWay();
   // Should the other window be open too, this one covers it and is the first to close.
   Host()->SetSiblingIndex(Host()->Parent()->ChildCount());
   listenToBackKey();
-  App::Instance()->UI->FadeInWindow(Host(), kFadeSpeed, /*needBlock=*/true,
-                                    [self = Ref(this), afterFadeIn = std::move(afterFadeIn)] {
-                                      afterFadeIn();
-                                      self->setButtonsEnabled(true);
-                                    });
+  const FadeHandle fade = App::Instance()->UI->FadeInWindow(
+      Host(), kFadeSpeed, /*needBlock=*/true, [self = Ref(this), afterFadeIn = std::move(afterFadeIn)] {
+        afterFadeIn();
+        self->setButtonsEnabled(true);
+      });
+  StartRoutine(giveWayToAPress(fade, [fade] { fade.Stop(); }));
+}
+
+engine::Routine UIRewardWindow::giveWayToAPress(engine::RoutineHandle fade, Action stopFade) {
+  for (; fade.IsRunning(); co_await engine::NextFrame()) {
+    if (!mayGiveWay()) continue;
+    stopFade();
+    giveWay();
+    engine::PointerRouter::PressAgain();
+    co_return;
+  }
+}
+
+// Over another window the finger is on that one, and what this covers is no press on the game.
+bool UIRewardWindow::mayGiveWay() const {
+  return engine::Input::FingerDown() && !App::Instance()->UI->IsAnotherWindowOpen(Host());
+}
+
+void UIRewardWindow::giveWay() {
+  IsWindowOpen = false;
+  Host()->SetActive(false);
+  App::Instance()->UI->CloseWindow(Host());
+  App::Instance()->BackKeyExecute.Remove(this);
+  GameHost::LobbyRuler->RequestBeastTouchEnable();
+  GameHost::LobbyRuler->ShowWaitingWindows();
 }
 
 void UIRewardWindow::setButtonsEnabled(bool enabled) {

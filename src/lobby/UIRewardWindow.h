@@ -25,6 +25,9 @@ class UIRewardWindow : public engine::Component {
  protected:
   // Takes the lobby's touch and the back key. The window stays hidden until fadeIn.
   void open();
+  // The window comes by itself, and unless it comes over another window it gives way to a finger that is
+  // down as the fade is to begin or that comes down while it lasts, before anything is paid: it waits for the
+  // finger again, and a press that the fade held up goes to what lies under it.
   void fadeIn(Action afterFadeIn);
   // The window has just been hidden.
   virtual void onClosed() = 0;
@@ -34,6 +37,10 @@ class UIRewardWindow : public engine::Component {
   void listenToBackKey();
   void setButtonsEnabled(bool enabled);
   void closeWindow();
+  engine::Routine giveWayToAPress(engine::RoutineHandle fade, Action stopFade);
+  bool mayGiveWay() const;
+  // Undoes open, and asks for the window again.
+  void giveWay();
 
   bool isInitialized = false;
 };

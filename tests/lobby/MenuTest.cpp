@@ -164,7 +164,7 @@ TEST_F(MenuTest, AWindowThatOpensByItselfWaitsUntilNoFingerIsDownAndKeepsItsOrde
   EXPECT_TRUE(Shows("Level up"));
 
   // A press already on its way, not yet taken, counts as a finger down.
-  Play("wait 1\n tap NewBeast/Sheet/Okay\n wait 0.5\n tap LevelUp/Sheet/Okay\n wait 1");
+  Play("wait 1.3\n tap NewBeast/Sheet/Okay\n wait 0.5\n tap LevelUp/Sheet/Okay\n wait 1");
   ASSERT_FALSE(opened());
   engine::Input::Feed::Press(drive::Locate(At(beast)));
   Ruler().RequestAnnounceNewBeast(1000070);

@@ -74,6 +74,8 @@ class UIService : public engine::Component {
   void OpenWindow(Ref<Object> window, Ref<engine::RectTransform> top);
   void CloseWindow(Ref<Object> window);
   bool IsPopupShowing() const;
+  // Whether a window other than this one is open, shown or waiting under the one on top.
+  bool IsAnotherWindowOpen(Ref<Object> window) const;
 
   // A window that opens by itself (the account's level-up, a new beast, a popup) waits until no finger is
   // down, and has not been for `quiet` real seconds: no hold is cut short by it, and no press that began
@@ -82,7 +84,7 @@ class UIService : public engine::Component {
   // needs no quiet; the lobby's reward windows wait out a run of quick taps.
   void OpenByItself(const void* key, Action open, double quiet = kQuietBeforeOpening);
   bool MayOpenByItself(double quiet = kQuietBeforeOpening) const;
-  static constexpr double kQuietBeforeOpening = 0.3;
+  static constexpr double kQuietBeforeOpening = 0.5;
   // Of the window on top, if any.
   Ref<engine::RectTransform> TopWindowTop() const;
 

@@ -66,6 +66,12 @@ void UIService::CloseWindow(Ref<Object> window) {
     openWindows.back().window->Tint = openWindows.back().tint;
 }
 
+bool UIService::IsAnotherWindowOpen(Ref<Object> window) const {
+  return std::ranges::any_of(openWindows, [&](const OpenedWindow& opened) {
+    return opened.window && opened.window != window && opened.window->ActiveSelf();
+  });
+}
+
 bool UIService::IsPopupShowing() const {
   return !popupWindowQueue.empty() && (isHeadWaiting || PopupWindow->Host()->ActiveSelf());
 }

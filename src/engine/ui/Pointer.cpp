@@ -141,8 +141,21 @@ Ref<Object> PointerRouter::Listener(Ref<Object> from, Pointer event) {
   return from;
 }
 
-void PointerRouter::Dispatch() {
+namespace {
+Touch& currentTouch() {
   static Touch touch;
+  return touch;
+}
+}  // namespace
+
+void PointerRouter::PressAgain() {
+  if (!Input::TouchHeld()) return;
+  currentTouch() = {};
+  currentTouch().Begin();
+}
+
+void PointerRouter::Dispatch() {
+  Touch& touch = currentTouch();
   if (Input::TouchBegan()) {
     touch = {};
     touch.Begin();

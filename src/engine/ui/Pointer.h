@@ -62,6 +62,9 @@ struct PointerRouter {
   static Ref<Object> Listener(Ref<Object> from, Pointer event);
 
   static void Dispatch();
+  // The finger that is down comes down afresh where it is, as if it had just been pressed: for a press that
+  // was held up, by a fade that took all touches, which has given way to it.
+  static void PressAgain();
 };
 
 }  // namespace engine
