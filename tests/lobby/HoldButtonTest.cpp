@@ -87,6 +87,19 @@ TEST_F(HoldButton, ItRestsWhileDisabledAndEndsOffTheButton) {
   EXPECT_FALSE(isRepeating());
 }
 
+// A press on a grey price waits for the money: the hold begins all the same, and buys once it can.
+TEST_F(HoldButton, AHoldThatBeganOnAGreyButtonBuysWhenTheMoneyComes) {
+  Make<UIBeastLevelUPEventTrigger>(canvas);
+  button->Interactable = false;
+  Press({0, 0});
+  RunSeconds(1.5);
+  EXPECT_TRUE(clicks.empty());
+  button->Interactable = true;
+  RunFrames(10);
+  EXPECT_GE(clicks.size(), 4u);
+  Release();
+}
+
 // The button travels with the finger, which therefore never leaves it.
 TEST_F(HoldButton, ScrollingAListByItBuysNothing) {
   auto list = kit::ScrollList(canvas, "List", {.size = {200, 100}});

@@ -20,8 +20,8 @@ void UILevelUPButtonEventTrigger::OnStart() {
   endHold();
 }
 
+// Also on a grey button: the money may come while the finger stays down, and the hold then buys.
 void UILevelUPButtonEventTrigger::OnPointerDownDelegate(const PointerData&) {
-  if (!LevelUPButton->Interactable) return;
   startHold = true;
   StartRoutine(CheckHold());
 }
