@@ -106,6 +106,14 @@ TEST_F(TutorialTest, TheLevelUpLessonGreysTheButtonItHoldsShutAndPointsUpFromBel
   EXPECT_EQ(shut->Image->Color, GameHost::Bind->BaseEnableColorGold);
 }
 
+// The page says that a held button buys level after level: in the lesson it does, on its circle.
+TEST_F(TutorialTest, AHoldInTheLevelUpLessonBuysItsLevelsWithoutALift) {
+  Play("world\n tutorial 700\n wait 1\n tap Faker\n wait 1.5\n press Faker\n wait 1.5");
+  EXPECT_GE(UserProperty::Tutorial, static_cast<int>(eTutorial::ReturnToLobby));
+  Play("release\n tutorial");
+  ExpectFinished();
+}
+
 TEST_F(TutorialTest, TheLockLessonsGaugeFillsOnlyUnderAStillFinger) {
   Play("world\n tutorial 800\n wait 1.5\n tap Faker\n until LockGauge\n wait 1");
   const auto ring = Find<engine::Slider>("LockGauge/Ring");

@@ -9,10 +9,13 @@
 #include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Pointer.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelBeast.h"
+#include "lobby/upgrades/UILevelBeastItem.h"
+#include "lobby/upgrades/UILevelUPButtonEventTrigger.h"
 #include "meta/tutorial/UIBeastLockTutorialWindow.h"
 #include "meta/tutorial/UITutorial.h"
 #include "platform/store/GameService.h"
@@ -59,21 +62,41 @@ Routine UIScenarioLearnBeastLevelUp::Film() {
   setLevelUpEnabled(kFirstBeast, false);
   // From above it would hide the first beast's price.
   pointFromBelow(true);
-  for (int count = 0; count < kLevelUps; ++count) {
-    // A tap counts even when the gold does not cover it.
-    onFakeTap([this, row] {
-      row->LevelUp->OnClick.Raise();
-      ++taps;
-    });
+  // The page says that a held button buys level after level, and so it does here: the circle stays while
+  // the finger holds it, and comes again after a tap. A tap counts even when the gold does not cover it.
+  const auto hold = holdLikeTheRow(*row);
+  Faker()->OnClick.Add([this, row] {
+    row->LevelUp->OnClick.Raise();
+    ++taps;
+  });
+  co_await AppearLvButtonGuide();
+  for (int shownAt = 0; taps < kLevelUps; co_await NextFrame()) {
+    // The list switches it on again whenever the gold changes.
+    setLevelUpEnabled(kFirstBeast, false);
+    if (taps == shownAt || hold->IsButtonHold) continue;
+    shownAt = taps;
+    hideGuideOnly();
     co_await AppearLvButtonGuide();
-    while (taps == count) {
-      // The list switches it on again whenever the gold changes.
-      setLevelUpEnabled(kFirstBeast, false);
-      co_await NextFrame();
-    }
   }
+  hideTapGuide();
+  Destroy(hold->Host()->Get<EventRelay>());
+  Destroy(hold);
   pointFromBelow(false);
   co_await RealSeconds(0.2);
+}
+
+Ref<UIBeastLevelUPEventTrigger> UIScenarioLearnBeastLevelUp::holdLikeTheRow(const UILevelBeastItem& row) {
+  const auto hold = Faker()->Host()->Add<UIBeastLevelUPEventTrigger>();
+  hold->LevelUPButton = Faker();
+  hold->HoldGauge = row.HoldLevelUp->HoldGauge;
+  hold->IsAccelType = row.HoldLevelUp->IsAccelType;
+  return hold;
+}
+
+void UIScenarioLearnBeastLevelUp::hideGuideOnly() {
+  Faker()->SetEnabled(false);
+  Arrow()->SetActive(false);
+  Circle()->Host()->SetActive(false);
 }
 
 void UIScenarioReturnToLobby::Ready() {

@@ -3,6 +3,9 @@
 
 #include "meta/tutorial/UIScenarioLearn.h"
 
+class UIBeastLevelUPEventTrigger;
+class UILevelBeastItem;
+
 class UIScenarioMenuLesson : public UIScenarioLearn {
  protected:
   static engine::Routine AppearMainMenuGuide();
@@ -17,6 +20,10 @@ class UIScenarioLearnBeastLevelUp : public UIScenarioMenuLesson {
 
  private:
   static engine::Routine AppearLvButtonGuide() { return AppearMainMenuGuide(); }
+  // On the circle's touch area, for the length of the lesson: it repeats its taps as the row's button would.
+  static Ref<UIBeastLevelUPEventTrigger> holdLikeTheRow(const UILevelBeastItem& row);
+  // Hides the circle and the arrow, and keeps what a tap does.
+  static void hideGuideOnly();
 
   int taps = 0;
 };
