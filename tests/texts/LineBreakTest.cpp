@@ -26,6 +26,10 @@ TEST(LineBreaks, JapaneseBreaksBetweenPhrases) {
       {"この合体にはお肉が30個必要だよ。", {10, 11}},
       // "とお / 肉": a polite prefix stays with its word.
       {"感謝のプレゼント！キャンディ10,000個とお肉10,000個", {23}, 12},
+      // "手に / 入るよ": a word of one kanji and its particle go with the verb that they make a phrase of.
+      {"このボスをたおすと、ストーリーとキャンディが手に入るよ。", {23, 24}},
+      {"どれか1つが気に入ったら、ずっと使えるよ。", {7, 8}},
+      {"お気に入りを守ろう", {3}},
   };
   for (const Case& each : cases) {
     for (float width = each.narrowest; width <= 16; width += 0.5f) {

@@ -97,6 +97,8 @@ Kana kanaOf(gunichar character, Kana before) {
   }
 }
 
+bool isPolitePrefix(gunichar character) { return character == U'お' || character == U'ご'; }
+
 // A Japanese line may break where a phrase ends: after its kana or its closing marks, before the next word
 // or opening mark, and at a space.
 bool endsAPhrase(Kana before, Kana next) {
@@ -138,15 +140,25 @@ void setBreakRules(PangoLayout* layout, const char* text, std::string_view langu
     // A polite prefix begins the word after it: "と / お肉".
     for (size_t i = 0; i + 1 < kinds.size(); ++i) {
       const gunichar character = g_utf8_get_char(starts[i]);
-      if ((character == U'お' || character == U'ご') && kinds[i + 1] == Kana::Word) kinds[i] = Kana::Word;
+      if (isPolitePrefix(character) && kinds[i + 1] == Kana::Word) kinds[i] = Kana::Word;
     }
-    const char* phrase = text;
+    // A phrase of one kanji and one kana, after a polite prefix or not, is mostly a set phrase with the verb
+    // after it: "手に入る", "お気に入り".
+    const auto isShortWord = [&](size_t from, size_t to) {
+      const auto isKanji = [&](size_t i) {
+        return g_unichar_get_script(g_utf8_get_char(starts[i])) == G_UNICODE_SCRIPT_HAN;
+      };
+      if (to - from == 3 && isPolitePrefix(g_utf8_get_char(starts[from]))) ++from;
+      return to - from == 2 && isKanji(from) && kinds[from + 1] == Kana::Hiragana;
+    };
+    size_t phrase = 0;
     for (size_t i = 1; i < kinds.size(); ++i) {
-      if (!endsAPhrase(kinds[i - 1], kinds[i])) continue;
-      keepTogether(rules, text, phrase, starts[i]);
-      phrase = starts[i];
+      if (!endsAPhrase(kinds[i - 1], kinds[i]) || (kinds[i] == Kana::Word && isShortWord(phrase, i)))
+        continue;
+      keepTogether(rules, text, starts[phrase], starts[i]);
+      phrase = i;
     }
-    keepTogether(rules, text, phrase, text + std::strlen(text));
+    if (!starts.empty()) keepTogether(rules, text, starts[phrase], text + std::strlen(text));
   } else if (language.starts_with("zh")) {
     // Without the words' bounds, a number keeps its counter, and the last line is more than one character.
     for (const char* at = text; *at; at = g_utf8_next_char(at)) {
