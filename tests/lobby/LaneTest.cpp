@@ -177,13 +177,26 @@ TEST_F(LaneTest, HoldingASlotOverAListCountsUpItsBeastsFigures) {
   Play("wait 0.12\n release\n wait 0.3");
   EXPECT_FALSE(window->ActiveSelf());
 
+  // The rows of shares read as shares in every column, the total too, from the zeros on.
+  const auto expectShares = [&] {
+    for (const auto* row : {"CriChance", "LootChance", "LootRatio", "Recovery"}) {
+      for (const auto* column : {"Basis", "Equip", "Research", "Invent", "Sum"}) {
+        const std::string text = shown(std::string(row) + "/" + column);
+        EXPECT_TRUE(text.ends_with("%") || text.ends_with("-</color>"))
+            << row << "/" << column << ": " << text;
+      }
+    }
+  };
   Game().Press(AtSlot(0));
-  Play("wait 0.25\n release\n wait 2");
+  Play("wait 0.25\n release\n frames 2");
+  expectShares();
+  Play("wait 2");
   ASSERT_TRUE(window->ActiveSelf());
   EXPECT_EQ(shown("Defense/Basis"), "50.0");
   EXPECT_EQ(shown("Defense/Equip"), "+0%");
   EXPECT_EQ(shown("Defense/Research"), "<color=#555555>-</color>");
   EXPECT_EQ(shown("LootRatio/Sum"), "100%");
+  expectShares();
 
   Play("key Escape");
   EXPECT_FALSE(window->ActiveSelf());

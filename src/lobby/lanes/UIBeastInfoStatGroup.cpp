@@ -146,7 +146,7 @@ void UIBeastInfoStatDef::FindStats(int beastID) {
 
 void UIBeastInfoStatLootChance::ClearStat() {
   UIBeastInfoStatGroup::ClearStat();
-  setZeroTexts({"0", "0%", "", "0%", "0"});
+  setZeroTexts({"0%", "0%", "", "0%", "0%"});
 }
 
 void UIBeastInfoStatLootChance::FindStats(int beastID) {
@@ -189,16 +189,17 @@ void UIBeastInfoStatMoveSpeed::FindStats(int beastID) {
 
 void UIBeastInfoStatRecovery::ClearStat() {
   UIBeastInfoStatGroup::ClearStat();
-  setZeroTexts({"0%", "0%", "0%", "0%", "0"});
+  setZeroTexts({"0%", "0%", "0%", "0%", "0%"});
 }
 
+// What a stage's end gives back, as the basis is given: a share of the most stamina.
 void UIBeastInfoStatRecovery::FindStats(int beastID) {
-  setForms(kPercent, "{0:0}");
+  setForms(kPercent, kPercent);
   valBasis = DB().BeastDic.At(beastID).BaseRecover * 100;
   valEquip = EquipPercent(beastID, eStat::Recovery);
   valResearch = CandyResearch(eBattleItem::CandyRecoveryBattle).AddBattleRecovery * 100;
   valInvent = InventPercent(eInvent::AddStageRecovery);
-  valSum = DB().GetBeastBattleRecovery(beastID);
+  valSum = DB().GetBeastBattleRecovery(beastID) / DB().GetBeastRawMaxStamina(beastID) * 100;
 }
 
 void UIBeastInfoStatStamina::ClearStat() {
