@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UIMutantMachine.h"
@@ -330,6 +331,44 @@ TEST_F(MenuTest, TheLevelsWindowCelebratesInRealTimeAndTheNewLevelPops) {
   Play("wait 2");
   EXPECT_NEAR(rays(), engine::Clock::RealTime() - opened, 0.1);
   EXPECT_FALSE(window->UIFX->IsAlive()) << "the confetti has landed";
+}
+
+// The pixels of each text of the level-up card that are drawn otherwise than once the confetti has landed.
+TEST_F(MenuTest, TheLevelsConfettiFliesClearOfTheCardsTexts) {
+  Start();
+  while (UserProperty::AccountLevel < 2) GameHost::AddExp(1);
+  const auto window = Lobby().AccountLevelUp;
+  Until("the card to open", [&] { return window->Okay->Interactable; }, 3);
+  std::vector<drive::Sighting> texts;
+  for (auto& seen : drive::VisibleTexts()) {
+    const std::string path = drive::PathOf(*seen.object);
+    // The level bobs on its badge.
+    if (path.find("LevelUp/") != std::string::npos && seen.object->Name != "Level") texts.push_back(seen);
+  }
+  ASSERT_GE(texts.size(), 3u);
+  std::vector<engine::Picture> inFlight;
+  while (window->UIFX->IsAlive()) {
+    inFlight.push_back(engine::Screen::Capture());
+    Play("wait 0.1");
+  }
+  ASSERT_GE(inFlight.size(), 4u);
+  const engine::Picture landed = engine::Screen::Capture();
+  // The screen's y runs up, the picture's down.
+  const Vec2 screen = App::Instance()->LobbyCamera->ScreenBox().Size();
+  const float scale = float(landed.Width) / screen.x;
+  for (const auto& text : texts) {
+    int covered = 0;
+    for (const auto& shot : inFlight) {
+      for (int y = int((screen.y - text.box.max.y) * scale); y < int((screen.y - text.box.min.y) * scale);
+           ++y) {
+        for (int x = int(text.box.min.x * scale); x < int(text.box.max.x * scale); ++x) {
+          const Color a = shot.At(x, y), b = landed.At(x, y);
+          if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f) ++covered;
+        }
+      }
+    }
+    EXPECT_LT(covered, 20) << text.text;
+  }
 }
 
 TEST_F(MenuTest, ASlidingRowTurnsBackFromWhereItIs) {

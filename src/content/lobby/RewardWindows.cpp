@@ -37,6 +37,19 @@ engine::Controller Fanfare() {
                                          {.states = {{.name = "Bob", .clip = bob}}}});
 }
 
+// Confetti shot up and out from the sheet's upper corners, so that it flies and falls beside the sheet and
+// leaves its title and its lines to be read. In tenths of canvas units, as the effects are made.
+fx::Look Poppers() {
+  constexpr float kCorner = kWidth / 20;
+  fx::Look poppers;
+  for (const auto [side, direction] : {std::pair{-1.f, engine::Between<float>{100, 150}}, {1.f, {30, 80}}}) {
+    fx::Look popper = fx::Confetti(26, 26);
+    for (auto& emitter : popper.Emitters) emitter.direction = direction;
+    poppers = poppers + popper.At({side * kCorner, 0});
+  }
+  return poppers;
+}
+
 // Returns the column in which the window's panels stand.
 Ref<Object> Frame(UIRewardWindow& window) {
   const auto root = window.Host();
@@ -46,9 +59,9 @@ Ref<Object> Frame(UIRewardWindow& window) {
 
   window.FXParent = kit::Group(root, "Effects", {{0, 110}, {1, 1}});
   auto samples = kit::Hidden(kit::Group(root, "Samples"));
-  window.UIFX = fx::Attach(kit::Group(samples, "Confetti", {.size = {1, 1}}),
-                           fx::Confetti(26, 50).After(0.15f).Scaled(10),
-                           {.layer = engine::SortingLayer::UI, .order = layout::kLobbyWindowOrder + 1});
+  window.UIFX =
+      fx::Attach(kit::Group(samples, "Confetti", {.size = {1, 1}}), Poppers().After(0.15f).Scaled(10),
+                 {.layer = engine::SortingLayer::UI, .order = layout::kLobbyWindowOrder + 1});
   // The window opens as the game speeds up, and its confetti, cloned under Effects, must not rush.
   root->Add<UIFXSpeedController>();
   return sheet;
