@@ -15,8 +15,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Streams.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "support/BattleTest.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +108,45 @@ TEST_F(BattleHudTest, TheAirStrikeComesOutFromUnderTheWalletBarInsteadOfDarkenin
   EXPECT_GT(behind, 0);
   EXPECT_GT(outInFull, 0) << "once out from under the bar it shows as it is";
   EXPECT_LT(Wrecks().front()->Stat.HP, Wrecks().front()->Stat.MaxHP);
+}
+
+// The pixels of the stage's plate that change when something bright passes behind it.
+TEST_F(BattleHudTest, NothingThatPassesBehindTheStagePlateShowsThroughIt) {
+  StandBeforeWreck();
+  const auto plate = Battle().Host()->FindDeep("StagePlate");
+  const auto camera = App::Instance()->BattleCamera;
+  const engine::Box box = plate->Get<engine::RectTransform>()->WorldBox();
+  const auto canvasCamera = plate->GetInParents<engine::Canvas>()->Viewer();
+  const Vec2 low = canvasCamera->WorldToScreen({box.min, 0}),
+             high = canvasCamera->WorldToScreen({box.max, 0});
+  const auto shot = [this] {
+    Play("frames 1");
+    return engine::Screen::Capture();
+  };
+  const engine::Picture before = shot();
+  // A comet, held still and made huge, right behind the plate.
+  const auto comet =
+      Object::Create("Passing", Battle().Host(), Vec3(Vec2(camera->ScreenToWorld((low + high) / 2.f)), 0));
+  comet->Layer = layout::kBattleLayer;
+  const auto picture = comet->Add<engine::SpriteRenderer>();
+  picture->Sprite = engine::Sprite::Get("Shot_Meteor");
+  picture->Layer = engine::SortingLayer::Foreground;
+  comet->SetLocalScale(3);
+  const engine::Picture after = shot();
+
+  // The lobby's camera covers the whole screen, whose y runs up where the picture's runs down.
+  const Vec2 screen = App::Instance()->LobbyCamera->ScreenBox().Size();
+  const float scale = float(after.Width) / screen.x;
+  int seen = 0, through = 0;
+  for (int y = int((screen.y - high.y) * scale) + 2; y < int((screen.y - low.y) * scale) - 2; ++y) {
+    for (int x = int(low.x * scale) + 12; x < int(high.x * scale) - 12; ++x) {
+      const Color a = before.At(x, y), b = after.At(x, y);
+      ++seen;
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f) ++through;
+    }
+  }
+  EXPECT_GT(seen, 100);
+  EXPECT_EQ(through, 0);
 }
 
 TEST_F(BattleHudTest, EachSupportFireDoesItsWork) {

@@ -22,7 +22,8 @@ constexpr float kFirstLine = -layout::kTopBarHeight - 11, kSecondLine = kFirstLi
 constexpr float kLeftMargin = 6;
 constexpr float kStageSelectorLeft = 122, kStageSelectorWidth = 56,
                 kAfterStageSelector = kStageSelectorLeft + kStageSelectorWidth + 6;
-constexpr Color kShade = kit::kInk.WithAlpha(0.72f);
+// Whole, so that a shot or the supply box going by behind never shows through what is written on it.
+constexpr Color kShade = kit::kInk;
 
 Ref<Object> Line(Ref<Object> area, std::string name, Vec2 start, float width, float spacing) {
   return kit::Row(area, std::move(name),
@@ -118,7 +119,7 @@ Ref<Object> BuffIcon(Ref<Object> line, const std::string& name) {
 // A shadow sweeps round the icon as the buff is used up.
 template <class Gauge>
 void AddBuffGauge(Ref<Object> icon) {
-  auto shadow = kit::Picture(icon, "Used", {.sprite = kit::kDisc, .color = kShade});
+  auto shadow = kit::Picture(icon, "Used", {.sprite = kit::kDisc, .color = kShade.WithAlpha(0.72f)});
   shadow->Fill = Image::FillMethod::Clockwise;
   auto slider = icon->Add<Gauge>()->Slider = icon->Add<Slider>();
   slider->Interactable = false;

@@ -77,12 +77,14 @@ Ref<TimeColorChanger> BuildDaylight(Ref<Object> root, Ref<Object> scenery) {
 void BuildStageNumber(Ref<Object> area, SubScene_Battle& battle) {
   constexpr int kStageWord = 130000104;
 
-  auto plate = kit::Picture(area, "StagePlate",
-                            {.at = {63, -layout::kTopBarHeight - 11},
-                             .size = {110, 20},
-                             .anchor = kit::kTopLeft,
-                             .sprite = kit::kPill,
-                             .color = kit::kInk.WithAlpha(0.72f)});
+  auto plate =
+      kit::Picture(area, "StagePlate",
+                   {.at = {63, -layout::kTopBarHeight - 11},
+                    .size = {110, 20},
+                    .anchor = kit::kTopLeft,
+                    .sprite = kit::kPill,
+                    // Whole, as the battle's other plates: what goes by behind must not show through.
+                    .color = kit::kInk});
   kit::Picture(plate, "Icon", {.at = {7, 0}, .size = {22, 22}, .anchor = kit::kLeft, .sprite = "Icon_Flag"});
 
   // Both appear once the stage is ready.
