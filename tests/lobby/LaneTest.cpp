@@ -1,6 +1,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/assets/BeastElements.h"
+#include "core/ui/UIService.h"
 #include "core/ui/UITabMenu.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
@@ -211,6 +212,32 @@ TEST_F(LaneTest, AStillHoldOverThePenOpensTheFiguresAndLeavesTheBeastInItsSlot) 
   Play("wait 1\n release");
   EXPECT_FALSE(window->ActiveSelf());
   EXPECT_EQ(Team(), (Ids{kSprout, 0, 0, 0}));
+}
+
+TEST_F(LaneTest, ToastsStandOverTheFiguresRatherThanOnTheirRows) {
+  Begin({kSprout});
+  Game().Press(AtSlot(0));
+  Play("wait 0.8\n release\n wait 1.5");
+  ASSERT_TRUE(Lobby()->BeastInfo->Host()->ActiveSelf());
+  for (const char* news : {"First news", "Second news", "Third news"}) App::Instance()->UI->ShowSplash(news);
+  Play("wait 1");
+
+  std::vector<drive::Sighting> toasts, figures;
+  for (auto& seen : drive::VisibleTexts()) {
+    const std::string path = drive::PathOf(*seen.object);
+    if (path.find("ToastCanvas") != std::string::npos) toasts.push_back(seen);
+    if (path.find("BeastInfo/") != std::string::npos) figures.push_back(seen);
+  }
+  EXPECT_FALSE(toasts.empty());
+  EXPECT_FALSE(figures.empty());
+  for (const auto& toast : toasts) {
+    for (const auto& figure : figures)
+      EXPECT_FALSE(toast.box.Overlaps(figure.box)) << toast.text << " over " << figure.text;
+  }
+
+  // Closed, it leaves them their own place.
+  Play("key Escape\n frames 1");
+  EXPECT_EQ(App::Instance()->UI->TopWindowTop(), nullptr);
 }
 
 class MutantMachineTest : public LaneTest {
