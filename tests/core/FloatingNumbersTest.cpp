@@ -5,6 +5,7 @@
 #include "core/assets/UIElements.h"
 #include "core/ui/UIPopMsg.h"
 #include "core/ui/UIService.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
@@ -39,6 +40,8 @@ TEST_F(FloatingNumbersTest, LateHitsStayInTheBandClearOfTheButtonsAndOfEachOther
   int seen = 0, outside = 0, underButtons = 0, touching = 0;
   for (int frame = 0; frame < 1800; ++frame) {
     Play("frames 1");
+    // As drawing does, which moves the numbers along their drifts.
+    engine::Animator::PoseAll();
     const engine::Box band = App::Instance()->BattleCamera->WorldBox(), shade = buttons->WorldBox();
     const auto boxes = Numbers();
     for (size_t i = 0; i < boxes.size(); ++i) {

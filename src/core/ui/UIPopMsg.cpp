@@ -115,6 +115,8 @@ Ref<UIPopupMsgElement> UIPopMsg::ShowPopMsg(const std::string& spText) {
   for (const auto& mesh : {number->PopText, number->ShadowText}) mesh->Host()->SetLocalScale(1);
   number->SetActiveShadow(ActiveCount() <= kCrowded);
   number->Host()->SetActive(true);
+  // Back from the pool, it still stands where its last drift left it until it is posed again.
+  if (const auto animator = number->Host()->Get<Animator>()) animator->Pose();
   return number;
 }
 
