@@ -6,7 +6,9 @@
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
@@ -289,6 +291,26 @@ TEST_F(MutantMachineTest, ExactlyThePriceBuysALockedMutantThatCannotBeGrabbedMea
   Play("tap Okay\n wait 3");
   Game().Press(AtBeast(kSnail + 1));
   EXPECT_TRUE(GameHost::LobbyRuler->IsOnClickBeast);
+}
+
+TEST_F(MutantMachineTest, TheCageGoesUpBehindTheTipsRatherThanAcrossThem) {
+  Begin({kBee}, {kSnail});
+  UserProperty::Candy.SetValue(Price());
+  Offer(kSnail);
+  Play("tap Mutate");
+  const auto bars = Lobby()->MutantMachine->CageT;
+  const float tipsBottom =
+      drive::FindObject("LobbyView/Tips")->Get<engine::RectTransform>()->WorldBox().min.y;
+  float highest = -1e9f;
+  for (int frame = 0; frame < 600; ++frame) {
+    Play("frames 1");
+    if (!bars->ActiveInHierarchy()) continue;
+    engine::Box seen = bars->Get<engine::RectTransform>()->WorldBox();
+    if (const auto clip = engine::RectMask::ClipOf(*bars)) seen.max.y = std::min(seen.max.y, clip->max.y);
+    highest = std::max(highest, seen.max.y);
+  }
+  EXPECT_GT(highest, tipsBottom - 1) << "it goes up to the tips";
+  EXPECT_LE(highest, tipsBottom + 0.01f);
 }
 
 TEST_F(MutantMachineTest, WhatIsNotChangedComesBackAsItWas) {
