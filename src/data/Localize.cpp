@@ -28,15 +28,10 @@ constexpr UnitStep kUnits[] = {
 };
 
 // Past four digits before the last unit word a number would only grow longer ("1,000,000Qi"), so from there
-// it shows four figures and a power of ten, which still tell two wallets apart and move as they fill.
-constexpr double kPastTheLastUnit = 1e22;
-
-std::string PowerOfTen(double value) {
-  int exponent = static_cast<int>(std::floor(std::log10(value)));
-  std::string figures = Format("{0:0.000}", value / std::pow(10.0, exponent));
-  if (figures.starts_with("10")) figures = Format("{0:0.000}", value / std::pow(10.0, ++exponent));
-  return Format("{0}e{1}", figures, exponent);
-}
+// the count of the last unit is itself shortened, and followed by that word: "12.3KQi" is 12.3 thousand of
+// it. So a late wallet reads in the same words as the others, in few signs, and still moves as it fills.
+constexpr double kPastTheLastUnit = 1e22, kLastUnit = 1e18;
+constexpr int kLastUnitWord = 90000006;
 
 }  // namespace
 
@@ -45,7 +40,7 @@ const std::string& Localize::Word(int stringID) {
 }
 
 std::string Localize::Unit(double value) {
-  if (value >= kPastTheLastUnit && std::isfinite(value)) return PowerOfTen(value);
+  if (value >= kPastTheLastUnit && std::isfinite(value)) return Unit(value / kLastUnit) + Word(kLastUnitWord);
   for (const UnitStep& unit : kUnits) {
     if (value >= unit.from) {
       const char* pattern = value >= unit.wholeFrom ? "{0:#,###}{1}" : "{0:#,###.#}{1}";

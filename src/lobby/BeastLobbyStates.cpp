@@ -1,5 +1,7 @@
 #include "lobby/BeastLobbyStates.h"
 
+#include <limits>
+
 #include "battle/actors/GaugeBar.h"
 #include "core/App.h"
 #include "core/GameHost.h"
@@ -34,14 +36,34 @@ float BeastStateLobby::stepTowards(Vec2 target, float speed) {
 
 namespace {
 
-// Of two that stand on one spot the player sees one, and can hardly pick up the other.
+// Nearer than this, two beasts stand on each other's bodies: the player sees one, and can hardly pick up
+// the other.
+constexpr float kTooClose = 1.6f;
+
+// To the nearest other beast of the pen.
+float Room(const BeastSpirit& beast, Vec2 at) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& other : GameHost::LobbyRuler->Babies) {
+    if (other && &*other != &beast && other->Host()->ActiveInHierarchy())
+      nearest = std::min(nearest, glm::distance(Vec2(other->Position()), at));
+  }
+  return nearest;
+}
+
+// A spot of the pen where it would stand on nobody, or else the roomiest of a few tried.
+Vec2 SpotFor(const BeastSpirit& beast) {
+  constexpr int kTries = 24;
+  Vec2 best = LobbyRuler::LobbyBind()->GetRandomPosInsideFence(0);
+  for (int tries = 1; tries < kTries && Room(beast, best) < kTooClose; ++tries) {
+    const Vec2 other = LobbyRuler::LobbyBind()->GetRandomPosInsideFence(0);
+    if (Room(beast, other) > Room(beast, best)) best = other;
+  }
+  return best;
+}
+
+// It walks off only where there is somewhere better to go: in a packed pen it stays.
 bool StandsOnAnother(const BeastSpirit& beast) {
-  constexpr float kTooClose = 0.8f;
-  const Vec2 at = beast.Position();
-  return std::ranges::any_of(GameHost::LobbyRuler->Babies, [&](const Ref<BeastSpirit>& other) {
-    return other && &*other != &beast && other->Host()->ActiveInHierarchy() &&
-           glm::distance(Vec2(other->Position()), at) < kTooClose;
-  });
+  return Room(beast, beast.Position()) < kTooClose && Room(beast, SpotFor(beast)) >= kTooClose;
 }
 
 }  // namespace
@@ -131,7 +153,7 @@ void BeastStateLobby_OutFence::Enter() {
   const engine::Box& fence = LobbyRuler::LobbyBind()->LobbyFence;
   if (const Vec3 at = beast->Position(); at.y > fence.max.y)
     beast->Host()->SetPosition({glm::clamp(at.x, fence.min.x, fence.max.x), fence.max.y, at.z});
-  targetPos = LobbyRuler::LobbyBind()->GetRandomPosInsideFence(0);
+  targetPos = SpotFor(*beast);
   startWalking(targetPos, 1);
 }
 

@@ -244,8 +244,24 @@ TEST_F(AppTest, CountersRollToAnyAmountAndWaitDuringAPause) {
   UserProperty::Meat.Add(1);
   UserProperty::Gold.Add(20'000);
   Play("wait 2");
-  EXPECT_EQ(world->Meat()->GetText(), "40,000,001");
+  EXPECT_EQ(world->Meat()->GetText(), Localize::Unit(40'000'001));
   EXPECT_LE(RoutineCount(), routines);
+}
+
+TEST_F(AppTest, AmountsTooLongForTheBarAreShortenedRatherThanDrawnSmaller) {
+  EnterWorldAfterTutorial();
+  const auto world = GameHost::Bind;
+  UserProperty::Meat.SetValue(1'000'000'000);
+  UserProperty::Candy.SetValue(100'000'000);
+  UserProperty::Gold.SetValue(999'999'999);
+  Play("wait 3");
+  EXPECT_EQ(world->Meat()->GetText(), "1,000M");
+  for (const auto& amount : {world->Meat(), world->Candy(), world->Gold()}) {
+    EXPECT_LE(amount->PreferredWidth(), amount->Rect()->Size().x) << amount->GetText();
+  }
+  UserProperty::Meat.SetValue(12'345);
+  Play("wait 3");
+  EXPECT_EQ(world->Meat()->GetText(), "12,345");
 }
 
 TEST_F(AppTest, TheEndingHoldsTheWorldAndTheBackKeyFromStartToFinish) {

@@ -5,6 +5,7 @@
 #include "core/assets/UIElements.h"
 #include "core/ui/UIPopMsg.h"
 #include "core/ui/UIService.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
@@ -23,12 +24,11 @@ class FloatingNumbersTest : public BattleTest {
     StartAt(2000, {}, late);
   }
 
-  // Those at rest, past the swell with which they appear.
-  static std::vector<engine::Box> Numbers(int layer = layout::kBattleLayer, float restScale = 1) {
+  // All that are on the screen, swelling as they appear, drifting or fading.
+  static std::vector<engine::Box> Numbers(int layer = layout::kBattleLayer) {
     std::vector<engine::Box> boxes;
     for (const auto& number : App::Instance()->UI->PopMsg->Host()->GetAllInChildren<UIPopupMsgElement>()) {
-      if (number->Layer() == layer && number->Host()->LocalScale().x <= restScale * 1.01f)
-        boxes.push_back(number->TextBox());
+      if (number->Layer() == layer) boxes.push_back(number->TextBox());
     }
     return boxes;
   }
@@ -40,6 +40,8 @@ TEST_F(FloatingNumbersTest, LateHitsStayInTheBandClearOfTheButtonsAndOfEachOther
   int seen = 0, outside = 0, underButtons = 0, touching = 0;
   for (int frame = 0; frame < 1800; ++frame) {
     Play("frames 1");
+    // As drawing does, which moves the numbers along their drifts.
+    engine::Animator::PoseAll();
     const engine::Box band = App::Instance()->BattleCamera->WorldBox(), shade = buttons->WorldBox();
     const auto boxes = Numbers();
     for (size_t i = 0; i < boxes.size(); ++i) {
@@ -52,7 +54,7 @@ TEST_F(FloatingNumbersTest, LateHitsStayInTheBandClearOfTheButtonsAndOfEachOther
   EXPECT_GT(seen, 1000);
   EXPECT_EQ(outside, 0);
   EXPECT_EQ(underButtons, 0);
-  EXPECT_LE(touching, seen / 100) << seen << " numbers seen";
+  EXPECT_EQ(touching, 0) << seen << " numbers seen";
 }
 
 TEST_F(FloatingNumbersTest, AMergesMeatShowsItsIconAndKeepsToTheScreenBesideTheButtons) {
@@ -72,10 +74,7 @@ TEST_F(FloatingNumbersTest, AMergesMeatShowsItsIconAndKeepsToTheScreenBesideTheB
     ASSERT_EQ(number->Text(), "-3");
     EXPECT_TRUE(number->Icon->Host()->ActiveInHierarchy());
     EXPECT_LT(number->Icon->WorldBounds().max.x, number->PopText->Host()->Position().x);
-    // Past the swell with which it appears.
-    const float rest = number->Host()->LocalScale().x;
     for (int frame = 0; frame < 90 && number->Host()->ActiveSelf(); ++frame, Play("frames 1")) {
-      if (number->Host()->LocalScale().x > rest * 1.01f) continue;
       const engine::Box box = number->TextBox();
       ASSERT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
           << at.x << "," << at.y << " frame " << frame;

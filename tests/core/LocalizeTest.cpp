@@ -23,14 +23,14 @@ TEST_F(LocalizeTest, BigNumbersAreShortened) {
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(Localize::Unit(value), text);
 
-  // Past four digits before the last word, four figures and a power of ten, still moving as the wallet does.
+  // Past four digits before the last word, the count of that word is shortened in the same words, still
+  // moving as the wallet does.
   const std::pair<double, const char*> past[] = {
-      {1e22, "1.000e22"},       {1e24, "1.000e24"},     {1e24 - 1e21, "9.990e23"},
-      {9.99951e25, "1.000e26"}, {1.7e308, "1.700e308"},
+      {1e22, "10KQi"}, {1.2345e22, "12.3KQi"}, {1e24 - 1e21, "999KQi"}, {1e24, "1,000KQi"},
+      {1e25, "10MQi"}, {9.99951e25, "100MQi"}, {4.5e27, "4,500MQi"},    {1.5e40, "15KQiQi"},
   };
   for (const auto& [value, text] : past) EXPECT_EQ(Localize::Unit(value), text);
-  EXPECT_EQ(Localize::Gold(2.5e23), "2.500e23");
-
+  EXPECT_EQ(Localize::Gold(2.5e23), "250KQi");
   EXPECT_EQ(Localize::Gold(999'999'998.5), "999,999,998");
   EXPECT_EQ(Localize::Gold(999'999'999.5), "1,000M");
   EXPECT_EQ(Localize::Gold(9999.5, true), "10K");

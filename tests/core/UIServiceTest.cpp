@@ -257,9 +257,11 @@ TEST_F(UIServiceTest, NumbersOfHitsOnOneSpotEachFindRoomOfTheirOwn) {
 }
 
 TEST_F(UIServiceTest, CrowdedNumbersAreRefusedAndNeverHoldTheBackKey) {
-  for (int i = 0; i < 50; ++i) ui->ShowSkillDmgPopMsg(1, Vec3(0));
+  // Hits all over the field, so that each number finds room.
+  const auto spot = [](int hit) { return Vec3((hit % 8 - 3.5f) * 4, (hit / 8 % 4 - 1.5f) * 4, 0); };
+  for (int i = 0; i < 50; ++i) ui->ShowSkillDmgPopMsg(1, spot(i));
   EXPECT_EQ(ui->PopMsg->ActiveCount(), 21);
-  for (int i = 0; i < 50; ++i) ui->ShowDmgPopMsg(1, Vec3(0));
+  for (int i = 0; i < 50; ++i) ui->ShowDmgPopMsg(1, spot(i));
   EXPECT_EQ(ui->PopMsg->ActiveCount(), 31);
 
   app->RequestPauseGame();

@@ -205,15 +205,23 @@ TEST_F(EquipPage, AHoldShowsATooltipThatKeepsToTheScreenAndOutlastsAPause) {
   EXPECT_EQ(tip->DescriptRect->Size().y, 35);
 
   // 15 % and a twentieth of that for each level.
-  Play("press PlateA\n wait 0.55\n release");
+  Play("press PlateA\n wait 0.55");
   EXPECT_THAT(tip->ItemDescript->GetText(), testing::HasSubstr("Power</color> <color=#CCCCFFFF>+22.5%"));
   App::Instance()->RequestPauseGame();
   Play("wait 5");
   App::Instance()->RequestResumeGame();
-  Play("wait 3.2");
+  Play("wait 2.5");
+  EXPECT_TRUE(tip->IsLive());
+  // It goes with the finger.
+  Play("release");
+  EXPECT_FALSE(tip->IsLive());
+
+  // Or, held on, after three and a half seconds.
+  Play("press PlateA\n wait 3.7");
   EXPECT_TRUE(tip->IsLive());
   Play("wait 0.4");
   EXPECT_FALSE(tip->IsLive());
+  Play("release");
 
   for (const int id : GameHost::GameDB->EquipItemDic.Keys()) {
     EXPECT_NO_THROW(UIEquip::GetItemFullNameSet(id, 1) + UIEquipItemInfo::GetItemDescript(id, 1)) << id;
@@ -281,12 +289,28 @@ TEST_F(Cooker, CooksBehindAnotherTabAndServesOnceThereIsRoom) {
   EXPECT_EQ(Machine().CurrentState, State::Ready);
 }
 
-TEST_F(Cooker, FindsLeaveAWaitingDishTheLastFreeSlot) {
-  Open({"Equip"}, Owning({{kClaw, 1, 1}, {kClaw, 1, 2}, {kClaw, 1, 3}, {kFineClaw, 16, 800}}));
-  for (const int id : {kHelmet, kBoots}) Master().LootEquipItem(id);
-  Press();
+TEST_F(Cooker, AWaitingFindTakesTheSlotThatFreesWhileADishWaits) {
+  Open({"Equip"}, Owning({{kClaw, 1, 1},
+                          {kClaw, 1, 2},
+                          {kClaw, 1, 3},
+                          {kClaw, 1, 4},
+                          {kHelmet, 1, 5},
+                          {kFineClaw, 16, 800}}));
+  Master().LootEquipItem(kBoots);
+  EXPECT_EQ(Owned().at(999), kBoots);
+
+  Play("drag Slot1 Corner/Bin");
+  Answer("Left");
   EXPECT_EQ(Owned(),
-            (Places{{1, kClaw}, {2, kClaw}, {3, kClaw}, {4, kHelmet}, {5, kFineClaw}, {999, kBoots}}));
+            (Places{{1, kBoots}, {2, kClaw}, {3, kClaw}, {4, kClaw}, {5, kHelmet}, {800, kFineClaw}}));
+  EXPECT_TRUE(Shows("Slot1/New"));
+  EXPECT_FALSE(Shows("Emergency"));
+  EXPECT_EQ(Machine().CurrentState, State::Finished);
+
+  // The dish comes out into the next slot that frees.
+  Play("drag Slot2 Slot101");
+  Press();
+  EXPECT_EQ(Owned().at(2), kFineClaw);
   EXPECT_EQ(Machine().CurrentState, State::Ready);
 }
 

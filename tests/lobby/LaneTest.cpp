@@ -1,11 +1,14 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/assets/BeastElements.h"
+#include "core/ui/UIService.h"
 #include "core/ui/UITabMenu.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/SubScene_Lobby.h"
@@ -226,6 +229,32 @@ TEST_F(LaneTest, AStillHoldOverThePenOpensTheFiguresAndLeavesTheBeastInItsSlot) 
   EXPECT_EQ(Team(), (Ids{kSprout, 0, 0, 0}));
 }
 
+TEST_F(LaneTest, ToastsStandOverTheFiguresRatherThanOnTheirRows) {
+  Begin({kSprout});
+  Game().Press(AtSlot(0));
+  Play("wait 0.8\n release\n wait 1.5");
+  ASSERT_TRUE(Lobby()->BeastInfo->Host()->ActiveSelf());
+  for (const char* news : {"First news", "Second news", "Third news"}) App::Instance()->UI->ShowSplash(news);
+  Play("wait 1");
+
+  std::vector<drive::Sighting> toasts, figures;
+  for (auto& seen : drive::VisibleTexts()) {
+    const std::string path = drive::PathOf(*seen.object);
+    if (path.find("ToastCanvas") != std::string::npos) toasts.push_back(seen);
+    if (path.find("BeastInfo/") != std::string::npos) figures.push_back(seen);
+  }
+  EXPECT_FALSE(toasts.empty());
+  EXPECT_FALSE(figures.empty());
+  for (const auto& toast : toasts) {
+    for (const auto& figure : figures)
+      EXPECT_FALSE(toast.box.Overlaps(figure.box)) << toast.text << " over " << figure.text;
+  }
+
+  // Closed, it leaves them their own place.
+  Play("key Escape\n frames 1");
+  EXPECT_EQ(App::Instance()->UI->TopWindowTop(), nullptr);
+}
+
 class MutantMachineTest : public LaneTest {
  protected:
   static Vec2 AtMachine() { return At(Lobby()->MutantMachine->MachineRect->WorldBox().Center()); }
@@ -275,6 +304,26 @@ TEST_F(MutantMachineTest, ExactlyThePriceBuysALockedMutantThatCannotBeGrabbedMea
   Play("tap Okay\n wait 3");
   Game().Press(AtBeast(kSnail + 1));
   EXPECT_TRUE(GameHost::LobbyRuler->IsOnClickBeast);
+}
+
+TEST_F(MutantMachineTest, TheCageGoesUpBehindTheTipsRatherThanAcrossThem) {
+  Begin({kBee}, {kSnail});
+  UserProperty::Candy.SetValue(Price());
+  Offer(kSnail);
+  Play("tap Mutate");
+  const auto bars = Lobby()->MutantMachine->CageT;
+  const float tipsBottom =
+      drive::FindObject("LobbyView/Tips")->Get<engine::RectTransform>()->WorldBox().min.y;
+  float highest = -1e9f;
+  for (int frame = 0; frame < 600; ++frame) {
+    Play("frames 1");
+    if (!bars->ActiveInHierarchy()) continue;
+    engine::Box seen = bars->Get<engine::RectTransform>()->WorldBox();
+    if (const auto clip = engine::RectMask::ClipOf(*bars)) seen.max.y = std::min(seen.max.y, clip->max.y);
+    highest = std::max(highest, seen.max.y);
+  }
+  EXPECT_GT(highest, tipsBottom - 1) << "it goes up to the tips";
+  EXPECT_LE(highest, tipsBottom + 0.01f);
 }
 
 TEST_F(MutantMachineTest, WhatIsNotChangedComesBackAsItWas) {

@@ -73,6 +73,7 @@ void BuildBeastInfoWindow(const LobbyStage& stage) {
   auto panel =
       kit::Panel(root, "Panel", {.at = {0, -12 - kPanelSize.y / 2}, .size = kPanelSize, .close = true});
   window.Close = kit::CloseOf(panel);
+  window.Top = panel->Get<engine::RectTransform>();
   kit::Put(window.Close, {{24, -21}, {28, 28}, kit::kTopLeft});
 
   auto table = kit::Column(panel, "Table", {.size = {-20, -22}, .spacing = kRowGap, .stretch = true});

@@ -5,6 +5,7 @@
 #include "core/fx/FXDeactiveSelf.h"
 #include "data/Words.h"
 #include "engine/render/Figure.h"
+#include "engine/ui/Canvas.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIMatantMachineWindow.h"
 #include "lobby/lanes/UIMutantMachine.h"
@@ -117,8 +118,15 @@ void BuildMutantMachine(const LobbyStage& stage) {
   machine.Icon = BuildFigure(kit::RectOf(middle))->FindDeep("Mark");
   machine.BeastParent = Object::Create("BeastParent", middle, {0, -22, 0});
 
-  machine.CageParent = kit::Group(middle, "Cage");
-  kit::SortApart(machine.CageParent, kCageOrder, SortingLayer::Default);
+  // The tip bar hangs just over the machine, and the cage goes up behind it rather than across its words.
+  constexpr float kUnderTheTips = 45, kMaskDepth = 200, kMaskWidth = 200;
+  auto behindTheTips = kit::Group(
+      middle, "BehindTheTips",
+      {.at = {0, (kUnderTheTips - kMaskDepth) / 2}, .size = {kMaskWidth, kUnderTheTips + kMaskDepth}});
+  behindTheTips->Add<RectMask>();
+  machine.CageParent =
+      kit::Group(behindTheTips, "Cage", {.at = {0, (kMaskDepth - kUnderTheTips) / 2}, .size = kOpenSize});
+  kit::SortApart(behindTheTips, kCageOrder, SortingLayer::Default);
   machine.CageStartT = Object::Create("Shut", machine.CageParent);
   machine.CageEndT = Object::Create("Open", machine.CageParent, {0, 70, 0});
   machine.CageT =

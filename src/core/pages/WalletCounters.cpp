@@ -3,8 +3,12 @@
 #include "core/App.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
+#include "engine/routine/Streams.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+#include <functional>
 
 using namespace engine;
 
@@ -21,17 +25,37 @@ void WalletCounters::Follow(Ref<Text> gold, Ref<Text> candy, Ref<Text> meat) {
   follow(cachedGold, gold, UserProperty::Gold, &WalletCounters::GoldTextEvent);
   follow(cachedMeat, meat, UserProperty::Meat, &WalletCounters::MeatTextEvent);
   // A fortune is shortened with a unit word.
-  App::Instance()->OnChangeLang().Subscribe([this](eLang) { show(cachedGold, cachedGold.shown); });
+  App::Instance()->OnChangeLang().Subscribe([this](eLang) { showAll(); });
+  // Once the bar has been laid out, the amounts know their room.
+  StartGlobalRoutine(After(NextFrame(), [this] { showAll(); }));
 }
+
+void WalletCounters::showAll() {
+  show(cachedGold, cachedGold.shown);
+  show(cachedCandy, cachedCandy.shown);
+  show(cachedMeat, cachedMeat.shown);
+}
+
+namespace {
+
+// An amount keeps the size of the others: one too long for its room is shortened with a unit word instead.
+void Write(Text& text, const std::string& whole, const std::function<std::string()>& shortened) {
+  text.SetText(whole);
+  if (const float room = text.Rect()->Size().x; room > 0 && text.PreferredWidth() > room)
+    text.SetText(shortened());
+}
+
+}  // namespace
 
 void WalletCounters::show(Counter<int64_t>& counter, int64_t amount) {
   counter.shown = amount;
-  counter.text->SetText(Format("{0:#,##0}", amount));
+  Write(*counter.text, Format("{0:#,##0}", amount),
+        [amount] { return Localize::Unit(static_cast<double>(amount)); });
 }
 
 void WalletCounters::show(Counter<double>& counter, double amount) {
   counter.shown = amount;
-  counter.text->SetText(Localize::Gold(amount));
+  Write(*counter.text, Localize::Gold(amount), [amount] { return Localize::Gold(amount, /*shorten=*/true); });
 }
 
 Routine WalletCounters::CandyTextEvent() { return roll(&cachedCandy, &UserProperty::Candy, 10); }

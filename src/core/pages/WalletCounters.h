@@ -23,6 +23,7 @@ class WalletCounters {
     engine::RoutineHandle rolling;
   };
 
+  void showAll();
   static void show(Counter<int64_t>& counter, int64_t amount);
   static void show(Counter<double>& counter, double amount);
   static engine::Routine roll(Counter<int64_t>* counter, const PropertyIO* wallet, float acceleration);

@@ -47,17 +47,21 @@ void UIPopupMsgElement::SetActiveShadow(bool active) { ShadowText->Host()->SetAc
 
 Routine UIPopupMsgElement::TextShowEvent(ePopMsgMoveType moveType) {
   co_await popSize();
+  // Only now does it drift, so that it swells where room was made for its swell.
+  if (!drift.empty()) {
+    if (const auto animator = Host()->Get<Animator>()) animator->Play(drift);
+  }
   if (LifeTime > 0) co_await move(moveType);
 }
 
 Routine UIPopupMsgElement::popSize() {
-  constexpr float kGrowTime = 0.065f, kSettleTime = 0.09f, kHoldTime = 0.2f;
-  constexpr float kGrowSpeed = 10, kMaxGrowth = 3;
+  constexpr float kSettleTime = 0.09f, kHoldTime = 0.2f;
 
   const Vec3 rest = Host()->LocalScale();
   for (float elapsed = 0; elapsed < kGrowTime;) {
     elapsed += App::UnpausedDelta();
-    Host()->SetLocalScale(rest + std::min(kMaxGrowth, elapsed * kGrowSpeed));
+    // A slow frame does not swell it past the room that was made for it.
+    Host()->SetLocalScale(rest + std::min(kGrowTime, elapsed) * kGrowSpeed);
     co_await NextFrame();
   }
   for (float elapsed = 0; elapsed < kSettleTime;) {
@@ -101,7 +105,7 @@ void UIPopupMsgElement::OnLateUpdate() {
   followedAt = at;
   if (moved == Vec3(0)) return;
   Host()->Translate(moved);
-  endBox = {endBox.min + Vec2(moved), endBox.max + Vec2(moved)};
+  course = {course.min + Vec2(moved), course.max + Vec2(moved)};
 }
 
 Ref<UIPopupMsgElement> UIPopMsg::ShowPopMsg(const std::string& spText) {
@@ -111,6 +115,8 @@ Ref<UIPopupMsgElement> UIPopMsg::ShowPopMsg(const std::string& spText) {
   for (const auto& mesh : {number->PopText, number->ShadowText}) mesh->Host()->SetLocalScale(1);
   number->SetActiveShadow(ActiveCount() <= kCrowded);
   number->Host()->SetActive(true);
+  // Back from the pool, it still stands where its last drift left it until it is posed again.
+  if (const auto animator = number->Host()->Get<Animator>()) animator->Pose();
   return number;
 }
 
@@ -149,6 +155,8 @@ namespace {
 
 Box Shifted(const Box& box, Vec2 shift) { return {box.min + shift, box.max + shift}; }
 Box Union(const Box& a, const Box& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+Box Padded(const Box& box, float margin) { return {box.min - margin, box.max + margin}; }
+constexpr float kCourseMargin = 0.05f, kBlockedMargin = 0.4f;
 
 // What a number must keep to: its camera's view, and the rectangles that it must not cover.
 struct Room {
@@ -210,7 +218,7 @@ Box InWorldOf(const Camera& camera, const RectTransform& rect) {
 
 }  // namespace
 
-void UIPopMsg::makeRoom(UIPopupMsgElement& number) {
+bool UIPopMsg::makeRoom(UIPopupMsgElement& number, ePopMsgMoveType moveType) {
   // In steps of the text's size around the hit, nearest first, and above before below.
   static const std::vector<Vec2> kPlaces = [] {
     std::vector<Vec2> places;
@@ -225,12 +233,11 @@ void UIPopMsg::makeRoom(UIPopupMsgElement& number) {
   const auto& text = *number.PopText;
   number.textSize = TextLayout::Measure(text.Text, text.Style, Vec2(0)).size;
   // The older ones step back as the newer come, and so leave more room.
-  std::vector<Box> others, othersAtEnd;
+  std::vector<Box> others;
   for (const auto& other : Host()->GetAllInChildren<UIPopupMsgElement>()) {
     if (&*other == &number || other->Layer() != number.Layer()) continue;
     other->shrink();
-    others.push_back(other->TextBox());
-    othersAtEnd.push_back(other->endBox);
+    others.push_back(other->course);
   }
 
   std::optional<Room> room;
@@ -240,57 +247,59 @@ void UIPopMsg::makeRoom(UIPopupMsgElement& number) {
     room = Room{.view = camera->WorldBox()};
     for (const auto& [layer, rect] : keepClear) {
       if (layer != number.Layer() || !rect || !rect->Host()->ActiveInHierarchy()) continue;
-      room->blocked.push_back(InWorldOf(*camera, *rect));
+      // With room to spare, for the camera may zoom while the number lives.
+      room->blocked.push_back(Padded(InWorldOf(*camera, *rect), kBlockedMargin));
     }
   }
 
   const Box own = number.TextBox();
+  const Vec2 middle(number.Host()->Position());
   const float scale = number.Host()->WorldScale().x;
-  const Vec2 rise{0, number.MoveSpeed * number.LifeTime};
-  std::vector<std::pair<std::string, Vec2>> drifts = number.Drifts;
-  if (drifts.empty()) drifts.emplace_back("", Vec2(0));
-  std::rotate(drifts.begin(), drifts.begin() + static_cast<std::ptrdiff_t>(driftTurn++ % drifts.size()),
-              drifts.end());
+  const float swell = 1 + UIPopupMsgElement::kGrowTime * UIPopupMsgElement::kGrowSpeed /
+                              std::max(number.Host()->LocalScale().x, 1e-3f);
+  const Box swollen{middle + (own.min - middle) * swell, middle + (own.max - middle) * swell};
+  const bool stands = moveType == ePopMsgMoveType::Stop;
+  const Vec2 rise{0, stands                              ? 0
+                     : moveType == ePopMsgMoveType::Down ? -number.MoveSpeed * number.LifeTime
+                                                         : number.MoveSpeed * number.LifeTime};
+  // Where it may drift, and last of all standing where it is.
+  std::vector<std::pair<std::string, Vec2>> drifts;
+  if (!stands && !number.Drifts.empty()) {
+    drifts = number.Drifts;
+    std::rotate(drifts.begin(), drifts.begin() + static_cast<std::ptrdiff_t>(driftTurn++ % drifts.size()),
+                drifts.end());
+  }
+  drifts.emplace_back("", Vec2(0));
 
   // A little more, so that neighbours do not touch.
   const Vec2 step = (own.max - own.min) * 1.05f;
-  struct Choice {
-    Vec2 shift{0};
-    size_t drift = 0;
-    size_t score = SIZE_MAX;
-  } best;
   for (const Vec2 place : kPlaces) {
-    for (size_t way = 0; way < drifts.size(); ++way) {
-      Vec2 shift = place * step;
-      const Vec2 travel = drifts[way].second * scale + rise;
+    for (const auto& [way, end] : drifts) {
+      const Vec2 travel = end * scale + rise;
       const auto courseAt = [&](Vec2 at) {
-        const Box start = Shifted(own, at);
-        return Union(start, Shifted(start, travel));
+        return Union(Shifted(swollen, at), Shifted(Shifted(own, at), travel));
       };
+      Vec2 shift = place * step;
       if (room) shift += room->Fit(courseAt(shift));
-      const Box start = Shifted(own, shift), end = Shifted(start, travel);
-      const auto covers = [](const std::vector<Box>& boxes, const Box& box) {
-        return static_cast<size_t>(
-            std::ranges::count_if(boxes, [&](const Box& other) { return box.Overlaps(other); }));
-      };
-      const bool kept = !room || (room->IsClear(courseAt(shift)) && room->view.Contains(start.min) &&
-                                  room->view.Contains(end.max));
-      const size_t score = (kept ? 0 : 1000) + covers(others, start) + covers(othersAtEnd, end);
-      if (score < best.score) best = {shift, way, score};
-      if (score == 0) break;
+      // With a little more, for the last frame of its rise.
+      const Box course = Padded(courseAt(shift), kCourseMargin);
+      if (room &&
+          !(room->IsClear(course) && room->view.Contains(course.min) && room->view.Contains(course.max)))
+        continue;
+      if (std::ranges::any_of(others, [&](const Box& other) { return course.Overlaps(other); })) continue;
+      number.Host()->Translate(Vec3(shift, 0));
+      number.course = course;
+      number.drift = way;
+      return true;
     }
-    if (best.score == 0) break;
   }
-  number.Host()->Translate(Vec3(best.shift, 0));
-  number.endBox = Shifted(Shifted(own, best.shift), drifts[best.drift].second * scale + rise);
-  if (!drifts[best.drift].first.empty()) {
-    if (const auto animator = number.Host()->Get<Animator>()) animator->Play(drifts[best.drift].first);
-  }
+  return false;
 }
 
 void UIPopMsg::Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType) {
-  makeRoom(*number);
-  StartRoutine(live(number, ActiveCount() <= kCrowded ? moveType : ePopMsgMoveType::Stop));
+  if (ActiveCount() > kCrowded) moveType = ePopMsgMoveType::Stop;
+  if (!makeRoom(*number, moveType)) return PushPopMsg(number);
+  StartRoutine(live(number, moveType));
 }
 
 Routine UIPopMsg::live(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType) {

@@ -45,6 +45,9 @@ class UIPopupMsgElement : public engine::Component {
   // Swells, settles and then moves.
   engine::Routine TextShowEvent(ePopMsgMoveType moveType);
 
+  // How long and how fast it swells as it appears, which it does about its middle.
+  static constexpr float kGrowTime = 0.065f, kGrowSpeed = 10;
+
   // Goes along with the camera, so that the battle's panning carries no number under a button.
   void OnLateUpdate() override;
 
@@ -57,8 +60,10 @@ class UIPopupMsgElement : public engine::Component {
   void shrink();
   // Of the text, at a scale of 1: measured once it is shown.
   Vec2 textSize{0};
-  // Where it will be at the end of its drift.
-  engine::Box endBox;
+  // All that it will cover from now until it is gone: its swell, and its way to the end of its drift.
+  engine::Box course;
+  // The animator state that it drifts off by, once swollen; none for a number that stands.
+  std::string drift;
   Ref<engine::Camera> followed;
   Vec3 followedAt{0};
 };
@@ -76,7 +81,8 @@ class UIPopMsg : public engine::Component {
 
   Ref<UIPopupMsgElement> ShowPopMsg(const std::string& spText);
   // Sees the number through to its return to the pool. Hits come thick and fast on one spot, so a number
-  // first moves to the nearest place where it covers none of the others.
+  // first moves to the nearest place where, through all its life, it covers none of the others nor what
+  // it must keep clear of; where there is none, it is not shown.
   void Animate(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
   void PushPopMsg(Ref<UIPopupMsgElement> target);
   // Numbers of that layer stay out of the rectangle, as well as inside what the layer's camera sees.
@@ -84,7 +90,8 @@ class UIPopMsg : public engine::Component {
 
  private:
   engine::Routine live(Ref<UIPopupMsgElement> number, ePopMsgMoveType moveType);
-  void makeRoom(UIPopupMsgElement& number);
+  // False when there is no room for it: a number that covers another, or a button, cannot be read.
+  bool makeRoom(UIPopupMsgElement& number, ePopMsgMoveType moveType);
 
   ObjectPool<Ref<UIPopupMsgElement>> msgPool;
   std::vector<std::pair<int, Ref<engine::RectTransform>>> keepClear;

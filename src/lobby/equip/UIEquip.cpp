@@ -145,15 +145,6 @@ int UIEquip::GetFirstEmptyInvenSlotID() const {
   return kEmergency;
 }
 
-int UIEquip::placeForFind() const {
-  const int place = GetFirstEmptyInvenSlotID();
-  if (place == kEmergency || !GetItemInSlot(kCooked)) return place;
-  for (int other = place + 1; other <= UserProperty::EquipUnlockInvenSlotCount; ++other) {
-    if (!GetItemInSlot(other) && !InvenSlotDic.At(other)->IsLocked()) return place;
-  }
-  return kEmergency;
-}
-
 const Sprite* UIEquip::GetItemIcon(int id) {
   constexpr int kFallbackID = 1910101;
   const auto& icons = App::Instance()->UIElements->EquipIconDic;
@@ -198,7 +189,7 @@ void UIEquip::LootEquipItem(int id) {
   if (id <= 0) id = UIEquipCooker::GetAllRandomEquipItem();
   if (id == UIEquipCooker::kNoItem) return;
 
-  const int place = placeForFind();
+  const int place = GetFirstEmptyInvenSlotID();
   if (place == kEmergency) {
     Splash(Localize::Word(kNoRoomForLoot));
     if (GetItemInSlot(kEmergency)) RequestThrowAwayItem(kEmergency);
@@ -269,7 +260,7 @@ void UIEquip::PickOutCookedItem(const EquipDataPtr& item) {
 void UIEquip::SettleWaitingFind() {
   const auto find = GetItemInSlot(kEmergency);
   if (!find || GetItemInSlot(kTrash)) return;
-  const int place = placeForFind();
+  const int place = GetFirstEmptyInvenSlotID();
   if (place == kEmergency) return;
 
   EmergencySlot()->SetClearEquip();
@@ -311,6 +302,9 @@ void UIEquip::OnDraging(float x, float y, float z) {
 }
 
 void UIEquip::OnTouchUp(int /*place*/) {
+  // A piece's details are shown for as long as the finger holds it.
+  if (const auto tip = Lobby()->EquipItemInfo; tip && tip->Host()->ActiveSelf())
+    tip->Host()->SetActive(false);
   if (TouchState != eTouchState::Drag) return;
   CurrentPickItem.ItemObj->SetActive(false);
 

@@ -117,9 +117,6 @@ class UIEquip {
   void createSetSlots();
   void createInventorySlots();
   void unlockReachedSetSlots();
-  // While a dish waits in the cooker a find leaves it the last free slot, so that the tap that takes the
-  // dish out wins over the loot that keeps filling the inventory.
-  int placeForFind() const;
 
   static inline Broadcaster<>::MIC onEquipLootMic, onEquipCookMic;
 };

@@ -29,6 +29,8 @@ void UIBeastInfoWindow::ShowWindow(int beastID, Vec2 slotPos) {
   const auto app = App::Instance();
   const Ref self = this;
   app->BackKeyExecute.Push(this, [self] { self->closeWindow(); });
+  // Toasts stand over it, not on its rows.
+  app->UI->OpenWindow(Host(), Top);
   App::PlayUISound("Lobby_WindowOpen");
   app->UI->FadeInWindow(Host(), kFadeSpeed, /*needBlock=*/true, [self, beastID] { self->ShowStat(beastID); });
 }
@@ -47,4 +49,8 @@ void UIBeastInfoWindow::closeWindow() {
   App::PlayUISound("Lobby_MenuClick");
   App::PlayUISound("Lobby_WindowClose");
   Close->Interactable = false;
+}
+
+void UIBeastInfoWindow::OnDisabled() {
+  if (const auto app = App::Instance()) app->UI->CloseWindow(Host());
 }

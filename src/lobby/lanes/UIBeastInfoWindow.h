@@ -7,7 +7,8 @@
 
 namespace engine {
 class Button;
-}
+class RectTransform;
+}  // namespace engine
 
 class UIBeastInfoStatGroup;
 
@@ -17,6 +18,8 @@ class UIBeastInfoWindow : public engine::Component {
   Ref<engine::Button> Background;
   Ref<engine::Button> Close;
   std::vector<Ref<UIBeastInfoStatGroup>> Stats;
+  // Of its panel, over which toasts stand while it is open.
+  Ref<engine::RectTransform> Top;
 
   void ShowWindow(int beastID, Vec2 slotPos);
 
@@ -26,6 +29,7 @@ class UIBeastInfoWindow : public engine::Component {
   void Initialize(Vec2 slotPos);
   void ShowStat(int beastID);
   void closeWindow();
+  void OnDisabled() override;
 
   bool isInitialized = false;
 };
