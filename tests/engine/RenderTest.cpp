@@ -328,6 +328,33 @@ TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   EXPECT_EQ(kept[59], 3);
 }
 
+TEST_F(Drawing, AViewKeepsWhatStaysTheSameBehindWhatMovesElsewhereButNotWhatAMoverPassesUnder) {
+  Show("Rust")->Host()->SetLocalScale({9, 16, 1});
+  const auto mover = Show("Square", kGreen);
+  mover->Order = 1;
+  Show("Square", kBlue, {3, 0, 0})->Order = 2;
+  Show("Square", kRed.WithAlpha(0.5f), {-3, 0, 0})->Order = 3;
+
+  std::vector<int> kept;
+  const auto play = [&] {
+    std::vector<Picture> shots;
+    for (int step = 0; step < 40; ++step) {
+      mover->Host()->SetLocalPosition({-4 + step % 3 * 0.7f, 0, 0});
+      shots.push_back(Shot());
+      kept.push_back(Screen::Counts().quadsKept);
+    }
+    return shots;
+  };
+  const std::vector<Picture> copied = play();
+  gl::Batcher::KeepsPictures = false;
+  const std::vector<Picture> drawn = play();
+  gl::Batcher::KeepsPictures = true;
+  for (int step = 0; step < 40; ++step) ASSERT_EQ(copied[step].Rgba, drawn[step].Rgba) << "at step " << step;
+  // The ground and the square on the right; not the mover, nor the square that it passes under.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[39], 2);
+}
+
 TEST_F(Drawing, AfterRestingEverythingIsMadeAgainAndLooksTheSame) {
   Show("Rust")->Host()->SetLocalScale({4.5f, 8, 1});
   Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);
