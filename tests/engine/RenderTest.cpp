@@ -22,6 +22,31 @@ class Drawing : public DrawingTest {
     Object::Create("Easel")->Add<Easel>(std::move(paint));
   }
 
+  // Plays the steps with the views' pictures and again without them, and fails unless every step looks the
+  // same both ways. Gives how many quads were copied from pictures at each step, the played ones first.
+  static std::vector<int> KeptPlayingTwice(int steps, const std::function<void(int)>& step) {
+    std::vector<int> kept;
+    const auto play = [&] {
+      std::vector<Picture> shots;
+      for (int each = 0; each < steps; ++each) {
+        step(each);
+        shots.push_back(Shot());
+        kept.push_back(Screen::Counts().quadsKept);
+      }
+      return shots;
+    };
+    const std::vector<Picture> copied = play();
+    gl::Batcher::KeepsPictures = false;
+    const std::vector<Picture> drawn = play();
+    gl::Batcher::KeepsPictures = true;
+    for (int each = 0; each < steps; ++each) {
+      if (copied[each].Rgba == drawn[each].Rgba) continue;
+      ADD_FAILURE() << "at step " << each;
+      break;
+    }
+    return kept;
+  }
+
   static int Count(Color colour, const Picture& shot = Shot()) {
     int count = 0;
     for (int i = 0; i < shot.Width * shot.Height; ++i)
@@ -300,25 +325,11 @@ TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   flier->Host()->Layer = 3;
   flier->Order = 1;
 
-  // Played through with pictures, and again without.
-  std::vector<int> kept;
-  const auto play = [&] {
-    ground->Color = kWhite;
-    std::vector<Picture> shots;
-    for (int step = 0; step < 60; ++step) {
-      walker->Host()->SetLocalPosition({step * 0.1f - 3, 0, 0});
-      flier->Host()->SetLocalPosition({step * 0.1f - 3, 0, 0});
-      if (step == 30) ground->Color = kBlue;
-      shots.push_back(Shot());
-      kept.push_back(Screen::Counts().quadsKept);
-    }
-    return shots;
-  };
-  const std::vector<Picture> copied = play();
-  gl::Batcher::KeepsPictures = false;
-  const std::vector<Picture> drawn = play();
-  gl::Batcher::KeepsPictures = true;
-  for (int step = 0; step < 60; ++step) ASSERT_EQ(copied[step].Rgba, drawn[step].Rgba) << "at step " << step;
+  const std::vector<int> kept = KeptPlayingTwice(60, [&](int step) {
+    walker->Host()->SetLocalPosition({step * 0.1f - 3, 0, 0});
+    flier->Host()->SetLocalPosition({step * 0.1f - 3, 0, 0});
+    ground->Color = step < 30 ? kWhite : kBlue;
+  });
   EXPECT_EQ(kept[60 + 29], 0);
   // The sky, and the ground under its frame, once they have been still for a while; not the movers.
   EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
@@ -326,6 +337,20 @@ TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   // A change brings the ground back to drawing, until it has been still again.
   EXPECT_EQ(kept[30], 1);
   EXPECT_EQ(kept[59], 3);
+}
+
+TEST_F(Drawing, AViewKeepsWhatStaysTheSameBehindWhatMovesElsewhereButNotWhatAMoverPassesUnder) {
+  Show("Rust")->Host()->SetLocalScale({9, 16, 1});
+  const auto mover = Show("Square", kGreen);
+  mover->Order = 1;
+  Show("Square", kBlue, {3, 0, 0})->Order = 2;
+  Show("Square", kRed.WithAlpha(0.5f), {-3, 0, 0})->Order = 3;
+
+  const std::vector<int> kept =
+      KeptPlayingTwice(40, [&](int step) { mover->Host()->SetLocalPosition({-4 + step % 3 * 0.7f, 0, 0}); });
+  // The ground and the square on the right; not the mover, nor the square that it passes under.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[39], 2);
 }
 
 TEST_F(Drawing, AfterRestingEverythingIsMadeAgainAndLooksTheSame) {

@@ -94,29 +94,37 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   add(quadHeld);
 }
 
-void Batcher::add(const Held& held) {
-  const auto& [quad, texture, clip, low, high, isInside] = held;
-  if (quadsWaiting == kMostQuads) Flush();
-
+Batcher::Footprint Batcher::footprintOf(glm::vec2 low, glm::vec2 high) const {
   const auto cellOf = [&](glm::vec2 pixel) {
     return glm::clamp(glm::ivec2(pixel * cellsPerPixel), {0, 0}, {kColumns - 1, kRows - 1});
   };
   const glm::ivec2 first = cellOf(low), last = cellOf(high);
   constexpr uint64_t kAll = ~uint64_t{0};
-  const Footprint footprint{first.y, last.y, (kAll << first.x) & (kAll >> (kColumns - 1 - last.x))};
+  return {first.y, last.y, (kAll << first.x) & (kAll >> (kColumns - 1 - last.x))};
+}
+
+bool Batcher::Cover::Overlaps(const Footprint& footprint) const {
+  for (int row = footprint.firstRow; row <= footprint.lastRow; ++row) {
+    if (rows[row] & footprint.columns) return true;
+  }
+  return false;
+}
+
+void Batcher::Cover::Add(const Footprint& footprint) {
+  for (int row = footprint.firstRow; row <= footprint.lastRow; ++row) rows[row] |= footprint.columns;
+}
+
+void Batcher::add(const Held& held) {
+  const auto& [quad, texture, clip, low, high, isInside] = held;
+  if (quadsWaiting == kMostQuads) Flush();
+
+  const Footprint footprint = footprintOf(low, high);
 
   const Shading shading = ShadesByNeed ? shadingOf(quad, texture) : Shading::Whole;
   Batch& batch = batchFor(texture, shading, quad[0].uv == kPlainUv, clip, footprint);
   batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
-  for (int row = first.y; row <= last.y; ++row) batch.covered[row] |= footprint.columns;
+  batch.covered.Add(footprint);
   ++quadsWaiting;
-}
-
-bool Batcher::Batch::Overlaps(const Footprint& footprint) const {
-  for (int row = footprint.firstRow; row <= footprint.lastRow; ++row) {
-    if (covered[row] & footprint.columns) return true;
-  }
-  return false;
 }
 
 Batcher::Batch& Batcher::batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip,
@@ -127,7 +135,7 @@ Batcher::Batch& Batcher::batchFor(Texture texture, Shading shading, bool isPlain
     Batch& batch = batches[i];
     if ((isPlain || batch.texture == texture) && batch.shading == shading && batch.clip == clip)
       earliest = &batch;
-    if (batch.Overlaps(footprint)) break;
+    if (batch.covered.Overlaps(footprint)) break;
   }
   if (earliest) return *earliest;
 
@@ -137,7 +145,7 @@ Batcher::Batch& Batcher::batchFor(Texture texture, Shading shading, bool isPlain
   batch.shading = shading;
   batch.clip = clip;
   batch.vertices.clear();
-  batch.covered.fill(0);
+  batch.covered = {};
   return batch;
 }
 
@@ -201,50 +209,82 @@ void Batcher::EndView() {
   if (!view) return;
   View& shown = *std::exchange(view, nullptr);
 
-  // The area and its colour, and what the textures hold, begin the sums.
-  uint64_t sum = 0;
-  mix(sum, shown.area);
-  mix(sum, uint64_t(shown.colour.has_value()));
-  for (int channel = 0; channel < 4; ++channel) mix(sum, shown.colour.value_or(glm::vec4(0))[channel]);
+  // Each quad's sum takes in the area and its colour, and what its texture holds.
+  uint64_t base = 0;
+  mix(base, shown.area);
+  mix(base, uint64_t(shown.colour.has_value()));
+  for (int channel = 0; channel < 4; ++channel) mix(base, shown.colour.value_or(glm::vec4(0))[channel]);
   std::vector<uint64_t> sums;
   sums.reserve(held.size());
   for (const Held& each : held) {
-    // What is not wholly inside the area cannot be kept, nor can what is drawn after it.
-    if (!each.isInside) break;
+    uint64_t sum = base;
     for (const Vertex& vertex : each.quad) sum = sumOf(sum, vertex);
     mix(sum, (uint64_t(each.texture) << 32) | TextureVersion(each.texture));
     mix(sum, each.clip);
     sums.push_back(sum);
   }
-  size_t same = 0;
-  while (same < sums.size() && same < shown.sums.size() && sums[same] == shown.sums[same]) ++same;
-  shown.steadyFrames = same == shown.steadyFor ? shown.steadyFrames + 1 : 0;
-  shown.steadyFor = same;
-  shown.sums = std::move(sums);
-  if (shown.kept > shown.sums.size() || (shown.kept > 0 && shown.sums[shown.kept - 1] != shown.keptSum)) {
-    shown.kept = 0;
+  std::vector<int> steadyFrames(held.size(), 0);
+  for (size_t i = 0; i < std::min(sums.size(), shown.sums.size()); ++i)
+    if (sums[i] == shown.sums[i]) steadyFrames[i] = shown.steadyFrames[i] + 1;
+  shown.sums = sums;
+  shown.steadyFrames = steadyFrames;
+
+  // A quad can be kept where what was drawn before it on its place is kept too: the picture then holds, at
+  // every pixel, what the first quads there make, and the others are drawn over it in their order. What is
+  // not wholly inside the area is never kept.
+  const auto keepable = [&](const auto& isCandidate) {
+    std::vector<bool> isKept(held.size(), false);
+    Cover drawnAfter;
+    for (size_t i = 0; i < held.size(); ++i) {
+      const Footprint footprint = footprintOf(held[i].low, held[i].high);
+      isKept[i] = held[i].isInside && isCandidate(i) && !drawnAfter.Overlaps(footprint);
+      if (!isKept[i]) drawnAfter.Add(footprint);
+    }
+    return isKept;
+  };
+  const auto coverOf = [&](const std::vector<bool>& isKept) {
+    float cover = 0;
+    for (size_t i = 0; i < held.size(); ++i)
+      if (isKept[i]) cover += (held[i].high.x - held[i].low.x) * (held[i].high.y - held[i].low.y);
+    return cover;
+  };
+
+  // The picture holds while the quads that it was made of come again in their order, unchanged and keepable.
+  std::vector<bool> inPicture(held.size(), false);
+  if (!shown.keptSums.empty()) {
+    size_t next = 0;
+    for (size_t i = 0; i < held.size() && next < shown.keptSums.size(); ++i)
+      if (sums[i] == shown.keptSums[next]) inPicture[i] = true, ++next;
+    const bool holds =
+        next == shown.keptSums.size() && keepable([&](size_t i) { return bool(inPicture[i]); }) == inPicture;
+    if (!holds) {
+      shown.keptSums.clear();
+      inPicture.assign(held.size(), false);
+    }
+  }
+  // A picture is made, or made again larger, of what has been still for a while.
+  const std::vector<bool> still = keepable([&](size_t i) { return steadyFrames[i] >= kSteadyFrames; });
+  const float cover = coverOf(still);
+  const float area = float(shown.area.width) * float(shown.area.height);
+  if (shown.keptSums.empty() ? cover >= kLeastCover * area : cover >= shown.keptCover + kLeastGain * area) {
+    keep(shown, still, sums);
+    inPicture = still;
   }
 
-  float cover = 0;
-  for (const Held& each : std::span(held).first(same))
-    cover += (each.high.x - each.low.x) * (each.high.y - each.low.y);
-  const float area = float(shown.area.width) * float(shown.area.height);
-  if (shown.steadyFrames >= kSteadyFrames && same > shown.kept && cover >= kLeastCover * area)
-    keep(shown, same);
-
-  if (shown.kept > 0) {
+  if (!shown.keptSums.empty()) {
     DrawPicture(shown.picture, shown.area);
     ++drawCalls;
     ++quadsDrawn;
-    quadsKept += int(shown.kept);
+    quadsKept += int(shown.keptSums.size());
   } else if (shown.colour) {
     Clear(shown.area, *shown.colour);
   }
-  for (const Held& each : std::span(held).subspan(shown.kept)) add(each);
+  for (size_t i = 0; i < held.size(); ++i)
+    if (!inPicture[i]) add(held[i]);
   held.clear();
 }
 
-void Batcher::keep(View& shown, size_t quads) {
+void Batcher::keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums) {
   const glm::ivec2 size(shown.area.width, shown.area.height);
   if (shown.pictureSize != size) {
     if (shown.picture) FreePicture(shown.picture);
@@ -254,17 +294,23 @@ void Batcher::keep(View& shown, size_t quads) {
   BeginPicture(shown.picture, shown.area);
   // What lies under a view that does not clear is the surface's black.
   Clear(shown.area, shown.colour.value_or(glm::vec4(0, 0, 0, 1)));
-  for (const Held& each : std::span(held).first(quads)) add(each);
+  shown.keptSums.clear();
+  shown.keptCover = 0;
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (!isKept[i]) continue;
+    add(held[i]);
+    shown.keptSums.push_back(sums[i]);
+    shown.keptCover += (held[i].high.x - held[i].low.x) * (held[i].high.y - held[i].low.y);
+  }
   Flush();
   EndPicture();
-  shown.kept = quads;
-  shown.keptSum = shown.sums[quads - 1];
 }
 
 void Batcher::giveUpView() {
   View& shown = *std::exchange(view, nullptr);
   shown.sums.clear();
-  shown.steadyFor = shown.steadyFrames = shown.kept = 0;
+  shown.steadyFrames.clear();
+  shown.keptSums.clear();
   if (shown.colour) Clear(shown.area, *shown.colour);
   for (const Held& each : held) add(each);
   held.clear();

@@ -2,9 +2,10 @@
 // whenever nothing drawn since overlaps it, so rows of panel, icon and caption cost three calls in all.
 //
 // Each view keeps a picture of itself. Under software GL every pixel shaded is paid for, and the backdrops,
-// grounds and panels at the back of a view stay the same from frame to frame. Once the first quads of a view
-// have stayed the same for a while and cover its area more than once over, they are drawn into the picture,
-// and later frames copy it in their place until one of them changes.
+// grounds, panels and props of a view stay the same from frame to frame. Once quads of a view have stayed the
+// same for a while, with nothing drawn before them on their place that changes, and cover its area more than
+// once over, they are drawn into the picture, and later frames copy it in their place and draw the rest over
+// it, until one of them changes.
 #pragma once
 
 #include <array>
@@ -47,10 +48,12 @@ class Batcher {
   // Off, every quad is shaded with the whole material, as an engine that knows nothing of what it draws
   // would.
   static inline bool ShadesByNeed = true;
-  // How many frames the first quads of a view must stay the same before they are kept, and how many times
-  // over they must cover its area.
+  // How many frames the quads of a view must stay the same before they are kept, and how many times over they
+  // must cover its area.
   static constexpr int kSteadyFrames = 20;
   static constexpr float kLeastCover = 1.0f;
+  // How much more of its area a picture made again must cover than the one it replaces.
+  static constexpr float kLeastGain = 1.0f / 16;
 
  private:
   // Overlap is judged on a grid of the surface, one bit a cell.
@@ -61,14 +64,19 @@ class Batcher {
     uint64_t columns;
   };
 
+  // Cells of the grid that quads have covered.
+  struct Cover {
+    std::array<uint64_t, kRows> rows{};
+    bool Overlaps(const Footprint& footprint) const;
+    void Add(const Footprint& footprint);
+  };
+
   struct Batch {
     Texture texture;
     Shading shading;
     PixelRect clip;
     std::vector<Vertex> vertices;
-    std::array<uint64_t, kRows> covered;
-
-    bool Overlaps(const Footprint& footprint) const;
+    Cover covered;
   };
 
   struct Held {
@@ -82,20 +90,22 @@ class Batcher {
   struct View {
     PixelRect area;  // what it may keep: for a view that does not clear, the part nothing drew on before it
     std::optional<glm::vec4> colour;
-    std::vector<uint64_t> sums;  // of the first quads of the last frame, one for each
-    size_t steadyFor = 0, steadyFrames = 0;
+    std::vector<uint64_t> sums;     // of the quads of the last frame, one for each
+    std::vector<int> steadyFrames;  // for how many frames before that each was the same, by place in the list
     Texture picture = 0;
     glm::ivec2 pictureSize{0};
-    size_t kept = 0;  // the quads that the picture holds
-    uint64_t keptSum = 0;
+    std::vector<uint64_t> keptSums;  // of the quads that the picture holds, in order
+    float keptCover = 0;
     bool isSeen = false;
   };
 
   void add(const Held& held);
+  Footprint footprintOf(glm::vec2 low, glm::vec2 high) const;
   Batch& batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip, const Footprint& footprint);
   // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
   std::optional<PixelRect> untouched(PixelRect area) const;
-  void keep(View& shown, size_t quads);
+  // Draws these of the held quads, in order, into the view's picture.
+  void keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums);
   // Draws what the view held so far as it comes, and keeps no picture of it this frame.
   void giveUpView();
 
