@@ -1,8 +1,8 @@
 #include "lobby/LobbyRulerSide.h"
 
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/equip/UIEquip.h"
 #include "lobby/equip/UIEquipCooker.h"

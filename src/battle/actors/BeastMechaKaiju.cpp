@@ -1,10 +1,10 @@
 #include "battle/actors/BeastMechaKaiju.h"
 
 #include "battle/actors/BeastSound.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
 #include "data/GameData.h"
 #include "data/ProjectileAttr.h"
 

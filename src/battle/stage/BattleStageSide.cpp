@@ -8,9 +8,9 @@
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/eBuffIconType.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/hud/UIBuffIcons.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 

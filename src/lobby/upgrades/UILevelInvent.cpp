@@ -1,10 +1,9 @@
 #include "lobby/upgrades/UILevelInvent.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/UIElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
@@ -13,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 
 using engine::Format;

@@ -5,14 +5,14 @@
 #include "battle/actors/Wreck.h"
 #include "battle/actors/skills/SkillKinds.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
 #include "core/fx/FXDestroySelf.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
 #include "data/ProjectileAttr.h"
+#include "lobby/Scene_World.h"
 
 void BeastSkillPattern::CacheValues(Ref<Beast> beast) {
   owner = beast;
