@@ -21,14 +21,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/storage/Store.h"
 
-class Beast;
 struct BeastSkillAttr;
-class Wreck;
 struct WreckStatus;
 
 // The battle: its speed-up and gold-buff icons, which each flag of the game data shows or hides to match its
-// answer whenever it is asked, its wrecks, the team's stamina gauges, and what the formulas read of a battle
-// beast.
+// answer whenever it is asked, its wrecks, the team's stamina gauges, and its skills' shots and sounds.
 class BattleSide {
  public:
   virtual ~BattleSide() = default;
@@ -39,12 +36,6 @@ class BattleSide {
   // A member of the team has a new stamina.
   virtual void ReloadBattleBeastStamina() = 0;
 
-  virtual int BeastID(Ref<Beast> beast) const = 0;
-  virtual float BeastSkillConstant(Ref<Beast> beast) const = 0;
-  virtual float BeastAttackPower(Ref<Beast> beast) const = 0;
-  // Whether the beast's own gold-up skill or the whole battle's gold-up runs.
-  virtual bool IsAttackGoldUpOn(Ref<Beast> beast) const = 0;
-  virtual WreckStatus& StatusOf(Ref<Wreck> wreck) const = 0;
   // What a skill's type decides: when it fires, its shot, its effect for this beast, and its sounds.
   virtual void CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const = 0;
   // One of the skill's hit sounds, at random. Empty when it has none.

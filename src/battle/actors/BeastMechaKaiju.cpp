@@ -21,7 +21,7 @@ void BeastMechaKaiju::Initialize() {
 
 void BeastMechaKaiju::InitializeBreathProjectile() {
   m_kMechaKaijuBreathProjectile = GameHost::MechaKaijuBreathProjectilePool->PopObj(Vec2(0));
-  m_kProjectileAttr = GameHost::GameDB->GetProjectileAttr(kBreath, this);
+  m_kProjectileAttr = GameHost::GameDB->GetProjectileAttr(kBreath, Host(), SkillPower());
   // A spent breath stays with the beast.
   m_kProjectileAttr->OnProjectilePlayerDeath = [](Ref<ProjectilePlayer>) {};
 }

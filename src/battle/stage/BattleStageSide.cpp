@@ -41,18 +41,6 @@ std::optional<float> BattleStageSide::LeftmostLiveWreckMaxHP() const {
 
 void BattleStageSide::ReloadBattleBeastStamina() { GameHost::ReloadBattleBeastStamina(); }
 
-int BattleStageSide::BeastID(Ref<Beast> beast) const { return beast->Stat.ID(); }
-
-float BattleStageSide::BeastSkillConstant(Ref<Beast> beast) const { return beast->Skill.Attribute.Constant; }
-
-float BattleStageSide::BeastAttackPower(Ref<Beast> beast) const { return beast->GetAttackPower(); }
-
-bool BattleStageSide::IsAttackGoldUpOn(Ref<Beast> beast) const {
-  return beast->Skill.IsOn(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole;
-}
-
-WreckStatus& BattleStageSide::StatusOf(Ref<Wreck> wreck) const { return wreck->Stat; }
-
 void BattleStageSide::CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const {
   if (const SkillSoundSet* sounds = GameHost::BeastSound->GetSkillSoundSet(attr.SkillType)) {
     attr.SkillActiveSoundName = sounds->SkillActiveFileName;

@@ -66,7 +66,7 @@ void BossGeneral::Initialize() {
   Boss::Initialize();
   AttackDetectRange = 20;
   AttackDelay = 2;
-  AttackDuration = 2.05f;
+  AttackDuration = kSalvo;
   initWeapons();
   InitializeState(ePawnState::Battle_Idle);
 }

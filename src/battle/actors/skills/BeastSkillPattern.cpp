@@ -56,7 +56,8 @@ Vec3 BeastSkillPattern::targetPoint(Vec3 contact) const {
 }
 
 std::shared_ptr<ProjectileAttr> BeastSkillPattern::getProjectileAttr(Vec3 target) const {
-  auto attr = GameHost::GameDB->GetProjectileAttr(skillAttr->ProjectileType, owner);
+  auto attr =
+      GameHost::GameDB->GetProjectileAttr(skillAttr->ProjectileType, owner->Host(), owner->SkillPower());
   attr->TargetPosition = target;
   attr->CriRatio = owner->Stat.CriRate();
   attr->RewardChance = RewardChance::CreateRewardChance(owner->Stat);

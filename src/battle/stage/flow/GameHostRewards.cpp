@@ -1,5 +1,7 @@
 // What the battle and the account give the player.
 #include "battle/actors/Beast.h"
+#include "battle/actors/Wreck.h"
+#include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/flow/GameHostBattle.h"
@@ -64,8 +66,12 @@ void RequestFieldObjBreakGold(Vec3 pos) {
 void RequestReward(const RewardChance& rewardChance, Ref<Beast> beast, Ref<Wreck> targetWreck, float damage,
                    Vec3 dropPos) {
   if (Random::Value() < rewardChance.GoldLootChance) {
+    // Under a friend's gold-up, too, a beast adds the constant of its own skill, whatever that skill is.
+    const bool goldUp = beast->Skill.IsOn(eSkillType::AttackGoldUp) || BattleBuffInfos->IsOnAttackGoldUpWhole;
+    const auto skillBonus = goldUp ? std::optional<float>(beast->Skill.Attribute.Constant) : std::nullopt;
     bool isBuffed = false;
-    if (const int64_t amount = GameDB->GetBeastHitLootGold(beast, targetWreck, damage, isBuffed);
+    if (const int64_t amount =
+            GameDB->GetBeastHitLootGold(beast->Stat.ID(), skillBonus, targetWreck->Stat, damage, isBuffed);
         amount > 0) {
       RequestGoldDrop(dropPos, amount, kGoldFromHit, 0, isBuffed);
       CalcAverageGoldPerMinute(static_cast<double>(amount));
