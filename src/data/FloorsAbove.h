@@ -52,12 +52,8 @@ class LobbySide {
   virtual void FollowGameSpeed() = 0;
   // From the first grade at 0 to the last at 1.
   virtual Color GradeColor(float share) const = 0;
-  // Of the items on the cooker's plates, before inventions.
-  virtual float BaseCookMinutes() const = 0;
   // Says a bought level of a lobby function on its screen's channel, which the quests hear.
   virtual void SayLobbyFunctionLevelUp(eLobbyStatus type) = 0;
-  // The invention screen's weighted draw among the inventions not left out; nothing when none is left.
-  virtual std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) = 0;
   // A chance at equipment, found in the `situation` of GameHost::TryLootEquipItem.
   virtual void TryLootEquipItem(int situation) = 0;
   // The cooker's draw of an item of a fine grade or better, from the equipment of every stage.

@@ -269,6 +269,9 @@ class GameData {
   bool IsAllInventFinished() const;
   float GetInventProgress() const;
   float GetChanceSumInventItem(const std::vector<eInvent>& except) const;
+  // Draws an invention by the weights, leaving out `except`, from a seed of the clock. Nothing when all are
+  // left out.
+  std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) const;
 
   const QuestValueDB& GetQuestLevelValue(eQuest quest) const;
   // The rows of the two meat tables that the next sale goes by.

@@ -133,10 +133,7 @@ Ref<UIEquipSlot> UIEquip::GetSlot(int place) const {
   return nullptr;
 }
 
-EquipDataPtr UIEquip::GetItemInSlot(int place) {
-  const auto found = std::ranges::find(UserProperty::EquipList, place, &EquipData::Place);
-  return found == UserProperty::EquipList.end() ? nullptr : *found;
-}
+EquipDataPtr UIEquip::GetItemInSlot(int place) { return EquipData::InPlace(place); }
 
 int UIEquip::GetFirstEmptyInvenSlotID() const {
   for (int place = kFirstInventory; place <= UserProperty::EquipUnlockInvenSlotCount; ++place) {

@@ -105,16 +105,7 @@ void UILevelInvent::reloadProgress() {
 }
 
 std::optional<eInvent> UILevelInvent::SelectRandomInventItem(const std::vector<eInvent>& except) {
-  engine::Random::Seed(App::CurrentTime().Ticks);
-  const float draw = GameDB->GetChanceSumInventItem(except) * engine::Random::Value();
-
-  float total = 0;
-  for (const auto& [type, weight] : GameDB->InventPickBasePercentDic) {
-    if (std::ranges::count(except, type) > 0) continue;
-    total += static_cast<float>(weight);
-    if (total >= draw) return type;
-  }
-  return std::nullopt;
+  return GameDB->PickInvention(except);
 }
 
 // The spending of the candy has reloaded the screen by the time the request returns.
