@@ -43,7 +43,7 @@ class BattleSide {
 };
 
 // The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
-// the colours of its grades, the cooker's plates and draws, its upgrade screens, and its equipment loot.
+// the colours of its grades, the cooker's draw, its upgrade screens' channel, and its equipment loot.
 class LobbySide {
  public:
   virtual ~LobbySide() = default;
