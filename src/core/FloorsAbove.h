@@ -4,16 +4,13 @@
 // so that a window or a button need not know the screens it serves.
 #pragma once
 
-#include "core/ui/UINoneTouchGuide.h"
 #include "data/Broadcaster.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 class RectTransform;
-class Text;
 }  // namespace engine
 
-class SubScene_Lobby;
 class UITabMenu;
 class UIUnlockEmphasis;
 
@@ -32,12 +29,6 @@ class LobbyForServices {
   virtual Ref<UIUnlockEmphasis> UnlockEmphasis() const = 0;
   // The strip of lanes above the page that a tab of the main menu shows; nothing while the pen shows.
   virtual Ref<engine::RectTransform> TerraceOverPage() const = 0;
-  // What that lobby holds: its drag guide, and the counters of the three wallets and of the account level.
-  virtual void RequestNoTouchGuide(Ref<SubScene_Lobby> lobby, UINoneTouchGuide::Requestor requestor) = 0;
-  virtual Ref<engine::Text> Gold(Ref<SubScene_Lobby> lobby) const = 0;
-  virtual Ref<engine::Text> Candy(Ref<SubScene_Lobby> lobby) const = 0;
-  virtual Ref<engine::Text> Meat(Ref<SubScene_Lobby> lobby) const = 0;
-  virtual Ref<engine::Text> Level(Ref<SubScene_Lobby> lobby) const = 0;
 };
 
 // The publisher's services and the build's channel.

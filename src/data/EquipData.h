@@ -36,6 +36,10 @@ class EquipData {
   static bool IsSameGrade(const EquipData& a, const EquipData& b) { return a.grade == b.grade; }
   // By grade, then by level; a tie gives `a`.
   static EquipDataPtr GetBetterItem(const EquipDataPtr& a, const EquipDataPtr& b);
+  // The player's item at that place; nothing when it is empty.
+  static EquipDataPtr InPlace(int place);
+  // The minutes that the cooker takes for those two items, by the better one's grade, before inventions.
+  static float CookMinutes(const EquipDataPtr& a, const EquipDataPtr& b);
 
  private:
   static constexpr int kBaseID = 1900000;

@@ -21,14 +21,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/storage/Store.h"
 
-class Beast;
 struct BeastSkillAttr;
-class Wreck;
 struct WreckStatus;
 
 // The battle: its speed-up and gold-buff icons, which each flag of the game data shows or hides to match its
-// answer whenever it is asked, its wrecks, the team's stamina gauges, and what the formulas read of a battle
-// beast.
+// answer whenever it is asked, its wrecks, the team's stamina gauges, and its skills' shots and sounds.
 class BattleSide {
  public:
   virtual ~BattleSide() = default;
@@ -39,12 +36,6 @@ class BattleSide {
   // A member of the team has a new stamina.
   virtual void ReloadBattleBeastStamina() = 0;
 
-  virtual int BeastID(Ref<Beast> beast) const = 0;
-  virtual float BeastSkillConstant(Ref<Beast> beast) const = 0;
-  virtual float BeastAttackPower(Ref<Beast> beast) const = 0;
-  // Whether the beast's own gold-up skill or the whole battle's gold-up runs.
-  virtual bool IsAttackGoldUpOn(Ref<Beast> beast) const = 0;
-  virtual WreckStatus& StatusOf(Ref<Wreck> wreck) const = 0;
   // What a skill's type decides: when it fires, its shot, its effect for this beast, and its sounds.
   virtual void CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const = 0;
   // One of the skill's hit sounds, at random. Empty when it has none.
@@ -52,7 +43,7 @@ class BattleSide {
 };
 
 // The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
-// the colours of its grades, the cooker's plates and draws, its upgrade screens, and its equipment loot.
+// the colours of its grades, the cooker's draw, its upgrade screens' channel, and its equipment loot.
 class LobbySide {
  public:
   virtual ~LobbySide() = default;
@@ -61,12 +52,8 @@ class LobbySide {
   virtual void FollowGameSpeed() = 0;
   // From the first grade at 0 to the last at 1.
   virtual Color GradeColor(float share) const = 0;
-  // Of the items on the cooker's plates, before inventions.
-  virtual float BaseCookMinutes() const = 0;
   // Says a bought level of a lobby function on its screen's channel, which the quests hear.
   virtual void SayLobbyFunctionLevelUp(eLobbyStatus type) = 0;
-  // The invention screen's weighted draw among the inventions not left out; nothing when none is left.
-  virtual std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) = 0;
   // A chance at equipment, found in the `situation` of GameHost::TryLootEquipItem.
   virtual void TryLootEquipItem(int situation) = 0;
   // The cooker's draw of an item of a fine grade or better, from the equipment of every stage.

@@ -27,9 +27,7 @@
 #include "engine/base/Math.h"
 #include "engine/text/DateTime.h"
 
-class Beast;
 class TableRow;
-class Wreck;
 struct ProjectileAttr;
 enum class eCoolTime : int;
 
@@ -204,9 +202,8 @@ class GameData {
   double GetBeastLevelUpCost(int id) const;  // gold
   int GetBeastUnionCost(int id) const;       // meat
 
-  // The gold that one hit knocks out of a wreck, which is the poorer for it.
-  int64_t GetBeastHitLootGold(Ref<Beast> beast, Ref<Wreck> wreck, float damage, bool& isBuffed) const;
-  // The same for a beast whose skill adds `skillBonus`, if anything, to its gold ratio.
+  // The gold that one hit knocks out of a wreck, which is the poorer for it. A beast whose skill, or the
+  // whole battle's gold-up, is on adds its skill's constant as `skillBonus` to its gold ratio.
   int64_t GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck, float damage,
                               bool& isBuffed) const;
 
@@ -219,9 +216,10 @@ class GameData {
   eProjectileType GetProjectileTypeByBeastID(int id) const;
   static bool isTankerOrCleseTypeByGodSeries(int id);
   std::shared_ptr<ProjectileAttr> GetProjectileAttrByBeastID(int id) const;
-  // A skill's projectile needs its owner.
-  std::shared_ptr<ProjectileAttr> GetProjectileAttr(eProjectileType type, Ref<Beast> owner = nullptr) const;
-  float GetBeastSkillDamageAmount(eProjectileType type, Ref<Beast> owner, int affectCount) const;
+  // A skill's projectile needs its owner and the owner's skill power: its skill's constant times its attack.
+  std::shared_ptr<ProjectileAttr> GetProjectileAttr(eProjectileType type, Ref<Object> owner = nullptr,
+                                                    float ownerSkillPower = 0) const;
+  static float GetBeastSkillDamageAmount(float ownerSkillPower, int affectCount);
   BeastSkillAttr GetSkillAttrByBeastID(int id) const;
 
   // ---- Support fire, supply boxes and the enemy. Times are in seconds (GameDataBattle.cpp) ----
@@ -271,6 +269,9 @@ class GameData {
   bool IsAllInventFinished() const;
   float GetInventProgress() const;
   float GetChanceSumInventItem(const std::vector<eInvent>& except) const;
+  // Draws an invention by the weights, leaving out `except`, from a seed of the clock. Nothing when all are
+  // left out.
+  std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) const;
 
   const QuestValueDB& GetQuestLevelValue(eQuest quest) const;
   // The rows of the two meat tables that the next sale goes by.

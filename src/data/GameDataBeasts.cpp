@@ -119,15 +119,6 @@ int GameData::GetBeastUnionCost(int id) const {
                        LobbyStatusDic.At(eLobbyStatus::DiscountComposite));
 }
 
-int64_t GameData::GetBeastHitLootGold(Ref<Beast> beast, Ref<Wreck> wreck, float damage,
-                                      bool& isBuffed) const {
-  // Under a friend's gold-up, too, a beast adds the constant of its own skill, whatever that skill is.
-  const BattleSide& battle = *floors_above::Battle;
-  const auto skillBonus =
-      battle.IsAttackGoldUpOn(beast) ? std::optional(battle.BeastSkillConstant(beast)) : std::nullopt;
-  return GetBeastHitLootGold(battle.BeastID(beast), skillBonus, battle.StatusOf(wreck), damage, isBuffed);
-}
-
 int64_t GameData::GetBeastHitLootGold(int id, std::optional<float> skillBonus, WreckStatus& wreck,
                                       float damage, bool& isBuffed) const {
   isBuffed = false;

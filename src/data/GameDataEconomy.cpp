@@ -2,9 +2,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/EquipData.h"
+#include "data/EquipPlace.h"
 #include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 
 using engine::RoundHalfEven;
 
@@ -136,6 +140,19 @@ float GameData::GetChanceSumInventItem(const std::vector<eInvent>& except) const
   return sum;
 }
 
+std::optional<eInvent> GameData::PickInvention(const std::vector<eInvent>& except) const {
+  engine::Random::Seed(engine::Clock::UtcNow().Ticks);
+  const float draw = GetChanceSumInventItem(except) * engine::Random::Value();
+
+  float total = 0;
+  for (const auto& [type, weight] : InventPickBasePercentDic) {
+    if (std::ranges::count(except, type) > 0) continue;
+    total += static_cast<float>(weight);
+    if (total >= draw) return type;
+  }
+  return std::nullopt;
+}
+
 const QuestValueDB& GameData::GetQuestLevelValue(eQuest quest) const {
   return QuestDic.At(quest).Value.At(UserProperty::QuestLevel.At(quest));
 }
@@ -149,7 +166,10 @@ const MeatEggDB& GameData::NextMeatForCandy() const {
   return MeatEggDic.At(std::min(UserProperty::BuyGoodsCountMeatEgg, MeatEggDic.Count() - 1));
 }
 
-TimeSpan GameData::CookTime() const { return CookTime(floors_above::Lobby->BaseCookMinutes()); }
+TimeSpan GameData::CookTime() const {
+  return CookTime(EquipData::CookMinutes(EquipData::InPlace(equip_place::kPlateA),
+                                         EquipData::InPlace(equip_place::kPlateB)));
+}
 
 TimeSpan GameData::CookTime(float baseMinutes) const {
   const float minutes = baseMinutes * (1 - GetInventionValue(eInvent::ReduceCookTIme));

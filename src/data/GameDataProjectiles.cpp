@@ -85,9 +85,10 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttrByBeastID(int id) con
   return GetProjectileAttr(GetProjectileTypeByBeastID(id));
 }
 
-std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type, Ref<Beast> owner) const {
+std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type, Ref<Object> owner,
+                                                            float ownerSkillPower) const {
   auto attr = std::make_shared<ProjectileAttr>();
-  if (owner) attr->Owner = owner.As<engine::Component>()->Host();
+  if (owner) attr->Owner = owner;
 
   const Shot* shot = std::ranges::find(kShots, type, &Shot::type);
   if (shot == std::end(kShots)) return attr;
@@ -102,7 +103,7 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
 
   // The other kinds get their amount from whoever fires them.
   if (IsSkill(type)) {
-    attr->AffectAmount = GetBeastSkillDamageAmount(type, owner, std::max(1, shot->count));
+    attr->AffectAmount = GetBeastSkillDamageAmount(ownerSkillPower, std::max(1, shot->count));
   } else if (type == SupportFire_DropFire) {
     attr->AffectAmount = GetSupportDropFirePower();
   } else if (type == SupportFire_Healer) {
@@ -115,9 +116,8 @@ std::shared_ptr<ProjectileAttr> GameData::GetProjectileAttr(eProjectileType type
   return attr;
 }
 
-float GameData::GetBeastSkillDamageAmount(eProjectileType /*type*/, Ref<Beast> owner, int affectCount) const {
-  const BattleSide& battle = *floors_above::Battle;
-  return battle.BeastSkillConstant(owner) * battle.BeastAttackPower(owner) / affectCount;
+float GameData::GetBeastSkillDamageAmount(float ownerSkillPower, int affectCount) {
+  return ownerSkillPower / affectCount;
 }
 
 BeastSkillAttr GameData::GetSkillAttrByBeastID(int id) const {

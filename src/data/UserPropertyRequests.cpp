@@ -85,7 +85,7 @@ std::vector<eInvent> UserProperty::GetInventListTimeOrder() {
 std::optional<UserProperty::InventPick> UserProperty::RequestInventPickUp() {
   if (Candy.Value() < GameDB->InventPickCost) return std::nullopt;
 
-  const auto picked = floors_above::Lobby->PickInvention(GetInventExceptPickList());
+  const auto picked = GameHost::GameDB->PickInvention(GetInventExceptPickList());
   if (!picked) return std::nullopt;
 
   UserInventData& invention = InventLevel.At(*picked);

@@ -2,12 +2,11 @@
 
 #include "battle/actors/ClipEvents.h"
 #include "battle/actors/GaugeBar.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/BeastElements.h"
 #include "core/assets/UIElements.h"
 #include "core/fx/DeactiveFXPool.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "lobby/BeastLobbyStates.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UILane.h"
 

@@ -1,9 +1,8 @@
 #include "lobby/LobbyRuler.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/BeastElements.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/physics/Collider.h"
@@ -11,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/BeastLobbyFXControl.h"
 #include "lobby/BeastSpirit.h"
-#include "lobby/FloorsAbove.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIAutoFunc.h"
 #include "lobby/UIBeastCreateSelector.h"
@@ -24,6 +23,13 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
+#include "meta/collections/UIBookBeast.h"
+#include "meta/collections/UIBossLibrary.h"
+#include "meta/options/UIGameService.h"
+#include "meta/quests/UIQuest.h"
+#include "meta/shop/UIShopADPart.h"
+#include "meta/shop/UIShopGamePart.h"
+#include "meta/shop/UIShopIAPPart.h"
 
 using engine::Random;
 
@@ -35,7 +41,17 @@ LobbyRuler::LobbyRuler() {
 
   EquipMaster = std::make_shared<UIEquip>();
 
-  lobby_above::Meta->CreateScreens(*this);
+  QuestMaster = std::make_shared<UIQuest>();
+
+  BookBeast = std::make_shared<UIBookBeast>();
+
+  BossLibrary = std::make_shared<UIBossLibrary>();
+
+  ShopIAPPart = std::make_shared<UIShopIAPPart>();
+  ShopGamePart = std::make_shared<UIShopGamePart>();
+  ShopADPart = std::make_shared<UIShopADPart>();
+
+  GameService = std::make_shared<UIGameService>();
 
   BattleSlot = std::make_shared<UILane>();
 }
@@ -64,7 +80,14 @@ void LobbyRuler::Initialize() {
 
   EquipMaster->Initialize();
 
-  lobby_above::Meta->InitializeScreens();
+  QuestMaster->Initialize();
+
+  BookBeast->Initialize();
+
+  ShopGamePart->Initialize();
+  ShopADPart->Initialize();
+
+  GameService->Initialize();
 
   BattleSlot->Initialize();
 }
@@ -78,7 +101,7 @@ void LobbyRuler::RegistSubscribes() {
     }
   });
   engine::StartGlobalRoutine(RecoveryBeast());
-  GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([] { lobby_above::Meta->ReloadBossLibrary(); });
+  GameHost::OnUpdateMaxClearStageBroadcaster().Subscribe([this] { BossLibrary->ReloadInfo(); });
   UILevelAccountWindow::OnCloseWindow().Subscribe([] { GameHost::GameDB->ReloadStatusValues(); });
 }
 
@@ -122,7 +145,7 @@ void LobbyRuler::LateInitialize() {
   lobby->AutoUnion->Initialze();
   lobby->AutoCreator->Initialze();
   lobby->BeastCreateSelector->Initialize();
-  lobby_above::Meta->InitializeBossLibrary();
+  BossLibrary->Initialize();
 }
 
 // Beasts
@@ -191,5 +214,5 @@ void LobbyRuler::RefreshBeastCountUI() {
 void LobbyRuler::RequestReloadBeastList() {
   LevelBeast->ReloadInfo();
 
-  lobby_above::Meta->ReloadBookBeast();
+  BookBeast->ReloadInfo();
 }

@@ -40,8 +40,8 @@ class LobbyRuler {
   // In order of creation. Beasts in lane slots, in the return queue and in cages are here too, hidden.
   std::vector<Ref<BeastSpirit>> Babies;
 
-  // The screens. Those of the meta floor, from QuestMaster to GameService, are made and driven through
-  // lobby_above::Meta (lobby/FloorsAbove.h).
+  // The screens: the lobby's own, then the quests, the books, the shop's three parts and the game-service
+  // buttons.
   std::shared_ptr<UILevelBeast> LevelBeast;
   std::shared_ptr<UILevelCreate> LevelCreate;
   std::shared_ptr<UILevelBattle> LevelBattle;
@@ -159,3 +159,10 @@ class LobbyRuler {
   Broadcaster<SlotEntryInfo>::MIC onSlotEntryMic;
   Broadcaster<SlotSwapInfo>::MIC onSlotSwapMic;
 };
+
+namespace GameHost {
+
+// The one lobby controller, made by the start with the rest of the world host.
+inline ::LobbyRuler* LobbyRuler = nullptr;
+
+}  // namespace GameHost

@@ -1,13 +1,11 @@
 #include "lobby/LobbyRulerSide.h"
 
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
-#include "lobby/equip/UIEquip.h"
 #include "lobby/equip/UIEquipCooker.h"
 #include "lobby/upgrades/UILevelCreate.h"
-#include "lobby/upgrades/UILevelInvent.h"
 
 int LobbyRulerSide::BeastCount() const { return static_cast<int>(std::ssize(GameHost::LobbyRuler->Babies)); }
 
@@ -17,13 +15,7 @@ Color LobbyRulerSide::GradeColor(float share) const {
   return GameHost::Bind->Lobby->BeastGradeColors.Evaluate(share);
 }
 
-float LobbyRulerSide::BaseCookMinutes() const { return UIEquip::GetBaseCookTimeMin(); }
-
 void LobbyRulerSide::SayLobbyFunctionLevelUp(eLobbyStatus type) { UILevelCreate::RequestSayLevelUp(type); }
-
-std::optional<eInvent> LobbyRulerSide::PickInvention(const std::vector<eInvent>& except) {
-  return UILevelInvent::SelectRandomInventItem(except);
-}
 
 void LobbyRulerSide::TryLootEquipItem(int situation) { GameHost::TryLootEquipItem(situation); }
 

@@ -9,9 +9,7 @@ class LobbyRulerSide : public LobbySide {
   int BeastCount() const override;
   void FollowGameSpeed() override;
   Color GradeColor(float share) const override;
-  float BaseCookMinutes() const override;
   void SayLobbyFunctionLevelUp(eLobbyStatus type) override;
-  std::optional<eInvent> PickInvention(const std::vector<eInvent>& except) override;
   void TryLootEquipItem(int situation) override;
   int RandomFineEquipItem() override;
 };

@@ -1,12 +1,11 @@
 // What the creator summons, and what two beasts become.
 #include <fmt/format.h>
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/Layout.h"
 #include "core/assets/UIElements.h"
 #include "core/fx/DeactiveFXPool.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
@@ -15,6 +14,7 @@
 #include "engine/text/Format.h"
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/equip/UIEquip.h"
 
 using engine::Format;

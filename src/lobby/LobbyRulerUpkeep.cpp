@@ -1,7 +1,6 @@
 // The lobby's queued windows, its equipment loot and the care of its beasts.
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIUnlockEmphasis.h"
@@ -14,8 +13,8 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/BeastLobbyStates.h"
 #include "lobby/BeastSpirit.h"
-#include "lobby/FloorsAbove.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/equip/UIEquip.h"
 #include "lobby/equip/UIEquipCooker.h"
@@ -27,6 +26,7 @@
 #include "lobby/upgrades/UILevelBeast.h"
 #include "lobby/upgrades/UILevelCreate.h"
 #include "lobby/upgrades/UILevelInvent.h"
+#include "meta/shop/UIShopGamePart.h"
 #include "platform/store/GameService.h"
 
 namespace {
@@ -187,7 +187,7 @@ void LobbyRuler::RequestReloadGoldUI() {
   ReloadWhenShown(LobbyBind()->LevelBattleItemCandy->Host()->Parent(),
                   [page = LevelBattle] { page->ReloadInfo(); });
 
-  lobby_above::Meta->ReloadShopGold();
+  ShopGamePart->ReloadInfoGold();
 }
 
 void LobbyRuler::RequestReloadCandyUI() {
@@ -197,7 +197,7 @@ void LobbyRuler::RequestReloadCandyUI() {
 
   EquipMaster->ReloadByCandy();
 
-  lobby_above::Meta->ReloadShopCandy();
+  ShopGamePart->ReloadInfoCandy();
 }
 
 void LobbyRuler::SetSpiritUIAnimationSpeed() {

@@ -1,9 +1,8 @@
 #include "lobby/UIBeastCreator.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
@@ -15,6 +14,7 @@
 #include "lobby/BeastSpirit.h"
 #include "lobby/ItemBeastCage.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 
 using namespace engine;

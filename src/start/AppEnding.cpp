@@ -2,16 +2,16 @@
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/ending/Ending.h"
 #include "battle/stage/ending/UIEndingBonus.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/UIElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 
 using namespace engine;

@@ -29,6 +29,7 @@
 #include "platform/AdManager.h"
 #include "platform/store/CloudService.h"
 #include "platform/store/GameService.h"
+#include "start/GameHostStart.h"
 #include "start/TitlePage.h"
 
 #include "battle/stage/field/SpawnTemplate.h"

@@ -1,5 +1,4 @@
 // The world host's making: every service of the registry, and the world's set-up once its scene is bound.
-#include "core/GameHost.h"
 #include "battle/actors/BattleBeastScaler.h"
 #include "battle/actors/BeastSound.h"
 #include "battle/actors/TroopRoutineProxy.h"
@@ -17,6 +16,7 @@
 #include "battle/stage/field/BattleProbGenerator.h"
 #include "battle/stage/field/BattleTroopGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/loot/BattleSupplyBoxGenerator.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
@@ -28,15 +28,15 @@
 #include "core/AppScreenSide.h"
 #include "core/GameScreen.h"
 #include "core/assets/AssetsSide.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/LobbyRulerSide.h"
-#include "meta/MetaScreensSide.h"
+#include "lobby/Scene_World.h"
 #include "meta/options/UIWindowForCloud.h"
 #include "meta/shop/PaymentGrant.h"
 #include "platform/AdManagerArchiveSide.h"
+#include "start/GameHostStart.h"
 #include "start/ServiceSides.h"
 
 namespace GameHost {
@@ -53,7 +53,6 @@ void Create() {
   floors_above::Assets = new AssetsSide;
   core_above::Lobby = new LobbyServiceSide;
   core_above::Platform = new PlatformServiceSide;
-  lobby_above::Meta = new MetaScreensSide;
   Nimbra::NimbraSdkPayResult::Shop = new PaymentGrant;
   GameScreen = new ::GameScreen;
 

@@ -1,13 +1,14 @@
 // The world's named pools.
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/TroopPools.h"
 #include "battle/stage/loot/CoinObjectPool.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/DeactiveFXPool.h"
-#include "core/pages/Scene_World.h"
+#include "lobby/Scene_World.h"
+#include "start/GameHostStart.h"
 
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "lobby/ItemBeastCage.h"

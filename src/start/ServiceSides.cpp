@@ -1,9 +1,9 @@
 #include "start/ServiceSides.h"
 
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/ui/UITabMenu.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "platform/AdManager.h"
@@ -24,15 +24,6 @@ Ref<engine::RectTransform> LobbyServiceSide::TerraceOverPage() const {
   if (!lobby || !lobby->MainMenu || lobby->MainMenu->IsSelectedTabIndex(0)) return nullptr;
   return lobby->Terrace;
 }
-
-void LobbyServiceSide::RequestNoTouchGuide(Ref<SubScene_Lobby> lobby, UINoneTouchGuide::Requestor requestor) {
-  lobby->NoneTouchGuide->RequestGuide(requestor);
-}
-
-Ref<engine::Text> LobbyServiceSide::Gold(Ref<SubScene_Lobby> lobby) const { return lobby->Gold; }
-Ref<engine::Text> LobbyServiceSide::Candy(Ref<SubScene_Lobby> lobby) const { return lobby->Candy; }
-Ref<engine::Text> LobbyServiceSide::Meat(Ref<SubScene_Lobby> lobby) const { return lobby->Meat; }
-Ref<engine::Text> LobbyServiceSide::Level(Ref<SubScene_Lobby> lobby) const { return lobby->Level; }
 
 bool PlatformServiceSide::SellsForMoney() const {
   return AdManager::Instance()->config.EnableIOSIAP && AppConfig::CHANNEL() == AppChannel::WeChat_NSDK;

@@ -12,11 +12,6 @@ class LobbyServiceSide : public LobbyForServices {
   Ref<UITabMenu> MainMenu() const override;
   Ref<UIUnlockEmphasis> UnlockEmphasis() const override;
   Ref<engine::RectTransform> TerraceOverPage() const override;
-  void RequestNoTouchGuide(Ref<SubScene_Lobby> lobby, UINoneTouchGuide::Requestor requestor) override;
-  Ref<engine::Text> Gold(Ref<SubScene_Lobby> lobby) const override;
-  Ref<engine::Text> Candy(Ref<SubScene_Lobby> lobby) const override;
-  Ref<engine::Text> Meat(Ref<SubScene_Lobby> lobby) const override;
-  Ref<engine::Text> Level(Ref<SubScene_Lobby> lobby) const override;
 };
 
 class PlatformServiceSide : public PlatformForServices {

@@ -1,8 +1,8 @@
 #include "start/WorldPage.h"
 
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/support/UISupportFires.h"
-#include "core/GameHost.h"
 #include "core/LoadingCurtain.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UIService.h"
@@ -27,6 +27,7 @@
 #include "meta/tutorial/UITutorial.h"
 #include "platform/AdManager.h"
 #include "platform/store/GameService.h"
+#include "start/GameHostStart.h"
 
 using namespace engine;
 

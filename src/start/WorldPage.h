@@ -4,8 +4,8 @@
 
 #include "core/assets/SceneAsset.h"
 #include "core/pages/Page.h"
-#include "core/pages/Scene_World.h"
 #include "core/pages/WalletCounters.h"
+#include "lobby/Scene_World.h"
 
 class WorldPage : public App::Page {
  public:

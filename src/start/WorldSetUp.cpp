@@ -1,16 +1,16 @@
 // The world scene's set-up once its sub-scenes have loaded: their cameras, and the screen's measure, which
 // reads the lobby's frame.
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/Layout.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIPopMsg.h"
 #include "core/ui/UIService.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 
 void Scene_World::Initialize() {

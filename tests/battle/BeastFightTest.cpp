@@ -10,14 +10,14 @@
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/InGameAffect.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
-#include "core/GameHost.h"
 #include "core/fx/FXDestroySelf.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
+#include "lobby/Scene_World.h"
 #include "support/BattleTest.h"
 
 namespace {

@@ -35,7 +35,8 @@ class ShootingRange : public BattleTest {
 
   // A record that counts how often it is finished and cleared.
   AttrPtr Record(eProjectileType type, Ref<Beast> owner, Vec3 target) {
-    const AttrPtr attr = GameHost::GameDB->GetProjectileAttr(type, owner);
+    const AttrPtr attr = owner ? GameHost::GameDB->GetProjectileAttr(type, owner->Host(), owner->SkillPower())
+                               : GameHost::GameDB->GetProjectileAttr(type);
     attr->TargetPosition = target;
     attr->AffectAmount = 10;
     attr->CriRatio = -1;

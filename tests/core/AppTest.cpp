@@ -4,11 +4,10 @@
 #include <fstream>
 
 #include "battle/stage/SubScene_Battle.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/GameScreen.h"
 #include "core/LoadingCurtain.h"
 #include "core/LoginDays.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UITabMenu.h"
 #include "core/ui/UIWindowElement.h"
@@ -19,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/package/Package.h"
 #include "engine/ui/Ui.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "support/PlayTest.h"
 

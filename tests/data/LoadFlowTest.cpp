@@ -1,9 +1,8 @@
 // The load as the player meets it: the real start-up, with its popups.
 #include <gmock/gmock.h>
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIWindowElement.h"
 #include "data/GameData.h"
@@ -15,6 +14,7 @@
 #include "engine/text/ParseJson.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/options/UIWindowForCloud.h"
 #include "platform/AdManager.h"

@@ -1,5 +1,5 @@
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/BeastElements.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UITabMenu.h"

@@ -6,11 +6,11 @@
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 #include "support/PlayTest.h"
 
 class BattleTest : public PlayTest {

@@ -4,6 +4,7 @@
 #include "core/GameHost.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "start/GameHostStart.h"
 #include "support/EngineTest.h"
 
 // The real packed tables, with the key store filled. The player's state is untouched.

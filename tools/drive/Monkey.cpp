@@ -6,9 +6,9 @@
 
 #include "battle/actors/Wreck.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/loot/BattleSupplyBox.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "data/Words.h"

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/base/Log.h"
+#include "start/GameHostStart.h"
 
 // libFuzzer's own changes to an input.
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);

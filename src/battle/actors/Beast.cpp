@@ -12,17 +12,17 @@
 #include "battle/stage/LaneInfo.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "battle/stage/projectile/RangeCreator.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "core/fx/FXDestroySelf.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "engine/animation/Animator.h"
+#include "lobby/Scene_World.h"
 
 using engine::Random;
 using enum ePawnState;

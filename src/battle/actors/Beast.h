@@ -72,6 +72,8 @@ class Beast : public Pawn {
   float AttackRangeWithPos() const { return Position().x * FaceDir().x + PlayStat.AttackRange; }
   float AttackSpeedUpWaitTime() const { return m_kAttackSpeedUpEntity.WaitTime(); }
   float GetAttackPower() const;
+  // What its skill's shots share: the skill's constant times the attack power.
+  float SkillPower() const { return Skill.Attribute.Constant * GetAttackPower(); }
   bool hasCriticalChance() const { return Stat.CriChance() > engine::Random::Value(); }
   // Starts the swing, whose contact calls one of the next two.
   void Attack();

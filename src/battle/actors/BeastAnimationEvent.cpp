@@ -2,7 +2,7 @@
 
 #include "battle/actors/Beast.h"
 #include "battle/actors/ClipEvents.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/fx/DeactiveFXPool.h"
 
 void BeastAnimationEvent::OnMessage(const engine::Message& message) {

@@ -1,10 +1,10 @@
 #include "battle/actors/BeastMechaKaiju.h"
 
 #include "battle/actors/BeastSound.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
 #include "data/GameData.h"
 #include "data/ProjectileAttr.h"
 
@@ -21,7 +21,7 @@ void BeastMechaKaiju::Initialize() {
 
 void BeastMechaKaiju::InitializeBreathProjectile() {
   m_kMechaKaijuBreathProjectile = GameHost::MechaKaijuBreathProjectilePool->PopObj(Vec2(0));
-  m_kProjectileAttr = GameHost::GameDB->GetProjectileAttr(kBreath, this);
+  m_kProjectileAttr = GameHost::GameDB->GetProjectileAttr(kBreath, Host(), SkillPower());
   // A spent breath stays with the beast.
   m_kProjectileAttr->OnProjectilePlayerDeath = [](Ref<ProjectilePlayer>) {};
 }

@@ -6,13 +6,13 @@
 #include "battle/actors/skills/SkillKinds.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "lobby/Scene_World.h"
 
 using engine::Clock;
 using enum ePawnState;

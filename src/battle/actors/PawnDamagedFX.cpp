@@ -3,9 +3,9 @@
 #include "battle/actors/ClipEvents.h"
 #include "battle/actors/Pawn.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/scenery/TimeColorChanger.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "lobby/Scene_World.h"
 
 void PawnDamagedFX::OnStart() {
   Pawn = Host()->GetInParents<::Pawn>();

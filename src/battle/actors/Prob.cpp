@@ -5,7 +5,7 @@
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/field/SpawnTemplate.h"
 #include "battle/stage/field/WreckSpawnZones.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"

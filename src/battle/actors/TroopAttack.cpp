@@ -1,8 +1,8 @@
 #include "battle/actors/TroopAttack.h"
 
 #include "battle/actors/Troop.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePool.h"
-#include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "data/GameData.h"
 #include "data/ProjectileAttr.h"

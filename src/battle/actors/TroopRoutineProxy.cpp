@@ -2,7 +2,7 @@
 
 #include "battle/actors/Troop.h"
 #include "battle/stage/field/BattleTroopGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/Sorter.h"
 #include "engine/Engine.h"
 

@@ -4,7 +4,7 @@
 #include "battle/actors/Markers.h"
 #include "battle/actors/WreckStates.h"
 #include "battle/stage/BehaviorScore.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/IDFinder.h"
 #include "engine/animation/Animator.h"
 

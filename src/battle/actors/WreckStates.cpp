@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "battle/actors/Wreck.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/projectile/RangeCreator.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "core/fx/FXDestroySelf.h"

@@ -8,9 +8,9 @@
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/eBuffIconType.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/hud/UIBuffIcons.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 
@@ -40,18 +40,6 @@ std::optional<float> BattleStageSide::LeftmostLiveWreckMaxHP() const {
 }
 
 void BattleStageSide::ReloadBattleBeastStamina() { GameHost::ReloadBattleBeastStamina(); }
-
-int BattleStageSide::BeastID(Ref<Beast> beast) const { return beast->Stat.ID(); }
-
-float BattleStageSide::BeastSkillConstant(Ref<Beast> beast) const { return beast->Skill.Attribute.Constant; }
-
-float BattleStageSide::BeastAttackPower(Ref<Beast> beast) const { return beast->GetAttackPower(); }
-
-bool BattleStageSide::IsAttackGoldUpOn(Ref<Beast> beast) const {
-  return beast->Skill.IsOn(eSkillType::AttackGoldUp) || GameHost::BattleBuffInfos->IsOnAttackGoldUpWhole;
-}
-
-WreckStatus& BattleStageSide::StatusOf(Ref<Wreck> wreck) const { return wreck->Stat; }
 
 void BattleStageSide::CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const {
   if (const SkillSoundSet* sounds = GameHost::BeastSound->GetSkillSoundSet(attr.SkillType)) {

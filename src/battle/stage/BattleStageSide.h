@@ -10,11 +10,6 @@ class BattleStageSide : public BattleSide {
   void MatchGoldBuffIcon(bool isOn) override;
   std::optional<float> LeftmostLiveWreckMaxHP() const override;
   void ReloadBattleBeastStamina() override;
-  int BeastID(Ref<Beast> beast) const override;
-  float BeastSkillConstant(Ref<Beast> beast) const override;
-  float BeastAttackPower(Ref<Beast> beast) const override;
-  bool IsAttackGoldUpOn(Ref<Beast> beast) const override;
-  WreckStatus& StatusOf(Ref<Wreck> wreck) const override;
   void CompleteSkillAttr(BeastSkillAttr& attr, int beastID) const override;
   std::string SkillHitSoundName(eSkillType type) const override;
 };

@@ -2,6 +2,7 @@
 // None of these has events; the rigs add them.
 #pragma once
 
+#include "battle/actors/boss/BossGeneral.h"
 #include "engine/animation/Controller.h"
 
 namespace content::boss_clips {
@@ -27,7 +28,7 @@ engine::Clip LeapingSwing(float length);
 
 // The three pairs of guns fire at these seconds, and then the launchers.
 inline constexpr float kVolleys[] = {0.45f, 0.85f, 1.25f};
-inline constexpr float kSalvo = 2.05f;
+inline constexpr float kSalvo = BossGeneral::kSalvo;
 engine::Clip Broadside();
 engine::Clip TowerVolley();
 

@@ -1,8 +1,8 @@
 #include "content/world/WorldScene.h"
 
 #include "content/kit/Kit.h"
-#include "core/pages/Scene_World.h"
 #include "engine/storage/Settings.h"
+#include "lobby/Scene_World.h"
 #include "meta/developer/DeveloperCheat.h"
 #include "meta/shop/CheckDependedIAP.h"
 #include "platform/store/GameService.h"

@@ -1,9 +1,8 @@
 #include "lobby/equip/UIEquip.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/UIElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
@@ -11,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/equip/UIEquipCooker.h"
 #include "lobby/equip/UIEquipInventorySlot.h"
@@ -133,10 +133,7 @@ Ref<UIEquipSlot> UIEquip::GetSlot(int place) const {
   return nullptr;
 }
 
-EquipDataPtr UIEquip::GetItemInSlot(int place) {
-  const auto found = std::ranges::find(UserProperty::EquipList, place, &EquipData::Place);
-  return found == UserProperty::EquipList.end() ? nullptr : *found;
-}
+EquipDataPtr UIEquip::GetItemInSlot(int place) { return EquipData::InPlace(place); }
 
 int UIEquip::GetFirstEmptyInvenSlotID() const {
   for (int place = kFirstInventory; place <= UserProperty::EquipUnlockInvenSlotCount; ++place) {

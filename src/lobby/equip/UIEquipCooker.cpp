@@ -32,18 +32,7 @@ bool IsOfGrade(int id, int grade, bool allowUpgrade) {
 // Cooking
 
 float UIEquipCooker::GetCookTime(const EquipDataPtr& a, const EquipDataPtr& b) {
-  switch (EquipData::GetBetterItem(a, b)->Grade()) {
-    case 2:
-      return 20;
-    case 3:
-      return 30;
-    case 4:
-      return 40;
-    case 5:
-      return 59.9f;
-    default:
-      return 10;
-  }
+  return EquipData::CookMinutes(a, b);
 }
 
 EquipDataPtr UIEquipCooker::GetCookedItem(const EquipDataPtr& a, const EquipDataPtr& b) {

@@ -1,7 +1,7 @@
 #include "lobby/lanes/UILane.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "data/UserProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/MainMenuTabs.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/equip/UIEquipCooker.h"

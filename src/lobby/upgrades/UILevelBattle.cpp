@@ -1,16 +1,16 @@
 #include "lobby/upgrades/UILevelBattle.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/UIElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/upgrades/UILevelUPButtonEventTrigger.h"
 

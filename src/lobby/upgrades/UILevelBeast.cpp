@@ -1,12 +1,12 @@
 #include "lobby/upgrades/UILevelBeast.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Controls.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 
 void UILevelBeastTab::Initialize() {

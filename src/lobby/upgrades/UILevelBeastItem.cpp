@@ -1,7 +1,7 @@
 #include "lobby/upgrades/UILevelBeastItem.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/BeastElements.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"

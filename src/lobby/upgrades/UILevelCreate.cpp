@@ -1,10 +1,10 @@
 #include "lobby/upgrades/UILevelCreate.h"
 
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/SceneObjectCreator.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/upgrades/UILevelCreateItem.h"
 

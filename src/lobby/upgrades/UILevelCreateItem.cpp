@@ -1,7 +1,7 @@
 #include "lobby/upgrades/UILevelCreateItem.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/assets/UIElements.h"
 #include "core/fx/FXDestroySelf.h"

@@ -1,10 +1,9 @@
 #include "lobby/upgrades/UILevelInvent.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/UIElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
@@ -13,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 
 using engine::Format;
@@ -105,16 +105,7 @@ void UILevelInvent::reloadProgress() {
 }
 
 std::optional<eInvent> UILevelInvent::SelectRandomInventItem(const std::vector<eInvent>& except) {
-  engine::Random::Seed(App::CurrentTime().Ticks);
-  const float draw = GameDB->GetChanceSumInventItem(except) * engine::Random::Value();
-
-  float total = 0;
-  for (const auto& [type, weight] : GameDB->InventPickBasePercentDic) {
-    if (std::ranges::count(except, type) > 0) continue;
-    total += static_cast<float>(weight);
-    if (total >= draw) return type;
-  }
-  return std::nullopt;
+  return GameDB->PickInvention(except);
 }
 
 // The spending of the candy has reloaded the screen by the time the request returns.

@@ -1,8 +1,7 @@
 #include "lobby/upgrades/UILevelItem.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
@@ -11,8 +10,10 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
-#include "lobby/FloorsAbove.h"
+#include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
+#include "meta/shop/UIShopADPart.h"
 #include "platform/AdManager.h"
 
 using engine::Routine;
@@ -103,5 +104,6 @@ void UILevelItem::playCandyVideo(int64_t reward) {
 }
 
 void UILevelItem::playGoldVideo() {
-  AdManager::Instance()->ShowVideo([] { lobby_above::Meta->RewardAdvert(eCoolTime::ADGoldBuff); });
+  AdManager::Instance()->ShowVideo(
+      [] { GameHost::LobbyRuler->ShopADPart->OnSuccessRewardAD(eCoolTime::ADGoldBuff); });
 }

@@ -1,7 +1,7 @@
 #include "meta/developer/Probes.h"
 
 #include "battle/stage/beasts/BattleSkillTrySpotGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Graphic.h"

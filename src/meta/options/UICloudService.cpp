@@ -1,13 +1,13 @@
 #include "meta/options/UICloudService.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "data/Words.h"
 #include "engine/text/Format.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "platform/store/CloudService.h"
 

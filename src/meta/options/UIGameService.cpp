@@ -1,14 +1,14 @@
 #include "meta/options/UIGameService.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIAnimationControls.h"
 #include "core/ui/UIService.h"
 #include "data/Localize.h"
 #include "data/PhoneInfo.h"
 #include "engine/ui/Pointer.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "platform/store/GameService.h"
 

@@ -1,9 +1,8 @@
 #include "meta/options/UIOptionWindow.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/UIElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/Notice.h"
 #include "core/ui/UIService.h"
@@ -14,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/ui/Ui.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/options/UIAgreementEU.h"
 #include "meta/options/UICloudService.h"

@@ -1,8 +1,7 @@
 #include "meta/options/UIWindowForCloud.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
@@ -11,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 
 using engine::Format;

@@ -1,11 +1,11 @@
 #include "meta/quests/UIQuest.h"
 
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/SceneObjectCreator.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIUnlockEmphasis.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "meta/quests/UIQuestItem.h"

@@ -1,9 +1,9 @@
 #include "meta/quests/UIRewardItem.h"
 
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/collections/UIBookBeast.h"
 #include "meta/collections/UIBossLibrary.h"

@@ -1,14 +1,14 @@
 #include "meta/shop/UIShopGamePart.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/input/Input.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "meta/shop/UIShopGamePartItem.h"
 

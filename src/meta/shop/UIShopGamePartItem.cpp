@@ -1,14 +1,14 @@
 #include "meta/shop/UIShopGamePartItem.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/UIElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIStringController.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
+#include "lobby/Scene_World.h"
 #include "meta/shop/UIShopGamePart.h"
 
 using GameHost::Bind;

@@ -1,8 +1,7 @@
 #include "meta/shop/UIShopPart.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/Notice.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
@@ -11,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "meta/shop/IAPSystem.h"
 #include "meta/shop/PackIds.h"
 #include "meta/shop/UIShopGamePart.h"

@@ -1,8 +1,7 @@
 #include "meta/tutorial/MenuLessons.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UITabMenu.h"
 #include "data/Localize.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Pointer.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "lobby/upgrades/UILevelBeast.h"

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "engine/ui/Graphic.h"
+#include "lobby/LobbyRuler.h"
 #include "lobby/MainMenuTabs.h"
 
 namespace drive {

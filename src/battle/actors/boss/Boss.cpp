@@ -8,8 +8,8 @@
 #include "battle/actors/Markers.h"
 #include "battle/actors/boss/BossFireSpawn.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "data/GameData.h"
 #include "engine/render/Camera.h"
 

@@ -1,8 +1,8 @@
 #include "battle/actors/boss/BossBarrage.h"
 
 #include "battle/actors/boss/BossStates.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/FXDestroySelf.h"
 #include "core/sound/SoundSystem.h"

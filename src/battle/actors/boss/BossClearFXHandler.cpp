@@ -6,8 +6,8 @@
 
 #include "battle/actors/Beast.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/sound/SoundSystem.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "battle/actors/boss/BossStates.h"
 #include "battle/stage/beasts/BattleCamera.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/EnumExtensions.h"
-#include "core/GameHost.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/animation/Animator.h"
 

@@ -4,14 +4,14 @@
 #include "battle/actors/boss/BossFireSpawn.h"
 #include "battle/actors/boss/BossStates.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
 #include "engine/animation/Animator.h"
+#include "lobby/Scene_World.h"
 
 void BossGeneralMainArmament::Initialize(Ref<Object> spawn) {
   constexpr float kReach = 20;
@@ -66,7 +66,7 @@ void BossGeneral::Initialize() {
   Boss::Initialize();
   AttackDetectRange = 20;
   AttackDelay = 2;
-  AttackDuration = 2.05f;
+  AttackDuration = kSalvo;
   initWeapons();
   InitializeState(ePawnState::Battle_Idle);
 }

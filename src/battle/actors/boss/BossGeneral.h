@@ -36,6 +36,9 @@ class BossGeneralMissileLauncher {
 
 class BossGeneral : public Boss {
  public:
+  // The launchers fire this many seconds into the attack, which ends with them; its clip keys them there.
+  static constexpr float kSalvo = 2.05f;
+
   void Initialize() override;
   void InitializeFSMStates() override;
   void Fire() override;

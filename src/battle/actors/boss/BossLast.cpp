@@ -2,9 +2,9 @@
 
 #include "battle/actors/boss/BossStates.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/sound/SoundSystem.h"
 #include "data/UserProperty.h"
 

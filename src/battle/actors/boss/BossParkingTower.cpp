@@ -4,8 +4,8 @@
 
 #include "battle/actors/boss/BossFireSpawn.h"
 #include "battle/actors/boss/BossStates.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePool.h"
-#include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"

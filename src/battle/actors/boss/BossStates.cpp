@@ -3,7 +3,7 @@
 #include "battle/actors/boss/Boss.h"
 #include "battle/stage/BehaviorScore.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 
 using enum ePawnState;
 

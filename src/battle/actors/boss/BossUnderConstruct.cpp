@@ -3,10 +3,10 @@
 #include "battle/actors/Troop.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/IDFinder.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
+#include "lobby/Scene_World.h"
 
 using engine::Random;
 using enum ePawnState;

@@ -6,9 +6,9 @@
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/UIBossScreenWarning.h"
 #include "battle/stage/field/WreckSpawnZones.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "lobby/Scene_World.h"
 
 void BossWarningFXHandler::Initialize() {
   constexpr Vec3 kNotice{75, 0, 0};

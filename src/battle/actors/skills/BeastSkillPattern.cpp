@@ -5,14 +5,14 @@
 #include "battle/actors/Wreck.h"
 #include "battle/actors/skills/SkillKinds.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
 #include "core/fx/FXDestroySelf.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
 #include "data/ProjectileAttr.h"
+#include "lobby/Scene_World.h"
 
 void BeastSkillPattern::CacheValues(Ref<Beast> beast) {
   owner = beast;
@@ -56,7 +56,8 @@ Vec3 BeastSkillPattern::targetPoint(Vec3 contact) const {
 }
 
 std::shared_ptr<ProjectileAttr> BeastSkillPattern::getProjectileAttr(Vec3 target) const {
-  auto attr = GameHost::GameDB->GetProjectileAttr(skillAttr->ProjectileType, owner);
+  auto attr =
+      GameHost::GameDB->GetProjectileAttr(skillAttr->ProjectileType, owner->Host(), owner->SkillPower());
   attr->TargetPosition = target;
   attr->CriRatio = owner->Stat.CriRate();
   attr->RewardChance = RewardChance::CreateRewardChance(owner->Stat);

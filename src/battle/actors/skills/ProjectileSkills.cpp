@@ -1,9 +1,9 @@
 #include "battle/actors/skills/ProjectileSkills.h"
 
 #include "battle/actors/Beast.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/RangeCreator.h"
 #include "battle/stage/projectile/ShotTools.h"
-#include "core/GameHost.h"
 #include "data/ProjectileAttr.h"
 
 using enum eBehaviorState;

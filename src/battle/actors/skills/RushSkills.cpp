@@ -4,7 +4,7 @@
 #include "battle/actors/Wreck.h"
 #include "battle/actors/skills/SkillKinds.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "engine/animation/Animator.h"
 
 using enum ePawnState;

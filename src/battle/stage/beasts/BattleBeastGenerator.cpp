@@ -6,15 +6,15 @@
 #include "battle/stage/beasts/BattleCamera.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/beasts/InGameAffect.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/SceneObjectCreator.h"
 #include "core/Sorter.h"
-#include "core/pages/Scene_World.h"
 #include "data/UserProperty.h"
 #include "engine/render/Camera.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 

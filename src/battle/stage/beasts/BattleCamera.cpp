@@ -4,7 +4,7 @@
 
 #include "battle/actors/Beast.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/GameScreen.h"
 #include "data/PhoneInfo.h"
 #include "engine/render/Camera.h"

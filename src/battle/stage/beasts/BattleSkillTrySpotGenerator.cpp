@@ -2,7 +2,7 @@
 
 #include "battle/actors/Wreck.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 
 void BattleSkillTrySpotGenerator::Prepare() {
   // The first wreck's far spot would lie off screen.

@@ -2,7 +2,7 @@
 
 #include "battle/actors/Beast.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 
 InGameAffect* InGameAffect::Instance() {
   static InGameAffect m_Instance;

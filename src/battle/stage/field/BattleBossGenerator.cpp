@@ -11,13 +11,13 @@
 #include "battle/stage/field/BattleMapGenerator.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/WreckSpawnZones.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/IDFinder.h"
 #include "core/SceneObjectCreator.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 

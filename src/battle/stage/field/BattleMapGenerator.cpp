@@ -3,14 +3,14 @@
 #include "battle/actors/boss/BossClearFXHandler.h"
 #include "battle/actors/boss/BossWarningFXHandler.h"
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/scenery/MapMultiScroll.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/IDFinder.h"
 #include "core/SceneObjectCreator.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 
 void BattleMapGenerator::Initialize() {
   mapParentTransform = GameHost::Bind->Battle->MapParent;

@@ -5,15 +5,15 @@
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/SpawnTemplate.h"
 #include "battle/stage/field/WreckSpawnZones.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/RangeCreator.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/IDFinder.h"
 #include "core/SceneObjectCreator.h"
 #include "core/Sorter.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 
 void BattleProbGenerator::Initialize() {
   probParent = GameHost::Bind->Battle->ProbsParent;

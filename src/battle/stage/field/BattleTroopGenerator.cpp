@@ -5,14 +5,14 @@
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/SpawnTemplate.h"
 #include "battle/stage/field/WreckSpawnZones.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/IDFinder.h"
 #include "core/Sorter.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/Engine.h"
+#include "lobby/Scene_World.h"
 
 bool BattleTroopGenerator::IsFlyTroopStage() {
   return UserProperty::CurrentStage >= FLY_TROOP_APPEAR_STAGE_NUM;

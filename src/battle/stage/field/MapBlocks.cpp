@@ -1,7 +1,7 @@
 #include "battle/stage/field/MapBlocks.h"
 
 #include "battle/actors/Beast.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/fx/DeactiveFXPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"

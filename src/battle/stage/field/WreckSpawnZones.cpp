@@ -1,7 +1,7 @@
 #include "battle/stage/field/WreckSpawnZones.h"
 
 #include "battle/stage/field/BattleMapGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "engine/scene/Object.h"
 
 void WreckSpawnZones::Initialize() {

@@ -1,8 +1,8 @@
 // Effects and sounds, for callers that hold only a template or a name.
 #include "battle/actors/Beast.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/fx/FXDeactiveSelf.h"
 #include "core/fx/FXDestroySelf.h"
 #include "core/sound/SoundSystem.h"

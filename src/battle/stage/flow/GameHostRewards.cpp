@@ -1,17 +1,19 @@
 // What the battle and the account give the player.
 #include "battle/actors/Beast.h"
+#include "battle/actors/Wreck.h"
+#include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/hud/UIBuffIcons.h"
 #include "battle/stage/loot/CoinObjectPool.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/RewardChance.h"
 #include "data/UserProperty.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 
@@ -64,8 +66,12 @@ void RequestFieldObjBreakGold(Vec3 pos) {
 void RequestReward(const RewardChance& rewardChance, Ref<Beast> beast, Ref<Wreck> targetWreck, float damage,
                    Vec3 dropPos) {
   if (Random::Value() < rewardChance.GoldLootChance) {
+    // Under a friend's gold-up, too, a beast adds the constant of its own skill, whatever that skill is.
+    const bool goldUp = beast->Skill.IsOn(eSkillType::AttackGoldUp) || BattleBuffInfos->IsOnAttackGoldUpWhole;
+    const auto skillBonus = goldUp ? std::optional<float>(beast->Skill.Attribute.Constant) : std::nullopt;
     bool isBuffed = false;
-    if (const int64_t amount = GameDB->GetBeastHitLootGold(beast, targetWreck, damage, isBuffed);
+    if (const int64_t amount =
+            GameDB->GetBeastHitLootGold(beast->Stat.ID(), skillBonus, targetWreck->Stat, damage, isBuffed);
         amount > 0) {
       RequestGoldDrop(dropPos, amount, kGoldFromHit, 0, isBuffed);
       CalcAverageGoldPerMinute(static_cast<double>(amount));

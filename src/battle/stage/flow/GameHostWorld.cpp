@@ -7,14 +7,14 @@
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/field/MapElements.h"
 #include "battle/stage/field/WreckSpawnZones.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/hud/UIStageSelector.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Graphic.h"
 #include "lobby/LobbyRuler.h"
+#include "lobby/Scene_World.h"
 
 namespace GameHost {
 

@@ -4,12 +4,12 @@
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/field/BattleMapGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/scenery/CurtainFX.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "battle/stage/flow/TroopPools.h"
 
 #include "battle/stage/field/BattleMapGenerator.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/fx/DeactiveFXPool.h"
 
 #include "battle/stage/projectile/ProjectilePool.h"

@@ -1,13 +1,13 @@
 #include "battle/stage/hud/UIStageSelector.h"
 
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/hud/UIStageSelectorPopup.h"
 #include "battle/stage/timeattack/UITimeAttack.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "data/UserProperty.h"
 #include "engine/ui/Controls.h"
+#include "lobby/Scene_World.h"
 
 void UIStageSelector::Initialize() {
   m_kUITimerAttack = GameHost::Bind->Battle->TimeAttack;

@@ -2,9 +2,9 @@
 
 #include "battle/actors/Wreck.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/loot/SupplyBoxItems.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/ui/UIService.h"
 #include "data/Localize.h"

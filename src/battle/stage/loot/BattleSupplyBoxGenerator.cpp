@@ -2,14 +2,14 @@
 
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/loot/SupplyBoxItems.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/FXElements.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "engine/Engine.h"
+#include "lobby/Scene_World.h"
 
 using engine::Random;
 using enum eSupplyBoxType;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/loot/CoinItem.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectPool.h"
 
 template <class T>

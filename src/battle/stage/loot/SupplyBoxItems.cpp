@@ -3,19 +3,19 @@
 #include "battle/actors/Beast.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/support/Strike.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/assets/FXElements.h"
 #include "core/fx/FXDestroySelf.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UIService.h"
 #include "data/GameData.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "engine/text/Format.h"
+#include "lobby/Scene_World.h"
 
 void ISupplyBoxItem::ExecuteItem() const {
   const Vec3 boxPosition = info.SupplyBoxTrans->Position();

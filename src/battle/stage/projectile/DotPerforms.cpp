@@ -2,9 +2,9 @@
 
 #include "battle/actors/Beast.h"
 #include "battle/actors/Wreck.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ShotTools.h"
-#include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
 
 using engine::Routine;

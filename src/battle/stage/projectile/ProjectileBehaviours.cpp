@@ -1,7 +1,7 @@
 #include "battle/stage/projectile/ProjectileBehaviours.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectileRes.h"
-#include "core/GameHost.h"
 #include "core/sound/SoundSystem.h"
 
 void ProjectilePerform::playHitSFX(const ProjectileRes* resInfo) {

@@ -5,8 +5,8 @@
 #include "battle/actors/Beast.h"
 #include "battle/actors/Troop.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ShotTools.h"
-#include "core/GameHost.h"
 #include "engine/physics/Collider.h"
 
 namespace {

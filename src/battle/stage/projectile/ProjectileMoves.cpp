@@ -3,8 +3,8 @@
 #include "battle/actors/Beast.h"
 #include "battle/stage/beasts/BattleBeastFinder.h"
 #include "battle/stage/beasts/BattleBeastGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ShotTools.h"
-#include "core/GameHost.h"
 
 using engine::Clock;
 using engine::NextFrame;

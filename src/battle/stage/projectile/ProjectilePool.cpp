@@ -1,7 +1,7 @@
 #include "battle/stage/projectile/ProjectilePool.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
 #include "data/GameData.h"
 

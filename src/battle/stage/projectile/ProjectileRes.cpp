@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/actors/BeastSound.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectileBehaviours.h"
 #include "battle/stage/projectile/ProjectilePlayerElements.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 
 void ProjectileRes::StopAllBehaviors() {
   if (OnMove) OnMove->AllStop();

@@ -8,9 +8,9 @@
 #include "battle/stage/field/BattleProbGenerator.h"
 #include "battle/stage/field/BattleTroopGenerator.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileRes.h"
-#include "core/GameHost.h"
 #include "core/fx/DeactiveFXPool.h"
 
 namespace shot {

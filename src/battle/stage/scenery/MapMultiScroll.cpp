@@ -1,8 +1,8 @@
 #include "battle/stage/scenery/MapMultiScroll.h"
 
 #include "battle/stage/field/BattleMapGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "engine/render/Camera.h"
 

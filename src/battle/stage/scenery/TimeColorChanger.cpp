@@ -1,6 +1,6 @@
 #include "battle/stage/scenery/TimeColorChanger.h"
 
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 
 void TimeColorChanger::Initiailize() {
   CurrDayTime = eDayTime::NoonTime;

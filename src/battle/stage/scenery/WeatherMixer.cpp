@@ -1,8 +1,8 @@
 #include "battle/stage/scenery/WeatherMixer.h"
 
 #include "battle/stage/SubScene_Battle.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
+#include "battle/stage/flow/GameHostBattle.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "battle/stage/support/Strike.h"
 
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePlayer.h"
 #include "battle/stage/projectile/ProjectileResFactory.h"
-#include "core/GameHost.h"
 #include "core/SceneObjectCreator.h"
 
 void LaunchStrike(eProjectileType type, Vec3 start, std::shared_ptr<ProjectileAttr> attr) {

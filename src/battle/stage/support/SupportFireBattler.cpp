@@ -6,16 +6,16 @@
 #include "battle/stage/beasts/BattleBeastGenerator.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/projectile/ProjectilePool.h"
 #include "battle/stage/projectile/ShotTools.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
 #include "data/ProjectileAttr.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "lobby/Scene_World.h"
 
 using engine::Clock;
 using engine::Random;

@@ -2,20 +2,20 @@
 
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/BattleLaneHandler.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/hud/UIBuffIcons.h"
 #include "battle/stage/support/Strike.h"
 #include "battle/stage/support/SupportFireBattler.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "core/App.h"
-#include "core/GameHost.h"
 #include "core/GameScreen.h"
 #include "core/SceneObjectCreator.h"
 #include "core/assets/FXElements.h"
-#include "core/pages/Scene_World.h"
 #include "core/sound/SoundSystem.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/render/Camera.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 

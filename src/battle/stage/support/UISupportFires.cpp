@@ -3,14 +3,14 @@
 #include "battle/actors/GaugeBar.h"
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/beasts/InGameAffect.h"
-#include "core/GameHost.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "core/fx/FXDestroySelf.h"
-#include "core/pages/Scene_World.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/Scene_World.h"
 
 namespace {
 

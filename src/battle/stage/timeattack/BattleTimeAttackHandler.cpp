@@ -1,12 +1,12 @@
 #include "battle/stage/timeattack/BattleTimeAttackHandler.h"
 
 #include "battle/stage/SubScene_Battle.h"
+#include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/flow/StageChanger.h"
 #include "battle/stage/timeattack/UITimeAttack.h"
 #include "core/App.h"
-#include "core/GameHost.h"
-#include "core/pages/Scene_World.h"
 #include "data/UserProperty.h"
+#include "lobby/Scene_World.h"
 #include "platform/store/GameService.h"
 
 namespace {
