@@ -43,6 +43,8 @@ void UIRewardWindow::fadeIn(Action afterFadeIn) {
   listenToBackKey();
   const FadeHandle fade = App::Instance()->UI->FadeInWindow(
       Host(), kFadeSpeed, /*needBlock=*/true, [self = Ref(this), afterFadeIn = std::move(afterFadeIn)] {
+        // A press that came down in the frame in which the fade ends still found the touches held.
+        if (self->mayGiveWay()) return self->giveWayToThePress();
         afterFadeIn();
         self->setButtonsEnabled(true);
       });
@@ -53,10 +55,14 @@ engine::Routine UIRewardWindow::giveWayToAPress(engine::RoutineHandle fade, Acti
   for (; fade.IsRunning(); co_await engine::NextFrame()) {
     if (!mayGiveWay()) continue;
     stopFade();
-    giveWay();
-    engine::PointerRouter::PressAgain();
+    giveWayToThePress();
     co_return;
   }
+}
+
+void UIRewardWindow::giveWayToThePress() {
+  giveWay();
+  engine::PointerRouter::PressAgain();
 }
 
 // Over another window the finger is on that one, and what this covers is no press on the game.
@@ -73,6 +79,10 @@ void UIRewardWindow::giveWay() {
   GameHost::LobbyRuler->ShowWaitingWindows();
 }
 
+void UIRewardWindow::playOpeningSound(const std::string& name) {
+  if (!std::exchange(hasSounded, true)) App::PlayUISound(name);
+}
+
 void UIRewardWindow::setButtonsEnabled(bool enabled) {
   Background->Interactable = Okay->Interactable = enabled;
 }
@@ -82,6 +92,7 @@ void UIRewardWindow::closeWindow() {
   Host()->SetActive(false);
   App::Instance()->UI->CloseWindow(Host());
   setButtonsEnabled(false);
+  hasSounded = false;
   App::Instance()->BackKeyExecute.Remove(this);
   GameHost::LobbyRuler->RequestBeastTouchEnable();
   onClosed();
