@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/ui/UIService.h"
+#include "engine/input/ColliderTouch.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
@@ -37,7 +38,11 @@ void UIRewardWindow::listenToBackKey() {
 void UIRewardWindow::fadeIn(Action afterFadeIn) {
   constexpr float kFadeSpeed = 8;
 
-  if (mayGiveWay()) return giveWay();
+  if (mayGiveWay()) {
+    // Until now only the beasts were out of the finger's reach.
+    giveWay();
+    return engine::ColliderTouch::PressAgain();
+  }
   // Should the other window be open too, this one covers it and is the first to close.
   Host()->SetSiblingIndex(Host()->Parent()->ChildCount());
   listenToBackKey();
@@ -63,6 +68,7 @@ engine::Routine UIRewardWindow::giveWayToAPress(engine::RoutineHandle fade, Acti
 void UIRewardWindow::giveWayToThePress() {
   giveWay();
   engine::PointerRouter::PressAgain();
+  engine::ColliderTouch::PressAgain();
 }
 
 // Over another window the finger is on that one, and what this covers is no press on the game.

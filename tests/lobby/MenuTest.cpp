@@ -221,6 +221,28 @@ TEST_F(MenuTest, APressInAnyFrameOfACardsFadeIsNotLost) {
   }
 }
 
+// A finger that comes down on a beast as a card fades in takes hold of the beast, as one on a button does.
+TEST_F(MenuTest, ACardGivesWayToAFingerOnABeast) {
+  Start();
+  const auto beast = Put(kFirst, {-12, 10});
+  Play("wait 1");
+  Ruler().EnqueueAccountLevelUp(UserProperty::AccountLevel + 1);
+  while (!Lobby().AccountLevelUp->Host()->ActiveSelf()) Game().Frames(1);
+  Play("frames 3\n press " + At(beast) + "\n frames 3");
+  EXPECT_FALSE(Lobby().AccountLevelUp->Host()->ActiveSelf());
+  EXPECT_TRUE(Ruler().IsOnClickBeast);
+  Play("release\n until LevelUp/Sheet/Okay 3\n tap LevelUp/Sheet/Okay\n wait 1");
+
+  // The new beast's card shuts the beasts out as soon as its news comes, and lets them be taken again when it
+  // gives way to the finger.
+  Ruler().RequestAnnounceNewBeast(1000060);
+  while (!Lobby().NewBeast->IsWindowOpen) Game().Frames(1);
+  Play("press " + At(beast) + "\n wait 1");
+  EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
+  EXPECT_TRUE(Ruler().IsOnClickBeast);
+  Play("release");
+}
+
 // The card tells of one level once, however often it gives way to a finger before it is whole.
 TEST_F(MenuTest, ACardThatGivesWayIsHeardOnceForItsNews) {
   Start();
