@@ -198,6 +198,10 @@ class SubScene_Lobby : public SubScene {
   bool IsOutsideCreator(Vec2 pos) const { return glm::distance(CreatorPos(), pos) > CreatorRadius(); }
   // At least `margin` inside the fence, and off the creator.
   Vec2 GetRandomPosInsideFence(float margin) const;
+  // The nearest point at least `margin` inside the fence.
+  Vec2 KeepInsideFence(Vec2 pos, float margin) const {
+    return glm::clamp(pos, LobbyFence.min + margin, LobbyFence.max - margin);
+  }
 
   // The middle of a cell.
   float GetGridXPos(int offsetX) const;
