@@ -29,6 +29,10 @@ class LobbyForServices {
   virtual Ref<UIUnlockEmphasis> UnlockEmphasis() const = 0;
   // The strip of lanes above the page that a tab of the main menu shows; nothing while the pen shows.
   virtual Ref<engine::RectTransform> TerraceOverPage() const = 0;
+  // The creator, while the pen shows; nothing over a page.
+  virtual Ref<engine::RectTransform> CreatorOnPen() const = 0;
+  // The upper edge of the main menu under the pen.
+  virtual Ref<engine::RectTransform> MenuTop() const = 0;
 };
 
 // The publisher's services and the build's channel.

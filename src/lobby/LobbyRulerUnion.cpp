@@ -15,6 +15,8 @@
 #include "lobby/BeastSpirit.h"
 #include "lobby/LobbyRuler.h"
 #include "lobby/Scene_World.h"
+#include "lobby/SubScene_Lobby.h"
+#include "lobby/UIBeastCreator.h"
 #include "lobby/equip/UIEquip.h"
 
 using engine::Format;
@@ -106,6 +108,8 @@ bool LobbyRuler::IsEnoughMeatUnion(Ref<BeastSpirit> baby) {
 
 void LobbyRuler::RequestUnion(Ref<BeastSpirit> baby, Ref<BeastSpirit> candid, Vec3 bonePos, bool isMenual,
                               bool spendMeat) {
+  // Born where a summoned beast would land: never on the fence itself.
+  bonePos = Vec3(LobbyBind()->KeepInsideFence(bonePos, UIBeastCreator::kSummonMargin), bonePos.z);
   const int parentID = baby->ID();
   const Vec2 babyPos = baby->Position(), candidPos = candid->Position();
   const float staminaRate = (baby->SelfData->Stamina() + candid->SelfData->Stamina()) * 0.5f /

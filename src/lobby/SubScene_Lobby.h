@@ -178,6 +178,8 @@ class SubScene_Lobby : public SubScene {
   Dictionary<eBeastRole, Color> RoleColorDic;
   // Where beasts may stand.
   engine::Box LobbyFence;
+  // How far above its feet a beast's middle is.
+  static constexpr float kBeastMiddle = 1.26f;
   Vec2 LobbyCenter{0};
   float GridSpaceX = 0, GridSpaceY = 0;
 
@@ -195,9 +197,17 @@ class SubScene_Lobby : public SubScene {
   float SpiritIconRenderLimitY() const;
 
   bool IsInLobbyFence(Vec2 pos) const { return LobbyFence.Contains(pos); }
-  bool IsOutsideCreator(Vec2 pos) const { return glm::distance(CreatorPos(), pos) > CreatorRadius(); }
+  // A beast stands at its feet, and keeps its middle out of the circle: standing just below it with its
+  // feet outside, it would cover the creator's count and gauge.
+  bool IsOutsideCreator(Vec2 pos) const {
+    return glm::distance(CreatorPos(), pos + Vec2(0, kBeastMiddle)) > CreatorRadius();
+  }
   // At least `margin` inside the fence, and off the creator.
   Vec2 GetRandomPosInsideFence(float margin) const;
+  // The nearest point at least `margin` inside the fence.
+  Vec2 KeepInsideFence(Vec2 pos, float margin) const {
+    return glm::clamp(pos, LobbyFence.min + margin, LobbyFence.max - margin);
+  }
 
   // The middle of a cell.
   float GetGridXPos(int offsetX) const;

@@ -5,6 +5,7 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
+#include "lobby/UIBeastCreator.h"
 #include "lobby/upgrades/UILevelAccountWindow.h"
 #include "platform/AdManager.h"
 #include "platform/AppConfig.h"
@@ -23,6 +24,18 @@ Ref<engine::RectTransform> LobbyServiceSide::TerraceOverPage() const {
   const auto lobby = GameHost::Bind ? GameHost::Bind->Lobby : nullptr;
   if (!lobby || !lobby->MainMenu || lobby->MainMenu->IsSelectedTabIndex(0)) return nullptr;
   return lobby->Terrace;
+}
+
+Ref<engine::RectTransform> LobbyServiceSide::CreatorOnPen() const {
+  const auto lobby = GameHost::Bind ? GameHost::Bind->Lobby : nullptr;
+  if (!lobby || !lobby->BeastCreator || (lobby->MainMenu && !lobby->MainMenu->IsSelectedTabIndex(0)))
+    return nullptr;
+  return lobby->BeastCreator->Host()->Get<engine::RectTransform>();
+}
+
+Ref<engine::RectTransform> LobbyServiceSide::MenuTop() const {
+  const auto lobby = GameHost::Bind ? GameHost::Bind->Lobby : nullptr;
+  return lobby && lobby->MainMenuTop ? lobby->MainMenuTop->Get<engine::RectTransform>() : nullptr;
 }
 
 bool PlatformServiceSide::SellsForMoney() const {

@@ -12,6 +12,8 @@ class LobbyServiceSide : public LobbyForServices {
   Ref<UITabMenu> MainMenu() const override;
   Ref<UIUnlockEmphasis> UnlockEmphasis() const override;
   Ref<engine::RectTransform> TerraceOverPage() const override;
+  Ref<engine::RectTransform> CreatorOnPen() const override;
+  Ref<engine::RectTransform> MenuTop() const override;
 };
 
 class PlatformServiceSide : public PlatformForServices {

@@ -17,6 +17,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Format.h"
+#include "lobby/UIBeastCreator.h"
 #include "lobby/UIBeastTrash.h"
 #include "lobby/lanes/UIBeastLaneSlot.h"
 #include "lobby/lanes/UIMutantMachine.h"
@@ -336,6 +338,38 @@ TEST_F(MenuTest, ToastsOfTheCreatorLeaveThePensCounterAndTheTipsToBeRead) {
   EXPECT_THAT(ToastsOver("LobbyView/BeastCount"), testing::IsEmpty());
   EXPECT_THAT(ToastsOver("LobbyView/Tips"), testing::IsEmpty());
   EXPECT_THAT(ToastsOver("CreatorPad/"), testing::IsEmpty());
+}
+
+TEST_F(MenuTest, ToastsStandClearOfTheCreatorWhereverItWasPut) {
+  constexpr int kTimeAttackStarted = 91000020, kBagIsFull = 1901910;
+  // Where the tutorial leaves it, and the highest and lowest that it can be dragged.
+  Start();
+  const auto creator = Lobby().BeastCreator;
+  const auto ui = App::Instance()->UI;
+  for (const float height : {20.f, 40.f, 0.f}) {
+    SCOPED_TRACE(height);
+    creator->PutAt(glm::clamp(Vec2(0, height), creator->DragLimit.min, creator->DragLimit.max));
+    Play("wait 3");
+    ui->ShowSplash(engine::Format(Localize::Word(kTimeAttackStarted), 1, 200));
+    Play("wait 0.3");
+    ui->ShowSplash(Localize::Word(kBagIsFull));
+    Play("wait 0.3");
+
+    const auto touchables = drive::Touchables();
+    const auto pad = std::ranges::find_if(touchables, [](const drive::Sighting& seen) {
+      return drive::PathOf(*seen.object).ends_with("CreatorPad/Creator");
+    });
+    ASSERT_NE(pad, touchables.end());
+    int toasts = 0;
+    for (const auto& seen : drive::VisibleTexts()) {
+      if (drive::PathOf(*seen.object).find("ToastCanvas") == std::string::npos) continue;
+      ++toasts;
+      EXPECT_FALSE(seen.box.Overlaps(pad->box)) << seen.text;
+    }
+    EXPECT_EQ(toasts, 2);
+    EXPECT_THAT(ToastsOver("LobbyView/BeastCount"), testing::IsEmpty());
+    EXPECT_THAT(ToastsOver("LobbyView/Tips"), testing::IsEmpty());
+  }
 }
 
 TEST_F(MenuTest, OverAPageToastsLeaveItsTabsAndHeadersAndTheBandToBeReadAndWaitTheirTurn) {

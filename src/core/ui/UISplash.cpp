@@ -140,6 +140,20 @@ void UISplash::placeStack() {
     lift = strip->first - lowestEdge;
     ceiling = strip->second;
   }
+  // Over the pen the creator may stand anywhere. Where it stands in the toasts' way they rise from the
+  // meadow under it, up to its foot, or when there is no room for one there, from its top.
+  if (const auto creator = lift == 0 && !ceiling ? creatorOnPen() : std::nullopt) {
+    const float height = RefSplashObj->SelfRect->Size().y;
+    const auto [lower, upper] = *creator;
+    if (lower < lowestEdge + height + kGap && upper + kGap > lowestEdge) {
+      if (const float floor = floorOfPen(); lower - kGap - height >= floor) {
+        lift = floor - lowestEdge;
+        ceiling = lower - kGap;
+      } else {
+        lift = upper + kGap - lowestEdge;
+      }
+    }
+  }
   if (const Vec3 at = restPos + Vec3(0, lift, 0); Host()->LocalPosition() != at) Host()->SetLocalPosition(at);
 }
 
@@ -161,6 +175,23 @@ std::optional<std::pair<float, float>> UISplash::terraceOverPage() const {
       *lower < screen->LocalBox().min.y)
     return std::nullopt;
   return std::pair{*lower, *upper};
+}
+
+std::optional<std::pair<float, float>> UISplash::creatorOnPen() const {
+  const auto creator = core_above::Lobby ? core_above::Lobby->CreatorOnPen() : nullptr;
+  if (!creator || !creator->Host()->ActiveInHierarchy()) return std::nullopt;
+  const Box box = creator->WorldBox();
+  const auto lower = inOwnParent(creator, box.min.y), upper = inOwnParent(creator, box.max.y);
+  if (!lower || !upper) return std::nullopt;
+  return std::pair{*lower, *upper};
+}
+
+float UISplash::floorOfPen() const {
+  const auto menu = core_above::Lobby ? core_above::Lobby->MenuTop() : nullptr;
+  const auto edge =
+      menu && menu->Host()->ActiveInHierarchy() ? inOwnParent(menu, menu->WorldBox().max.y) : std::nullopt;
+  const auto screen = Host()->Parent()->Get<RectTransform>();
+  return edge.value_or(screen ? screen->LocalBox().min.y : 0) + kGap;
 }
 
 std::optional<float> UISplash::inOwnParent(Ref<RectTransform> frame, float worldY) const {

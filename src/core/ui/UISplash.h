@@ -79,6 +79,10 @@ class UISplash : public engine::Component {
   std::optional<float> topOfWindow() const;
   // The lanes' strip over a page, lower and upper edge, while it is on the screen.
   std::optional<std::pair<float, float>> terraceOverPage() const;
+  // The creator standing in the pen, lower and upper edge.
+  std::optional<std::pair<float, float>> creatorOnPen() const;
+  // The lowest that a toast's lower edge may reach over the pen.
+  float floorOfPen() const;
   // A height on another canvas, at the middle of that box, in the stack's parent.
   std::optional<float> inOwnParent(Ref<engine::RectTransform> frame, float worldY) const;
 
