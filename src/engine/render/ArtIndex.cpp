@@ -258,12 +258,13 @@ std::vector<Picture> levelsOf(const PageFile& page, int toDrop) {
 }  // namespace
 
 void AtlasPage::FreeIdle(double idleSeconds) {
-  for (gl::Texture texture : std::exchange(retired(), {})) gl::FreeTexture(texture);
   std::erase_if(loadedPages(), [idleSeconds](AtlasPage* page) {
     if (Clock::RealTime() - page->lastDrawn < idleSeconds) return false;
     page->free();
     return true;
   });
+  // Between frames, nothing waits to read them.
+  for (gl::Texture texture : std::exchange(retired(), {})) gl::FreeTexture(texture);
 }
 
 void AtlasPage::free() {
@@ -313,15 +314,20 @@ std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
   const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(to / float(kStep))) * kStep + kStep, size);
   Finer::Copy copy{&sprite, low, high - low, {0, 0}};
 
-  // The texture starts at an eighth of the page's side and doubles, up to half of it, when a copy finds no
-  // room: the copies are then laid out afresh and all read again.
+  // The texture starts at an eighth of the page's side and doubles when a copy finds no room, up to half the
+  // side and then to the whole width, half the page's area: the copies are then laid out afresh, the tallest
+  // first, and all read again.
   std::vector<Finer::Copy> copies{copy};
   if (!finer.texture || !place(finer, copies.back())) {
     copies = finer.copies;
     copies.push_back(copy);
-    Finer larger{.size = finer.texture ? finer.size * 2 : glm::max(size / 8, kStep)};
-    for (;; larger.size *= 2, larger.shelves.clear()) {
-      if (larger.size.x > size.x / 2 || larger.size.y > size.y / 2) return std::nullopt;
+    std::ranges::stable_sort(copies, std::greater{}, [](const Finer::Copy& each) { return each.extent.y; });
+    const auto next = [&](glm::ivec2 side) {
+      return side == size / 2 ? glm::ivec2(size.x, size.y / 2) : side * 2;
+    };
+    Finer larger{.size = finer.texture ? next(finer.size) : glm::max(size / 8, kStep)};
+    for (;; larger.size = next(larger.size), larger.shelves.clear()) {
+      if (larger.size.x > size.x || larger.size.y > size.y / 2) return std::nullopt;
       if (std::ranges::all_of(copies, [&](Finer::Copy& each) { return place(larger, each); })) break;
     }
     freeFiner();
