@@ -9,7 +9,7 @@ inline constexpr char kHelpFooter[] = R"(Keys:
   Drag a beast                Onto its twin to merge them, or into a lane to fight
   Hold still                  On a beast to lock it, on a lane or a piece of gear for its details, on the
                               price of a beast's level, a battle upgrade, a quest's Collect or the market's
-                              meat to keep buying
+                              meat for gold to keep buying
   Wheel                       Scrolls a list
   Escape                      Closes a window, goes back, or asks to leave
 

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GameHost.h"
 #include "core/ui/UIService.h"
+#include "engine/input/ColliderTouch.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Controls.h"
@@ -37,12 +38,18 @@ void UIRewardWindow::listenToBackKey() {
 void UIRewardWindow::fadeIn(Action afterFadeIn) {
   constexpr float kFadeSpeed = 8;
 
-  if (mayGiveWay()) return giveWay();
+  if (mayGiveWay()) {
+    // Until now only the beasts were out of the finger's reach.
+    giveWay();
+    return engine::ColliderTouch::PressAgain();
+  }
   // Should the other window be open too, this one covers it and is the first to close.
   Host()->SetSiblingIndex(Host()->Parent()->ChildCount());
   listenToBackKey();
   const FadeHandle fade = App::Instance()->UI->FadeInWindow(
       Host(), kFadeSpeed, /*needBlock=*/true, [self = Ref(this), afterFadeIn = std::move(afterFadeIn)] {
+        // A press that came down in the frame in which the fade ends still found the touches held.
+        if (self->mayGiveWay()) return self->giveWayToThePress();
         afterFadeIn();
         self->setButtonsEnabled(true);
       });
@@ -53,10 +60,15 @@ engine::Routine UIRewardWindow::giveWayToAPress(engine::RoutineHandle fade, Acti
   for (; fade.IsRunning(); co_await engine::NextFrame()) {
     if (!mayGiveWay()) continue;
     stopFade();
-    giveWay();
-    engine::PointerRouter::PressAgain();
+    giveWayToThePress();
     co_return;
   }
+}
+
+void UIRewardWindow::giveWayToThePress() {
+  giveWay();
+  engine::PointerRouter::PressAgain();
+  engine::ColliderTouch::PressAgain();
 }
 
 // Over another window the finger is on that one, and what this covers is no press on the game.
@@ -73,6 +85,10 @@ void UIRewardWindow::giveWay() {
   GameHost::LobbyRuler->ShowWaitingWindows();
 }
 
+void UIRewardWindow::playOpeningSound(const std::string& name) {
+  if (!std::exchange(hasSounded, true)) App::PlayUISound(name);
+}
+
 void UIRewardWindow::setButtonsEnabled(bool enabled) {
   Background->Interactable = Okay->Interactable = enabled;
 }
@@ -82,6 +98,7 @@ void UIRewardWindow::closeWindow() {
   Host()->SetActive(false);
   App::Instance()->UI->CloseWindow(Host());
   setButtonsEnabled(false);
+  hasSounded = false;
   App::Instance()->BackKeyExecute.Remove(this);
   GameHost::LobbyRuler->RequestBeastTouchEnable();
   onClosed();

@@ -29,6 +29,8 @@ class UIRewardWindow : public engine::Component {
   // down as the fade is to begin or that comes down while it lasts, before anything is paid: it waits for the
   // finger again, and a press that the fade held up goes to what lies under it.
   void fadeIn(Action afterFadeIn);
+  // Once for each reward: a window that gave way to a finger and comes back is the same news.
+  void playOpeningSound(const std::string& name);
   // The window has just been hidden.
   virtual void onClosed() = 0;
 
@@ -41,6 +43,9 @@ class UIRewardWindow : public engine::Component {
   bool mayGiveWay() const;
   // Undoes open, and asks for the window again.
   void giveWay();
+  // And the finger that is down comes down afresh on what lies under the window.
+  void giveWayToThePress();
 
   bool isInitialized = false;
+  bool hasSounded = false;
 };

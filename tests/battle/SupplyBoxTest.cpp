@@ -1,6 +1,9 @@
 // The supply box: its flight, its offer, and what each content pays.
 #include <functional>
+#include <optional>
 
+#include "battle/actors/GaugeBar.h"
+#include "battle/actors/Wreck.h"
 #include "battle/stage/hud/UIBuffIcons.h"
 #include "battle/stage/loot/BattleSupplyBoxGenerator.h"
 #include "battle/stage/loot/SupplyBoxItems.h"
@@ -9,6 +12,8 @@
 #include "core/ui/UIWindowElement.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Graphic.h"
@@ -72,6 +77,27 @@ class SupplyBoxTest : public BattleTest {
     }
   }
 };
+
+// It drifts at the height of the tallest buildings' gauges, and passes behind them.
+TEST_F(SupplyBoxTest, ItDriftsBehindTheWrecksGauges) {
+  StartAt(3);
+  FlyIn(Make(Gold));
+  const auto isIn = [](const engine::Renderer& renderer, Ref<Object> root) {
+    for (auto at = renderer.Host(); at; at = at->Parent()) {
+      if (at == root) return true;
+    }
+    return false;
+  };
+  std::optional<size_t> lastOfTheBox, firstGauge;
+  const auto order = engine::DrawOrder(*App::Instance()->BattleCamera);
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (isIn(*order[i], Box()->Host())) lastOfTheBox = i;
+    const auto gauge = order[i]->Host()->Parent();
+    if (!firstGauge && gauge && gauge->Get<GaugeBar>() && gauge->Parent()->Get<Wreck>()) firstGauge = i;
+  }
+  ASSERT_TRUE(lastOfTheBox && firstGauge);
+  EXPECT_LT(*lastOfTheBox, *firstGauge);
+}
 
 TEST_F(SupplyBoxTest, GoodsArePaidOnceAfterTheVideoAndNeverWithoutIt) {
   StartAt(5);

@@ -37,7 +37,8 @@ TEST(SoundNames, ThoseInTheCodeAllExist) {
   for (const auto& file : std::filesystem::recursive_directory_iterator(GAME_SOURCE_DIR)) {
     if (!file.is_regular_file()) continue;
     const std::string code = engine::Files::Read(file).value();
-    for (const char* call : {"PlayUISound(", "PlaySFX(", "Fx->Play(", "Bgm->Change(", "music().Change("}) {
+    for (const char* call :
+         {"PlayUISound(", "playOpeningSound(", "PlaySFX(", "Fx->Play(", "Bgm->Change(", "music().Change("}) {
       for (size_t at = code.find(call); at != code.npos; at = code.find(call, at + 1)) {
         std::ranges::move(NamesIn(code.substr(at, code.find(';', at) - at)), std::back_inserter(names));
       }

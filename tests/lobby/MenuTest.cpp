@@ -1,7 +1,10 @@
 // The main menu, its locks, and the windows that hand out rewards.
+#include <map>
+
 #include "battle/stage/SubScene_Battle.h"
 #include "battle/stage/support/UISupportFires.h"
 #include "content/kit/Kit.h"
+#include "core/sound/SoundSystem.h"
 #include "core/ui/UIService.h"
 #include "core/ui/UISlideButton.h"
 #include "core/ui/UISplash.h"
@@ -9,6 +12,7 @@
 #include "data/GameData.h"
 #include "data/Localize.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -173,6 +177,108 @@ TEST_F(MenuTest, AWindowThatOpensByItselfWaitsUntilNoFingerIsDownAndKeepsItsOrde
   EXPECT_FALSE(opened());
   Play("release\n wait 1");
   EXPECT_TRUE(Lobby().NewBeast->IsWindowOpen);
+}
+
+// Counts the times that a sound begins, frame by frame.
+struct Ear {
+  std::string clip;
+  std::map<const engine::AudioSource*, bool> playing;
+  int begun = 0;
+
+  void Listen() {
+    for (const auto& source : App::Instance()->Sound->Host()->GetAllInChildren<engine::AudioSource>()) {
+      const bool now = source->IsPlaying() && source->Clip && source->Clip->Name == clip;
+      if (now && !std::exchange(playing[&*source], now)) ++begun;
+      playing[&*source] = now;
+    }
+  }
+};
+
+// Whatever frame of a card's fade a press comes down in, the press is not lost: either the card gives way to
+// it and it goes to what lies under the card, or the card was whole before it and the press is the card's.
+TEST_F(MenuTest, APressInAnyFrameOfACardsFadeIsNotLost) {
+  constexpr int kFramesOfTheFade = 36;
+  Start();
+  const auto card = Lobby().AccountLevelUp;
+  const Vec2 tab = drive::Locate("BeastTab");
+  for (int frames = 0; frames <= kFramesOfTheFade; ++frames) {
+    SCOPED_TRACE(frames);
+    Play("tap LobbyTab\n wait 1");
+    ASSERT_FALSE(card->IsWindowOpen);
+    Ruler().EnqueueAccountLevelUp(UserProperty::AccountLevel + 1);
+    while (!card->Host()->ActiveSelf()) Game().Frames(1);
+    Game().Frames(frames);
+    const bool wasWhole = card->Okay->Interactable;
+    engine::Input::Feed::Press(tab);
+    Game().Frames(2);
+    engine::Input::Feed::Release();
+    Game().Frames(2);
+    const bool gaveWay = Lobby().MainMenu->IsSelectedTabIndex(2), closed = !card->IsWindowOpen;
+    EXPECT_TRUE(wasWhole ? closed && !gaveWay : gaveWay)
+        << "whole " << wasWhole << ", gave way " << gaveWay << ", closed " << closed;
+    if (card->IsWindowOpen || !UserProperty::AccountLevelUpQueue.empty())
+      Play("until LevelUp/Sheet/Okay 3\n tap LevelUp/Sheet/Okay");
+  }
+}
+
+// A finger that comes down on a beast as a card fades in takes hold of the beast, as one on a button does.
+TEST_F(MenuTest, ACardGivesWayToAFingerOnABeast) {
+  Start();
+  const auto beast = Put(kFirst, {-12, 10});
+  Play("wait 1");
+  Ruler().EnqueueAccountLevelUp(UserProperty::AccountLevel + 1);
+  while (!Lobby().AccountLevelUp->Host()->ActiveSelf()) Game().Frames(1);
+  Play("frames 3\n press " + At(beast) + "\n frames 3");
+  EXPECT_FALSE(Lobby().AccountLevelUp->Host()->ActiveSelf());
+  EXPECT_TRUE(Ruler().IsOnClickBeast);
+  Play("release\n until LevelUp/Sheet/Okay 3\n tap LevelUp/Sheet/Okay\n wait 1");
+
+  // The new beast's card shuts the beasts out as soon as its news comes, and lets them be taken again when it
+  // gives way to the finger.
+  Ruler().RequestAnnounceNewBeast(1000060);
+  while (!Lobby().NewBeast->IsWindowOpen) Game().Frames(1);
+  Play("press " + At(beast) + "\n wait 1");
+  EXPECT_FALSE(Lobby().NewBeast->IsWindowOpen);
+  EXPECT_TRUE(Ruler().IsOnClickBeast);
+  Play("release");
+}
+
+// The card tells of one level once, however often it gives way to a finger before it is whole.
+TEST_F(MenuTest, ACardThatGivesWayIsHeardOnceForItsNews) {
+  Start();
+  Ear levelUp{"Lobby_AccountLevelUp"}, newBeast{"Lobby_NewBeast"};
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      Game().Frames(1);
+      levelUp.Listen();
+      newBeast.Listen();
+    }
+  };
+  const Vec2 empty = drive::Locate(At(Vec2(12, 10)));
+
+  Ruler().EnqueueAccountLevelUp(UserProperty::AccountLevel + 1);
+  while (!Lobby().AccountLevelUp->Host()->ActiveSelf()) frames(1);
+  for (int giveWay = 0; giveWay < 2; ++giveWay) {
+    engine::Input::Feed::Press(empty);
+    frames(3);
+    ASSERT_FALSE(Lobby().AccountLevelUp->Host()->ActiveSelf());
+    engine::Input::Feed::Release();
+    while (!Lobby().AccountLevelUp->Host()->ActiveSelf()) frames(1);
+  }
+  frames(60);
+  EXPECT_EQ(levelUp.begun, 1);
+  Play("tap LevelUp/Sheet/Okay");
+
+  // A new beast's card waits a moment after its sound before it comes, and a finger may come down meanwhile.
+  Ruler().RequestAnnounceNewBeast(1000060);
+  while (newBeast.begun == 0) frames(1);
+  engine::Input::Feed::Press(empty);
+  frames(60);
+  ASSERT_FALSE(Lobby().NewBeast->Host()->ActiveSelf());
+  engine::Input::Feed::Release();
+  frames(120);
+  EXPECT_TRUE(Lobby().NewBeast->Host()->ActiveSelf());
+  EXPECT_EQ(newBeast.begun, 1);
 }
 
 // The texts of toasts that overlap a text of the window, one line for each.

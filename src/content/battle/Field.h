@@ -26,6 +26,11 @@ inline constexpr int kWreckOrder = 10;
 inline constexpr int kRoadOrder = 80;
 inline constexpr int kDebrisOrder = 90;
 
+// Orders in the effects' layer. The supply box is in front of the fight's effects, for it is there to be
+// touched, and a wreck's gauge, with a boss's frame, in front of both, for it is there to be read.
+inline constexpr int kSupplyBoxOrder = 50;
+inline constexpr int kGaugeOrder = 60;
+
 // Orders in the foreground's.
 inline constexpr int kVergeOrder = 0;
 inline constexpr int kWeatherOrder = 10;

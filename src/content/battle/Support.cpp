@@ -1,6 +1,7 @@
 // What flies in to help: the healer, the attacker and the supply box.
 #include "battle/stage/loot/BattleSupplyBox.h"
 #include "battle/stage/support/SupportFireBattler.h"
+#include "content/battle/Field.h"
 #include "content/battle/FieldCatalogues.h"
 #include "content/effects/Presets.h"
 #include "core/assets/FXElements.h"
@@ -13,8 +14,8 @@ namespace {
 
 using namespace engine;
 
-// In front of the nearest lane; the box also in front of the fight's effects, for it is there to be touched.
-constexpr int kUnitOrder = 10, kBoxOrder = 50;
+// In front of the nearest lane.
+constexpr int kUnitOrder = 10;
 
 Controller UnitController() {
   constexpr float kHover = 1.6f;
@@ -63,7 +64,7 @@ Ref<BattleSupplyBox> MakeSupplyBox() {
   Figure::Build("SupplyBox", look);
   const auto group = look->Add<SortingGroup>();
   group->Layer = SortingLayer::Effect;
-  group->Order = kBoxOrder;
+  group->Order = field::kSupplyBoxOrder;
   look->Add<Animator>(MakeController(Clip{kDrift,
                                           true,
                                           {{"Balloon", Channel::Y, Swing(-0.1f, 0.1f, kDrift, 1)},

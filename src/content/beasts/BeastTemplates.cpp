@@ -3,6 +3,7 @@
 #include "battle/actors/BeastAnimationEvent.h"
 #include "battle/actors/GaugeBar.h"
 #include "battle/actors/Markers.h"
+#include "content/battle/Field.h"
 #include "content/beasts/BeastRig.h"
 #include "content/beasts/Species.h"
 #include "core/assets/BeastElements.h"
@@ -60,6 +61,7 @@ Ref<GaugeBar> MakeGauge() {
   gauge->GaugeMesh = bar->Add<MeshRenderer>();
 
   gauge->BackMesh->Layer = gauge->GaugeMesh->Layer = SortingLayer::Effect;
+  gauge->BackMesh->Order = gauge->GaugeMesh->Order = field::kGaugeOrder;
   return gauge;
 }
 

@@ -179,6 +179,7 @@ void AddGaugePlace(Ref<Object> root) {
   auto picture = frame->Add<SpriteRenderer>();
   picture->Sprite = Sprite::Get("BossGaugeFrame");
   picture->Layer = SortingLayer::Effect;
+  picture->Order = field::kGaugeOrder;
   // It is for the battle alone, which shows it.
   place->SetActive(false);
 }

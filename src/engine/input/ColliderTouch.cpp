@@ -18,6 +18,12 @@ void tell(void (Component::*hook)()) {
   });
 }
 
+void press() {
+  auto collider = ColliderTouch::Pick(Input::TouchPosition());
+  touched = collider ? collider->Host() : nullptr;
+  tell(&Component::OnTouchDown);
+}
+
 }  // namespace
 
 Ref<Collider> ColliderTouch::Pick(Vec2 screen) {
@@ -36,11 +42,14 @@ Ref<Collider> ColliderTouch::Pick(Vec2 screen) {
   return nullptr;
 }
 
+void ColliderTouch::PressAgain() {
+  if (!Input::TouchHeld() || touched) return;
+  press();
+}
+
 void ColliderTouch::Dispatch() {
   if (Input::TouchBegan()) {
-    auto collider = Pick(Input::TouchPosition());
-    touched = collider ? collider->Host() : nullptr;
-    tell(&Component::OnTouchDown);
+    press();
   } else if (Input::TouchHeld()) {
     tell(&Component::OnTouchDrag);
   } else if (Input::TouchEnded()) {

@@ -10,6 +10,9 @@ struct ColliderTouch {
   static Ref<Collider> Pick(Vec2 screen);
 
   static void Dispatch();
+  // A finger that is down and that no collider took comes down afresh where it is: for a press that was held
+  // up by something that has since given way to it.
+  static void PressAgain();
 };
 
 // While one of these is live, no collider takes a new press.

@@ -25,7 +25,7 @@ void UINewBeastWindow::ShowWindow(int id, int candy, Action afterFadeIn) {
   setStatInfo(id);
   showMutantMachine = IsMutant(id);
 
-  App::PlayUISound("Lobby_NewBeast");
+  playOpeningSound("Lobby_NewBeast");
   Invoke("FadeIn", kDelay, [this, afterFadeIn = std::move(afterFadeIn)] { fadeIn(afterFadeIn); });
 }
 

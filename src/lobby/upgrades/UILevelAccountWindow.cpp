@@ -47,7 +47,7 @@ void UILevelAccountWindow::ShowWindow(int lv, int candy, int meat, Action afterF
   Meat->SetText(std::to_string(meat));
   listNewFunctions();
 
-  App::PlayUISound("Lobby_AccountLevelUp");
+  playOpeningSound("Lobby_AccountLevelUp");
   fadeIn(std::move(afterFadeIn));
 }
 

@@ -41,12 +41,12 @@ void UIScenario::SetCreatorPos() {
   creator->PutAt({creator->Host()->Position().x, kHeight});
 }
 
-Routine UIScenario::FadeInTarget(Ref<Image> image) {
+Routine UIScenario::FadeInTarget(Ref<Image> image, std::function<bool()> cutShort) {
   constexpr float kSpeed = 1.5f, kAsGoodAsOpaque = 0.99f;
 
   image->Color = kWhite.WithAlpha(0);
   image->Host()->SetActive(true);
-  while (image->Color.a < kAsGoodAsOpaque) {
+  while (image->Color.a < kAsGoodAsOpaque && !(cutShort && cutShort())) {
     co_await NextFrame();
     image->Color.a += Clock::RealDelta() * kSpeed;
   }

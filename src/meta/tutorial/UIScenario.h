@@ -32,7 +32,8 @@ class UIScenario {
   static void EnableTouchPads() { setTouchPads(true); }
   // Keeps the creator in the middle of the pen, whatever the lobby's edges do.
   static void SetCreatorPos();
-  static engine::Routine FadeInTarget(Ref<engine::Image> image);
+  // It is whole at once when `cutShort` holds.
+  static engine::Routine FadeInTarget(Ref<engine::Image> image, std::function<bool()> cutShort = {});
 
   // A game may resume at any episode, so each begins with the one of these that suits it. They all switch the
   // touch pads off.

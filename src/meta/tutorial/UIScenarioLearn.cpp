@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Pointer.h"
 #include "lobby/BeastSpirit.h"
 #include "meta/tutorial/UITutorial.h"
 
@@ -37,12 +38,18 @@ void UIScenarioLearn::placeCircle(Vec2 position) { MoveInPlane(Circle()->Host(),
 
 Routine UIScenarioLearn::showTapGuide(Vec2 size, float arrowHeight) {
   Circle()->SetSize(size);
-  co_await FadeInTarget(CircleImg());
+  // A player who taps again at once, before the circle is back, means the same thing as one who waits.
+  co_await FadeInTarget(CircleImg(), isPressedOnTheCircle);
   App::PlayUISound("Tutorial_ShowGuideArrow");
   const float side = Arrow()->LocalScale().y;
   MoveInPlane(Arrow(), Vec2(Circle()->Host()->Position()) + Vec2(0, arrowHeight * side));
   Arrow()->SetActive(true);
   Faker()->SetEnabled(true);
+  if (isPressedOnTheCircle()) PointerRouter::PressAgain();
+}
+
+bool UIScenarioLearn::isPressedOnTheCircle() {
+  return Input::TouchBegan() && PointerRouter::Pick(Input::TouchPosition()) == Faker()->Host();
 }
 
 void UIScenarioLearn::onFakeTap(Action action) {

@@ -23,7 +23,8 @@ class UIScenarioLearn : public UIScenario {
   // Taps
 
   static void placeCircle(Vec2 position);
-  // Fades the circle in where it stands, and then points at it and lets the fake button be tapped.
+  // Fades the circle in where it stands, and then points at it and lets the fake button be tapped. A press
+  // that comes down on the circle as it fades in ends the fade and goes to the button.
   static engine::Routine showTapGuide(Vec2 size, float arrowHeight);
   // The next tap takes the guide away and runs `action`.
   static void onFakeTap(Action action);
@@ -49,6 +50,8 @@ class UIScenarioLearn : public UIScenario {
   static void hideHand();
 
  private:
+  // A finger has just come down on the fake button, enabled or not.
+  static bool isPressedOnTheCircle();
   // Where the hand stands in a stroke, `share` of the way through it.
   static void poseHand(Ref<Object> beast, Ref<Object> target, int stroke, float share);
 };
