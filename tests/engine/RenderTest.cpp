@@ -1,3 +1,4 @@
+#include "engine/render/ArtIndex.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Batcher.h"
@@ -286,6 +287,35 @@ TEST_F(Drawing, APageSeenSmallLeavesOutItsFinestMipmapUntilItIsSeenLarge) {
   const auto large = Show("Stripes", kWhite);
   large->Host()->SetLocalScale(4);
   EXPECT_GT(pureRed(Shot()), 10);
+}
+
+TEST_F(Drawing, SpritesSeenFinerThanTheirPageIsKeptAreDrawnAsThePageInFullWouldDrawThem) {
+  // The page is first seen small, and kept without its finest mipmap; the others read it, turned and cut, and
+  // at the edge of where they read it or not.
+  Show("Stripes", kWhite, {0, 6, 0})->Host()->SetLocalScale(0.1f);
+  const auto turned = Show("Stripes", kWhite, {-2, 2, 0});
+  turned->Host()->SetLocalScale(1.7f);
+  turned->Host()->SetLocalRotation(30);
+  Show("Stripes", kWhite, {2, -2, 0})->Host()->SetLocalScale({1.08f, 1.3f, 1});
+  Paint([](Painter& painter) {
+    const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}};
+    painter.DrawShape(Sprite::Get("Stripes"), {}, {{-4, -7}, {0, -3}}, corners, kWhite);
+  });
+  const auto play = [](bool isApart) {
+    AtlasPage::KeepsFinerApart = isApart;
+    Screen::Rest();
+    std::vector<Picture> shots{Shot(), Shot()};
+    AtlasPage::KeepsFinerApart = true;
+    return shots;
+  };
+  // Texture coordinates moved to the copy may round the other way: a channel may come out one step apart.
+  const std::vector<Picture> apart = play(true), whole = play(false);
+  for (int each = 0; each < 2; ++each) {
+    int furthest = 0;
+    for (size_t i = 0; i < apart[each].Rgba.size(); ++i)
+      furthest = std::max(furthest, std::abs(apart[each].Rgba[i] - whole[each].Rgba[i]));
+    EXPECT_LE(furthest, 1) << "at shot " << each;
+  }
 }
 
 TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {

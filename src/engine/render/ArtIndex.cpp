@@ -78,8 +78,8 @@ constexpr int kChannels = 4;
 
 // A page that is seen only small leaves out its finest mipmaps. It is never made coarser while it is kept, so
 // that it is loaded at most twice.
+constexpr int kMostDropped = 1;
 int levelsToDrop(const glm::mat2& uvPerPixel, glm::ivec2 size) {
-  constexpr int kMostDropped = 1;
   // The sampler measures the steps on each axis; the largest share is the least that it might see.
   const glm::mat2 texels = glm::mat2(size.x, 0, 0, size.y) * uvPerPixel;
   const float texelsPerPixel =
@@ -128,13 +128,15 @@ class PageFile {
     return {size.x, size.y, std::move(rgba)};
   }
 
-  // Hands over its rows one at a time, top first, never holding the whole page.
-  void Stream(const std::function<void(const uint8_t* row)>& take) const {
+  // Hands over its rows one at a time, top first, never holding the whole page: all of them, or the first
+  // `rows`.
+  void Stream(const std::function<void(const uint8_t* row)>& take, int rows = -1) const {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     std::vector<uint8_t> row(size_t(size.x) * kChannels);
     ZSTD_inBuffer in{packed.data(), packed.size(), 0};
     size_t hint = 1;
-    for (int y = 0; y < size.y; ++y) {
+    const bool isWhole = rows < 0 || rows >= size.y;
+    for (int y = 0; y < (isWhole ? size.y : rows); ++y) {
       ZSTD_outBuffer out{row.data(), row.size(), 0};
       while (out.pos < out.size) {
         const size_t before = in.pos + out.pos;
@@ -143,6 +145,7 @@ class PageFile {
       }
       take(row.data());
     }
+    if (!isWhole) return;
     // The frame may end with a checksum.
     for (ZSTD_outBuffer none{nullptr, 0, 0}; hint != 0;) {
       const size_t before = in.pos;
@@ -174,6 +177,12 @@ class PageFile {
   glm::ivec2 size;
   std::string_view packed;
 };
+
+// Textures that quads still waiting to be drawn may read: they go once the frame is drawn.
+std::vector<gl::Texture>& retired() {
+  static std::vector<gl::Texture> textures;
+  return textures;
+}
 
 std::vector<AtlasPage*>& loadedPages() {
   static std::vector<AtlasPage*> pages;
@@ -251,30 +260,149 @@ std::vector<Picture> levelsOf(const PageFile& page, int toDrop) {
 void AtlasPage::FreeIdle(double idleSeconds) {
   std::erase_if(loadedPages(), [idleSeconds](AtlasPage* page) {
     if (Clock::RealTime() - page->lastDrawn < idleSeconds) return false;
-    gl::FreeTexture(std::exchange(page->texture, 0));
+    page->free();
     return true;
   });
+  // Between frames, nothing waits to read them.
+  for (gl::Texture texture : std::exchange(retired(), {})) gl::FreeTexture(texture);
 }
 
-gl::Texture AtlasPage::Texture(const glm::mat2& uvPerPixel) {
+void AtlasPage::free() {
+  freeFiner();
+  gl::FreeTexture(std::exchange(texture, 0));
+}
+
+void AtlasPage::freeFiner() {
+  if (finer.texture) retired().push_back(finer.texture);
+  finer = {};
+}
+
+AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite* sprite) {
   lastDrawn = Clock::RealTime();
   const bool isFirst = !texture;
   if (isFirst) {
     loadedPages().push_back(this);
     texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
   }
-  if (isFirst || (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped)) {
-    try {
-      load(uvPerPixel);
-    } catch (const std::exception& error) {
-      Package::OnDamaged().Raise(error.what());
-      throw;
+  try {
+    if (isFirst) load(uvPerPixel, sprite && KeepsFinerApart);
+    if (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped) {
+      if (sprite && KeepsFinerApart) {
+        if (const auto copy = finerFor(*sprite)) return *copy;
+      }
+      freeFiner();
+      load(uvPerPixel, false);
     }
+  } catch (const std::exception& error) {
+    Package::OnDamaged().Raise(error.what());
+    throw;
   }
-  return texture;
+  return {texture};
 }
 
-void AtlasPage::load(const glm::mat2& uvPerPixel) {
+std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
+  if (const auto known = finer.sprites.find(&sprite); known != finer.sprites.end()) return known->second;
+
+  // A copy keeps to a grid of kStep texels, with as much again all round the sprite: each mipmap that a quad
+  // drawn from it can read then holds what the page's own would, texel for texel, as far as filtering reaches
+  // beyond the sprite. The texture's coarser mipmaps are never read.
+  constexpr int kStep = 8;
+  const glm::vec2 whole(size);
+  const glm::vec2 from = glm::min(sprite.Uv.min, sprite.Uv.max) * whole,
+                  to = glm::max(sprite.Uv.min, sprite.Uv.max) * whole;
+  const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(from / float(kStep))) * kStep - kStep, 0);
+  const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(to / float(kStep))) * kStep + kStep, size);
+  Finer::Copy copy{&sprite, low, high - low, {0, 0}};
+
+  // The texture starts at an eighth of the page's side and doubles when a copy finds no room, up to half the
+  // side and then to the whole width, half the page's area: the copies are then laid out afresh, the tallest
+  // first, and all read again.
+  std::vector<Finer::Copy> copies{copy};
+  if (!finer.texture || !place(finer, copies.back())) {
+    copies = finer.copies;
+    copies.push_back(copy);
+    std::ranges::stable_sort(copies, std::greater{}, [](const Finer::Copy& each) { return each.extent.y; });
+    const auto next = [&](glm::ivec2 side) {
+      return side == size / 2 ? glm::ivec2(size.x, size.y / 2) : side * 2;
+    };
+    Finer larger{.size = finer.texture ? next(finer.size) : glm::max(size / 8, kStep)};
+    for (;; larger.size = next(larger.size), larger.shelves.clear()) {
+      if (larger.size.x > size.x || larger.size.y > size.y / 2) return std::nullopt;
+      if (std::ranges::all_of(copies, [&](Finer::Copy& each) { return place(larger, each); })) break;
+    }
+    freeFiner();
+    finer = std::move(larger);
+    finer.texture = gl::AllotMipmaps(finer.size);
+  }
+  try {
+    copyFiner(copies);
+  } catch (const std::exception&) {
+    // A page that turns out damaged is drawn white, and not read again.
+    freeFiner();
+    constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+    const gl::Level white{{1, 1}, kWhite};
+    gl::MakeTexture({&white, 1}, texture);
+    dropped = 0;
+    throw;
+  }
+  return finer.sprites.at(&sprite);
+}
+
+bool AtlasPage::place(Finer& into, Finer::Copy& copy) {
+  // On shelves of about their height, in the order that they are asked for.
+  const glm::ivec2 extent = copy.extent;
+  auto shelf = std::ranges::find_if(into.shelves, [&](const Finer::Shelf& shelf) {
+    return shelf.height >= extent.y && shelf.height <= extent.y + extent.y / 4 + 8 &&
+           shelf.filled + extent.x <= into.size.x;
+  });
+  if (shelf == into.shelves.end()) {
+    const int y = into.shelves.empty() ? 0 : into.shelves.back().y + into.shelves.back().height;
+    if (y + extent.y > into.size.y || extent.x > into.size.x) return false;
+    shelf = into.shelves.insert(shelf, {y, extent.y, 0});
+  }
+  copy.place = {shelf->filled, shelf->y};
+  shelf->filled += extent.x;
+  return true;
+}
+
+void AtlasPage::copyFiner(std::vector<Finer::Copy> copies) {
+  constexpr int kFaithfulLevels = 4;
+  std::vector<Picture> pictures;
+  int rows = 0;
+  for (const Finer::Copy& copy : copies) {
+    pictures.push_back({copy.extent.x, copy.extent.y,
+                        std::vector<uint8_t>(size_t(copy.extent.x) * copy.extent.y * kChannels)});
+    rows = std::max(rows, copy.low.y + copy.extent.y);
+  }
+  int y = 0;
+  PageFile(file).Stream(
+      [&](const uint8_t* row) {
+        for (size_t i = 0; i < copies.size(); ++i) {
+          const Finer::Copy& copy = copies[i];
+          if (y < copy.low.y || y >= copy.low.y + copy.extent.y) continue;
+          std::memcpy(&pictures[i].Rgba[size_t(y - copy.low.y) * copy.extent.x * kChannels],
+                      row + size_t(copy.low.x) * kChannels, size_t(copy.extent.x) * kChannels);
+        }
+        ++y;
+      },
+      rows);
+  const glm::vec2 whole(size), finerSize(finer.size);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    const Finer::Copy& copy = copies[i];
+    Picture& picture = pictures[i];
+    for (int level = 0; level < kFaithfulLevels; ++level) {
+      gl::UpdateLevel(finer.texture, level,
+                      {copy.place.x >> level, copy.place.y >> level, picture.Width, picture.Height},
+                      picture.Rgba.data());
+      if (level + 1 < kFaithfulLevels) picture = halve(picture);
+    }
+    finer.sprites[copy.sprite] = {finer.texture, whole / finerSize,
+                                  glm::vec2(copy.place - copy.low) / finerSize};
+    finer.copies.push_back(copy);
+  }
+}
+
+void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   if (prefetched.valid()) {
     std::erase(prefetching(), this);
     Levels levels = prefetched.get();
@@ -285,7 +413,7 @@ void AtlasPage::load(const glm::mat2& uvPerPixel) {
     return upload(std::move(levels), whole, toDrop);
   }
   const PageFile page(file);
-  const int toDrop = levelsToDrop(uvPerPixel, page.Size());
+  const int toDrop = mayDrop ? kMostDropped : levelsToDrop(uvPerPixel, page.Size());
   const bool isFirst = texture == gl::WhiteTexture();
   const gl::Texture into = gl::AllotMipmaps(glm::max(page.Size() >> toDrop, 1), isFirst ? 0 : texture);
   try {
@@ -357,7 +485,7 @@ void AtlasPage::TakePrefetched() {
   AtlasPage& page = *pages[0];
   page.lastDrawn = Clock::RealTime();
   try {
-    page.Texture(glm::mat2(0));
+    page.Texture(glm::mat2(0), nullptr);
   } catch (const std::exception&) {
     // Drawing it will tell.
   }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,25 @@ class AtlasPage {
  public:
   explicit AtlasPage(std::string file) : file(std::move(file)) {}
 
+  // What a quad samples: a texture, and where the page's texture coordinates fall on it.
+  struct Sampled {
+    gl::Texture texture = 0;
+    glm::vec2 scale{1}, offset{0};
+    glm::vec2 On(glm::vec2 pageUv) const { return pageUv * scale + offset; }
+  };
+
   // Frees the pages that nothing has drawn for that long, in real seconds: a whole game passes through far
   // more than it shows.
   static void FreeIdle(double idleSeconds);
 
-  // Loads the page if it is not loaded, with the mipmaps that a quad reads whose texture coordinates move by
-  // these columns for a pixel across and a pixel up. A page is loaded again, finer, when a quad needs more.
-  gl::Texture Texture(const glm::mat2& uvPerPixel);
+  // Loads the page if it is not loaded, for a quad of the sprite whose texture coordinates move by these
+  // columns for a pixel across and a pixel up. A page is kept without its finest mipmap, which most quads
+  // never read; the sprites of the quads that read it are copied at full detail, with a margin, to a second
+  // texture of at most a quarter of the page's area, and the page is loaded again in full once they would
+  // overfill it. Without a sprite, a quad that reads the finest mipmap has the page loaded in full.
+  Sampled Texture(const glm::mat2& uvPerPixel, const Sprite* sprite);
+  // Off, a page is loaded again in full whenever a quad reads its finest mipmap.
+  static inline bool KeepsFinerApart = true;
   // Its colours are premultiplied. Throws when the file is missing or damaged.
   Picture Decode() const;
 
@@ -36,8 +49,32 @@ class AtlasPage {
  private:
   using Levels = std::vector<Picture>;
 
-  void load(const glm::mat2& uvPerPixel);
+  // The sprites that quads read at the page's full detail, while the page is kept without it.
+  struct Finer {
+    gl::Texture texture = 0;
+    glm::ivec2 size{0};
+    struct Shelf {
+      int y, height, filled;
+    };
+    std::vector<Shelf> shelves;
+    struct Copy {
+      const Sprite* sprite;
+      glm::ivec2 low, extent;  // on the page, in texels
+      glm::ivec2 place;        // on the texture
+    };
+    std::vector<Copy> copies;
+    std::map<const Sprite*, Sampled> sprites;
+  };
+
+  void load(const glm::mat2& uvPerPixel, bool mayDrop);
   void upload(Levels levels, glm::ivec2 wholeSize, int toDrop);
+  // The sprite's place in `finer`, copied there now if it is not there; nothing when it does not fit.
+  std::optional<Sampled> finerFor(const Sprite& sprite);
+  static bool place(Finer& into, Finer::Copy& copy);
+  // Reads these from the page into `finer`, where they are placed.
+  void copyFiner(std::vector<Finer::Copy> copies);
+  void freeFiner();
+  void free();
 
   std::string file;
   gl::Texture texture = 0;
@@ -45,6 +82,7 @@ class AtlasPage {
   int dropped = 0;  // the finest levels of mipmaps, left out
   double lastDrawn = 0;
   std::future<Levels> prefetched;
+  Finer finer;
 };
 
 struct ArtIndex {

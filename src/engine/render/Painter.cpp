@@ -84,23 +84,25 @@ class Painter::Brush {
   bool Reaches(const Box& box) const { return toPixels.Apply(box).Overlaps(clip); }
   float PixelsPerUnit() const { return std::max(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)); }
 
-  // The sprite's page, with the mipmaps that these corners, mapped to these texture coordinates, read.
-  gl::Texture TextureOf(const Sprite* sprite, const std::array<Vec2, 3>& corners,
-                        const std::array<Vec2, 3>& uv) const {
-    if (!sprite) return gl::WhiteTexture();
+  // What these corners, mapped to these texture coordinates on the sprite's page, sample: the page, with the
+  // mipmaps that they read, or where the sprite lies on a texture that holds it finer.
+  AtlasPage::Sampled TextureOf(const Sprite* sprite, const std::array<Vec2, 3>& corners,
+                               const std::array<Vec2, 3>& uv) const {
+    if (!sprite) return {gl::WhiteTexture()};
     const glm::mat2 pixels(toPixels.Apply(corners[1]) - toPixels.Apply(corners[0]),
                            toPixels.Apply(corners[2]) - toPixels.Apply(corners[0]));
     const glm::mat2 texture(uv[1] - uv[0], uv[2] - uv[0]);
     // What is not seen asks for nothing.
     constexpr float kNone = std::numeric_limits<float>::max();
     const float area = glm::determinant(pixels);
-    return sprite->Page->Texture(area != 0 ? texture * glm::inverse(pixels) : glm::mat2(kNone));
+    return sprite->Page->Texture(area != 0 ? texture * glm::inverse(pixels) : glm::mat2(kNone), sprite);
   }
 
   void Rectangle(const Sprite* sprite, const Box& box, const Box& uv) {
-    Rectangle(TextureOf(sprite, {box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}},
-                        {uv.min, {uv.max.x, uv.min.y}, {uv.min.x, uv.max.y}}),
-              box, uv);
+    const AtlasPage::Sampled sampled =
+        TextureOf(sprite, {box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}},
+                  {uv.min, {uv.max.x, uv.min.y}, {uv.min.x, uv.max.y}});
+    Rectangle(sampled.texture, box, {sampled.On(uv.min), sampled.On(uv.max)});
   }
 
   void Rectangle(gl::Texture texture, const Box& box, const Box& uv) {
@@ -175,7 +177,8 @@ void Painter::DrawShape(const Sprite* sprite, const Affine& place, const Box& bo
     for (size_t i = 2; i < fan.size(); ++i) {
       const std::array corners{pointIn(box, fan[0]), pointIn(box, fan[i - 1]), pointIn(box, fan[i])};
       const std::array uv{uvOf(sprite, fan[0]), uvOf(sprite, fan[i - 1]), uvOf(sprite, fan[i])};
-      brush.Triangle(brush.TextureOf(sprite, corners, uv), corners, uv);
+      const AtlasPage::Sampled sampled = brush.TextureOf(sprite, corners, uv);
+      brush.Triangle(sampled.texture, corners, {sampled.On(uv[0]), sampled.On(uv[1]), sampled.On(uv[2])});
     }
   }
 }
