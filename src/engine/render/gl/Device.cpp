@@ -4,12 +4,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <stdexcept>
 
 namespace engine::gl {
@@ -298,41 +296,6 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
   return window;
 }
 
-namespace {
-
-// The driver's compiler and rasterizer are tens of megabytes of code, which a game without a context never
-// runs. Pages of code that nobody has written to are the file's own: the process lets go of them, and the
-// system, which keeps them cached, maps them again where they run next. Only mappings that nobody can write
-// and that hold no page of their own are let go.
-void letCodeGo() {
-  FILE* maps = std::fopen("/proc/self/smaps", "r");
-  if (!maps) return;
-  struct Mapping {
-    uintptr_t from = 0, to = 0;
-    bool isCode = false;
-    long ownKb = -1;
-  };
-  std::vector<Mapping> mappings;
-  char line[512];
-  while (std::fgets(line, sizeof line, maps)) {
-    unsigned long from = 0, to = 0, inode = 0;
-    char rights[5] = {};
-    long kb = 0;
-    if (std::sscanf(line, "%lx-%lx %4s %*s %*s %lu", &from, &to, rights, &inode) == 4) {
-      mappings.push_back({from, to, rights[1] == '-' && rights[3] == 'p' && inode != 0});
-    } else if (!mappings.empty() && std::sscanf(line, "Anonymous: %ld kB", &kb) == 1) {
-      mappings.back().ownKb = kb;
-    }
-  }
-  std::fclose(maps);
-  for (const Mapping& mapping : mappings) {
-    if (mapping.isCode && mapping.ownKb == 0)
-      madvise(reinterpret_cast<void*>(mapping.from), mapping.to - mapping.from, MADV_DONTNEED);
-  }
-}
-
-}  // namespace
-
 void LetGo() {
   if (!state.context) return;
   for (const Program& program : state.shaded) glDeleteProgram(program.name);
@@ -348,7 +311,6 @@ void LetGo() {
   state = State{.window = state.window, .textures = std::move(state.textures)};
   // What the software driver held was ours, and the heap would keep it.
   malloc_trim(0);
-  letCodeGo();
 }
 
 void EnsureContext() {
