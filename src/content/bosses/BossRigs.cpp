@@ -8,6 +8,7 @@
 #include "battle/actors/PawnDamagedFX.h"
 #include "battle/actors/boss/BossAnimationEvent.h"
 #include "battle/actors/boss/BossFireSpawn.h"
+#include "battle/actors/boss/BossGeneral.h"
 #include "content/battle/Field.h"
 #include "content/bosses/BossClips.h"
 #include "content/bosses/Bosses.h"
@@ -74,11 +75,12 @@ Moves Saws() {
 }
 
 Moves Guns() {
+  constexpr auto& kVolleys = BossGeneral::kVolleys;
   return Moves().Add("Attack", Broadside(),
                      {{kVolleys[0], clip_event::kFireMainArmament1},
                       {kVolleys[1], clip_event::kFireMainArmament2},
                       {kVolleys[2], clip_event::kFireMainArmament3},
-                      {kSalvo, clip_event::kFireMissile}});
+                      {BossGeneral::kSalvo, clip_event::kFireMissile}});
 }
 
 Moves Skills(Clip first, Clip second) { return Moves().Add("Attack_A", first).Add("Attack_B", second); }
