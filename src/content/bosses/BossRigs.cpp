@@ -14,6 +14,7 @@
 #include "content/bosses/Bosses.h"
 #include "content/effects/Presets.h"
 #include "core/assets/BossElements.h"
+#include "data/ContentIDs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Renderer.h"
@@ -244,7 +245,7 @@ void FillBosses(BossElements& catalogue) {
       Rig(Breathing(), Skills(FireBreath({1.2f, 3.8f, 4.5f}), Rampage({1.5f, 6, 8})), LastGasp()), 1.1f);
 
   const Controller tower = Rig(Rumbling(), Moves().Add("Attack", TowerVolley()));
-  for (const int theme : field::kThemes) {
+  for (const int theme : content_id::kThemes) {
     // The last land borrows the ninth's.
     if (theme != 0) add(4100302 + theme, tower, 0.9f);
   }
