@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "data/UIWindowInfo.h"
 #include "data/eInvent.h"
 #include "data/eLobbyStatus.h"
 #include "data/eSkillType.h"
@@ -60,13 +59,10 @@ class LobbySide {
   virtual int RandomFineEquipItem() = 0;
 };
 
-// The application: the popups and toasts that saving and loading show, and the pause that a cloud download
-// holds.
+// The application: the pause that a cloud download holds.
 class ScreenSide {
  public:
   virtual ~ScreenSide() = default;
-  virtual void ShowPopupWindow(UIWindowInfo popupInfo) = 0;
-  virtual void ShowSplash(const std::string& text) = 0;
   virtual void RequestResumeGame() = 0;
 };
 
