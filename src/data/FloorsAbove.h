@@ -23,13 +23,12 @@
 struct BeastSkillAttr;
 struct WreckStatus;
 
-// The battle: its speed-up and gold-buff icons, which each flag of the game data shows or hides to match its
-// answer whenever it is asked, its wrecks, the team's stamina gauges, and its skills' shots and sounds.
+// The battle: its speed-up icons, which the game's speed shows or hides to match its parts, its wrecks, the
+// team's stamina gauges, and its skills' shots and sounds.
 class BattleSide {
  public:
   virtual ~BattleSide() = default;
   virtual void MatchSpeedUpIcon(eSpeedUpAcquirePath path, bool isOn) = 0;
-  virtual void MatchGoldBuffIcon(bool isOn) = 0;
   // Nothing while no wreck stands.
   virtual std::optional<float> LeftmostLiveWreckMaxHP() const = 0;
   // A member of the team has a new stamina.

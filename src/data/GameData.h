@@ -168,12 +168,14 @@ class GameData {
   static int SpeedUpTenths(eSpeedUpAcquirePath path);
   void UpdateSupplyBoxSpeedUpRemainStageCount();
 
-  // Asking also shows or hides the buff's icon to match.
   bool IsPurchaseSpeedUp() const;
   bool IsActiveADSpeedUp() const;
   bool IsActiveStageBuffSpeedUp() const;
+  // The battle's gold-buff icon keeps in step with this by itself.
   bool IsActiveADGoldBuff() const;
-  void ReloadBuffIcons() const;
+  // Shows or hides the bought and the advert speed-up's icons to match them. Setting the speed matches all
+  // three.
+  void ReloadBuffIcons();
 
   // ---- Beasts, by beast id. "Raw" is without upgrades and equipment (GameDataBeasts.cpp) ----
 
