@@ -41,7 +41,7 @@ class BattleSide {
 };
 
 // The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
-// the colours of its grades, the cooker's draw, its upgrade screens' channel, and its equipment loot.
+// the colours of its grades, its upgrade screens' channel, and its equipment loot.
 class LobbySide {
  public:
   virtual ~LobbySide() = default;
@@ -54,8 +54,6 @@ class LobbySide {
   virtual void SayLobbyFunctionLevelUp(eLobbyStatus type) = 0;
   // A chance at equipment, found in the `situation` of GameHost::TryLootEquipItem.
   virtual void TryLootEquipItem(int situation) = 0;
-  // The cooker's draw of an item of a fine grade or better, from the equipment of every stage.
-  virtual int RandomFineEquipItem() = 0;
 };
 
 // The application: the pause that a cloud download holds.

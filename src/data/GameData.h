@@ -285,6 +285,11 @@ class GameData {
   TimeSpan CookTime(float baseMinutes) const;
   static int GetCandyForCookTime(TimeSpan remaining);
   float GetChanceSumEquipItem(const std::vector<int>& ids) const;
+  // The weighted draw of an item among `candidates`, by their drop chances, which cooking and looting share.
+  // It reseeds the game's random source from the clock. -1 when there is no candidate.
+  int PickEquipItem(std::vector<int> candidates) const;
+  // Among every item of at least that grade, whatever the stage.
+  int PickEquipItemOfGrade(int minGrade) const;
   Color GetBeastGradeColor(int id) const;
   double GetOfflineGold(double minutes) const;
 
