@@ -40,14 +40,12 @@ class BattleSide {
   virtual std::string SkillHitSoundName(eSkillType type) const = 0;
 };
 
-// The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
-// the colours of its grades, its upgrade screens' channel, and its equipment loot.
+// The lobby: its beasts, which take up its space, the colours of its grades, its upgrade screens' channel,
+// and its equipment loot.
 class LobbySide {
  public:
   virtual ~LobbySide() = default;
   virtual int BeastCount() const = 0;
-  // The time scale has just changed.
-  virtual void FollowGameSpeed() = 0;
   // From the first grade at 0 to the last at 1.
   virtual Color GradeColor(float share) const = 0;
   // Says a bought level of a lobby function on its screen's channel, which the quests hear.

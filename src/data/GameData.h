@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/BeastSkillAttr.h"
+#include "data/Broadcaster.h"
 #include "data/Records.h"
 #include "data/WreckStatus.h"
 #include "data/eBattleItem.h"
@@ -163,6 +164,8 @@ class GameData {
 
   // Sets the time scale when the speed has changed, or in any case with `forceSetup`. It overrides a pause.
   void SetGameSpeedBuff(bool forceSetup = false);
+  // Said when SetGameSpeedBuff has set the time scale. The lobby's beasts, which keep to real time, hear it.
+  static Broadcaster<>& OnGameSpeedSet() { return onGameSpeedSetMIC.Broadcaster(); }
   // The game's speed without any buff, and what each lasting speed-up adds to it, in tenths.
   static constexpr int NormalSpeedTenths() { return gameSpeedBuffRatioDefault; }
   static int SpeedUpTenths(eSpeedUpAcquirePath path);
@@ -332,6 +335,8 @@ class GameData {
   void SetLocalizeTable(const Rows& rows);
 
  private:
+  static inline Broadcaster<>::MIC onGameSpeedSetMIC;
+
   // Speeds, in tenths.
   static constexpr int gameSpeedBuffRatioDefault = 10;
   static constexpr int gameSpeedBuffRatioSupplyBox = 4;

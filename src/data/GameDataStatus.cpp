@@ -109,7 +109,7 @@ void GameData::SetGameSpeedBuff(bool forceSetup) {
   constexpr float kTenths = 10;
   GameSpeedBuffRatioCached = ratio;
   engine::Clock::TimeScale = ratio / kTenths;
-  floors_above::Lobby->FollowGameSpeed();
+  onGameSpeedSetMIC.Say();
 }
 
 int GameData::SpeedUpTenths(eSpeedUpAcquirePath path) {

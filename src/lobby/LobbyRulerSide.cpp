@@ -8,8 +8,6 @@
 
 int LobbyRulerSide::BeastCount() const { return static_cast<int>(std::ssize(GameHost::LobbyRuler->Babies)); }
 
-void LobbyRulerSide::FollowGameSpeed() { GameHost::LobbyRuler->SetSpiritUIAnimationSpeed(); }
-
 Color LobbyRulerSide::GradeColor(float share) const {
   return GameHost::Bind->Lobby->BeastGradeColors.Evaluate(share);
 }

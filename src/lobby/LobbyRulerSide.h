@@ -7,7 +7,6 @@
 class LobbyRulerSide : public LobbySide {
  public:
   int BeastCount() const override;
-  void FollowGameSpeed() override;
   Color GradeColor(float share) const override;
   void SayLobbyFunctionLevelUp(eLobbyStatus type) override;
   void TryLootEquipItem(int situation) override;
