@@ -11,6 +11,8 @@ using EquipDataPtr = std::shared_ptr<EquipData>;
 class EquipData {
  public:
   static constexpr int kMaxGrade = 5;
+  // The least grade of a gift.
+  static constexpr int kFineGrade = 3;
   static constexpr int kInventorySlots = 20;
 
   int ID;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "data/UIWindowInfo.h"
 #include "data/eInvent.h"
 #include "data/eLobbyStatus.h"
 #include "data/eSkillType.h"
@@ -24,13 +23,12 @@
 struct BeastSkillAttr;
 struct WreckStatus;
 
-// The battle: its speed-up and gold-buff icons, which each flag of the game data shows or hides to match its
-// answer whenever it is asked, its wrecks, the team's stamina gauges, and its skills' shots and sounds.
+// The battle: its speed-up icons, which the game's speed shows or hides to match its parts, its wrecks, the
+// team's stamina gauges, and its skills' shots and sounds.
 class BattleSide {
  public:
   virtual ~BattleSide() = default;
   virtual void MatchSpeedUpIcon(eSpeedUpAcquirePath path, bool isOn) = 0;
-  virtual void MatchGoldBuffIcon(bool isOn) = 0;
   // Nothing while no wreck stands.
   virtual std::optional<float> LeftmostLiveWreckMaxHP() const = 0;
   // A member of the team has a new stamina.
@@ -42,31 +40,24 @@ class BattleSide {
   virtual std::string SkillHitSoundName(eSkillType type) const = 0;
 };
 
-// The lobby: its beasts, which take up its space and keep moving at real speed whatever the game's speed,
-// the colours of its grades, the cooker's draw, its upgrade screens' channel, and its equipment loot.
+// The lobby: its beasts, which take up its space, the colours of its grades, its upgrade screens' channel,
+// and its equipment loot.
 class LobbySide {
  public:
   virtual ~LobbySide() = default;
   virtual int BeastCount() const = 0;
-  // The time scale has just changed.
-  virtual void FollowGameSpeed() = 0;
   // From the first grade at 0 to the last at 1.
   virtual Color GradeColor(float share) const = 0;
   // Says a bought level of a lobby function on its screen's channel, which the quests hear.
   virtual void SayLobbyFunctionLevelUp(eLobbyStatus type) = 0;
   // A chance at equipment, found in the `situation` of GameHost::TryLootEquipItem.
   virtual void TryLootEquipItem(int situation) = 0;
-  // The cooker's draw of an item of a fine grade or better, from the equipment of every stage.
-  virtual int RandomFineEquipItem() = 0;
 };
 
-// The application: the popups and toasts that saving and loading show, and the pause that a cloud download
-// holds.
+// The application: the pause that a cloud download holds.
 class ScreenSide {
  public:
   virtual ~ScreenSide() = default;
-  virtual void ShowPopupWindow(UIWindowInfo popupInfo) = 0;
-  virtual void ShowSplash(const std::string& text) = 0;
   virtual void RequestResumeGame() = 0;
 };
 

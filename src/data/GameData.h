@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/BeastSkillAttr.h"
+#include "data/Broadcaster.h"
 #include "data/Records.h"
 #include "data/WreckStatus.h"
 #include "data/eBattleItem.h"
@@ -163,17 +164,21 @@ class GameData {
 
   // Sets the time scale when the speed has changed, or in any case with `forceSetup`. It overrides a pause.
   void SetGameSpeedBuff(bool forceSetup = false);
+  // Said when SetGameSpeedBuff has set the time scale. The lobby's beasts, which keep to real time, hear it.
+  static Broadcaster<>& OnGameSpeedSet() { return onGameSpeedSetMIC.Broadcaster(); }
   // The game's speed without any buff, and what each lasting speed-up adds to it, in tenths.
   static constexpr int NormalSpeedTenths() { return gameSpeedBuffRatioDefault; }
   static int SpeedUpTenths(eSpeedUpAcquirePath path);
   void UpdateSupplyBoxSpeedUpRemainStageCount();
 
-  // Asking also shows or hides the buff's icon to match.
   bool IsPurchaseSpeedUp() const;
   bool IsActiveADSpeedUp() const;
   bool IsActiveStageBuffSpeedUp() const;
+  // The battle's gold-buff icon keeps in step with this by itself.
   bool IsActiveADGoldBuff() const;
-  void ReloadBuffIcons() const;
+  // Shows or hides the bought and the advert speed-up's icons to match them. Setting the speed matches all
+  // three.
+  void ReloadBuffIcons();
 
   // ---- Beasts, by beast id. "Raw" is without upgrades and equipment (GameDataBeasts.cpp) ----
 
@@ -283,6 +288,11 @@ class GameData {
   TimeSpan CookTime(float baseMinutes) const;
   static int GetCandyForCookTime(TimeSpan remaining);
   float GetChanceSumEquipItem(const std::vector<int>& ids) const;
+  // The weighted draw of an item among `candidates`, by their drop chances, which cooking and looting share.
+  // It reseeds the game's random source from the clock. -1 when there is no candidate.
+  int PickEquipItem(std::vector<int> candidates) const;
+  // Among every item of at least that grade, whatever the stage.
+  int PickEquipItemOfGrade(int minGrade) const;
   Color GetBeastGradeColor(int id) const;
   double GetOfflineGold(double minutes) const;
 
@@ -325,6 +335,8 @@ class GameData {
   void SetLocalizeTable(const Rows& rows);
 
  private:
+  static inline Broadcaster<>::MIC onGameSpeedSetMIC;
+
   // Speeds, in tenths.
   static constexpr int gameSpeedBuffRatioDefault = 10;
   static constexpr int gameSpeedBuffRatioSupplyBox = 4;

@@ -189,6 +189,30 @@ float GameData::GetChanceSumEquipItem(const std::vector<int>& ids) const {
   return sum;
 }
 
+int GameData::PickEquipItem(std::vector<int> candidates) const {
+  using engine::Random;
+  Random::Seed(static_cast<int32_t>(engine::Clock::UtcNow().Ticks));
+  for (int left = static_cast<int>(candidates.size()); left > 1; --left) {
+    std::swap(candidates[left - 1], candidates[Random::Range(0, left)]);
+  }
+
+  const float threshold = GetChanceSumEquipItem(candidates) * Random::Value();
+  int sum = 0;
+  for (const int id : candidates) {
+    sum += engine::RoundToInt(EquipItemDic.At(id).DropChance);
+    if (threshold <= static_cast<float>(sum)) return id;
+  }
+  return -1;
+}
+
+int GameData::PickEquipItemOfGrade(int minGrade) const {
+  std::vector<int> candidates;
+  for (const auto& [id, row] : EquipItemDic) {
+    if (EquipData::GetGrade(id) >= minGrade) candidates.push_back(id);
+  }
+  return PickEquipItem(std::move(candidates));
+}
+
 Color GameData::GetBeastGradeColor(int id) const {
   return floors_above::Lobby->GradeColor(static_cast<float>(BeastDic.At(id).Grade) / BeastMaxGrade);
 }

@@ -98,16 +98,18 @@ float GameData::SupplyBoxShowChance() const { return BattleStatusDic.At(eBattleS
 void GameData::SetGameSpeedBuff(bool forceSetup) {
   int ratio = gameSpeedBuffRatioDefault;
   if (IsActiveSupplyBoxSpeedUp) ratio += gameSpeedBuffRatioSupplyBox;
-  if (IsPurchaseSpeedUp()) ratio += gameSpeedBuffRatioPurchase;
-  if (IsActiveADSpeedUp()) ratio += gameSpeedBuffRatioAD;
-  if (IsActiveStageBuffSpeedUp()) ratio += gameSpeedBuffRatioStage;
+  // The icons say what the speed is made of.
+  using enum eSpeedUpAcquirePath;
+  if (MatchSpeedUpIcon(Purchase, IsPurchaseSpeedUp())) ratio += gameSpeedBuffRatioPurchase;
+  if (MatchSpeedUpIcon(AdsReward, IsActiveADSpeedUp())) ratio += gameSpeedBuffRatioAD;
+  if (MatchSpeedUpIcon(StageBuff, IsActiveStageBuffSpeedUp())) ratio += gameSpeedBuffRatioStage;
   if (ratio == GameSpeedBuffRatioCached && !forceSetup) return;
 
   // The ratio counts tenths of the normal speed.
   constexpr float kTenths = 10;
   GameSpeedBuffRatioCached = ratio;
   engine::Clock::TimeScale = ratio / kTenths;
-  floors_above::Lobby->FollowGameSpeed();
+  onGameSpeedSetMIC.Say();
 }
 
 int GameData::SpeedUpTenths(eSpeedUpAcquirePath path) {
@@ -129,28 +131,17 @@ void GameData::UpdateSupplyBoxSpeedUpRemainStageCount() {
   IsActiveSupplyBoxSpeedUp = false;
 }
 
-bool GameData::IsPurchaseSpeedUp() const {
-  return MatchSpeedUpIcon(eSpeedUpAcquirePath::Purchase, UserProperty::IsRemainShopSpeedBuff());
-}
+bool GameData::IsPurchaseSpeedUp() const { return UserProperty::IsRemainShopSpeedBuff(); }
 
-bool GameData::IsActiveADSpeedUp() const {
-  return MatchSpeedUpIcon(eSpeedUpAcquirePath::AdsReward,
-                          UserProperty::IsUnderCoolTime(eCoolTime::ADSpeedBuff));
-}
+bool GameData::IsActiveADSpeedUp() const { return UserProperty::IsUnderCoolTime(eCoolTime::ADSpeedBuff); }
 
 bool GameData::IsActiveStageBuffSpeedUp() const {
-  return MatchSpeedUpIcon(eSpeedUpAcquirePath::StageBuff,
-                          UserProperty::MaxClearStage >= gameSpeedBuffRatioStageStandard);
+  return UserProperty::MaxClearStage >= gameSpeedBuffRatioStageStandard;
 }
 
-bool GameData::IsActiveADGoldBuff() const {
-  const bool isOn = UserProperty::IsUnderCoolTime(eCoolTime::ADGoldBuff);
-  if (floors_above::Battle) floors_above::Battle->MatchGoldBuffIcon(isOn);
-  return isOn;
-}
+bool GameData::IsActiveADGoldBuff() const { return UserProperty::IsUnderCoolTime(eCoolTime::ADGoldBuff); }
 
-void GameData::ReloadBuffIcons() const {
-  IsPurchaseSpeedUp();
-  IsActiveADSpeedUp();
-  IsActiveADGoldBuff();
+void GameData::ReloadBuffIcons() {
+  MatchSpeedUpIcon(eSpeedUpAcquirePath::Purchase, IsPurchaseSpeedUp());
+  MatchSpeedUpIcon(eSpeedUpAcquirePath::AdsReward, IsActiveADSpeedUp());
 }

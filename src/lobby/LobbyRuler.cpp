@@ -54,6 +54,9 @@ LobbyRuler::LobbyRuler() {
   GameService = std::make_shared<UIGameService>();
 
   BattleSlot = std::make_shared<UILane>();
+
+  // The beasts keep moving at real speed whatever the game's speed.
+  GameData::OnGameSpeedSet().Subscribe([this] { SetSpiritUIAnimationSpeed(); });
 }
 
 Ref<SubScene_Lobby> LobbyRuler::LobbyBind() { return GameHost::Bind->Lobby; }

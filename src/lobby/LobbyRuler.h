@@ -145,6 +145,7 @@ class LobbyRuler {
  private:
   void RegistSubscribes();
   void onUnion(int beastID);
+  // The merge's child, drawn without a word to the player: `isOver` says whether it skipped a grade.
   static int getUnionBabyID(const BeastData& pickData, const BeastData& candidData, bool& isOver);
   void LootEquipItemIgnoreStage();
   engine::Routine RecoveryBeast();

@@ -4,12 +4,9 @@
 #include "lobby/LobbyRuler.h"
 #include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
-#include "lobby/equip/UIEquipCooker.h"
 #include "lobby/upgrades/UILevelCreate.h"
 
 int LobbyRulerSide::BeastCount() const { return static_cast<int>(std::ssize(GameHost::LobbyRuler->Babies)); }
-
-void LobbyRulerSide::FollowGameSpeed() { GameHost::LobbyRuler->SetSpiritUIAnimationSpeed(); }
 
 Color LobbyRulerSide::GradeColor(float share) const {
   return GameHost::Bind->Lobby->BeastGradeColors.Evaluate(share);
@@ -18,7 +15,3 @@ Color LobbyRulerSide::GradeColor(float share) const {
 void LobbyRulerSide::SayLobbyFunctionLevelUp(eLobbyStatus type) { UILevelCreate::RequestSayLevelUp(type); }
 
 void LobbyRulerSide::TryLootEquipItem(int situation) { GameHost::TryLootEquipItem(situation); }
-
-int LobbyRulerSide::RandomFineEquipItem() {
-  return UIEquipCooker::GetAllRandomEquipItemIgnoreStage(UIEquipCooker::kFineGrade);
-}

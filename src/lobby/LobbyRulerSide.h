@@ -1,5 +1,5 @@
 // The lobby as the game data sees it: the lobby controller's beasts and equipment loot, the lobby scene's
-// grade colours, the equipment page's cooker and the upgrade screens.
+// grade colours and the upgrade screens.
 #pragma once
 
 #include "data/FloorsAbove.h"
@@ -7,9 +7,7 @@
 class LobbyRulerSide : public LobbySide {
  public:
   int BeastCount() const override;
-  void FollowGameSpeed() override;
   Color GradeColor(float share) const override;
   void SayLobbyFunctionLevelUp(eLobbyStatus type) override;
   void TryLootEquipItem(int situation) override;
-  int RandomFineEquipItem() override;
 };

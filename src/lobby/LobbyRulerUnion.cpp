@@ -117,6 +117,8 @@ void LobbyRuler::RequestUnion(Ref<BeastSpirit> baby, Ref<BeastSpirit> candid, Ve
 
   bool isOver = false;
   const int newID = getUnionBabyID(*baby->SelfData, *candid->SelfData, isOver);
+  if (isOver) App::Instance()->UI->ShowSplash(Localize::Word(kGradeSkipped));
+  if (IsMutant(newID)) ShowMutantAlarm(newID);
   AddNewBeastSpirit(newID, bonePos, staminaRate, ePawnState::Lobby_Idle);
   RemoveBeastBaby(baby);
   RemoveBeastBaby(candid);
@@ -146,16 +148,10 @@ int LobbyRuler::getUnionBabyID(const BeastData& pickData, const BeastData& candi
   const int skipped = result + kGradeStep;
   isOver = Random::Value() < db.UpgradeChance() && skipped <= UserProperty::BeastKnownMaxID &&
            skipped <= MaxUnionalbleBeast() && IsStageUnionableBeastGrade(skipped);
-  if (isOver) {
-    App::Instance()->UI->ShowSplash(Localize::Word(kGradeSkipped));
-    result = skipped;
-  }
+  if (isOver) result = skipped;
 
   const float bonus = IsMutant(pickData.ID) && IsMutant(candidData.ID) ? kTwoMutantsBonus : 0;
-  if (Random::Value() < bonus + db.GetMutantChance(result)) {
-    result = MutantOf(result);
-    ShowMutantAlarm(result);
-  }
+  if (Random::Value() < bonus + db.GetMutantChance(result)) result = MutantOf(result);
   return result;
 }
 

@@ -222,6 +222,40 @@ TEST_F(BattleHudTest, TheSpeedIconShowsTheSpeedInForceAndPopsAtItsPace) {
   EXPECT_EQ(state(), "Still");
 }
 
+// Asking whether a buff runs shows or hides nothing: setting the speed matches its icons, and the gold buff's
+// icon keeps up with its cool time by itself.
+TEST_F(BattleHudTest, BuffIconsFollowTheBuffsAndAskingAboutABuffChangesNoIcon) {
+  StartAt(1);
+  UIBuffIconsHandler& buffs = *Battle().BuffIconHandler;
+  UISpeedUpBuffIconHandler& speeds = *Battle().SpeedUpIconHandler;
+  constexpr auto kGold = eBuffIconType::Ads_RewardGoldBuff;
+  constexpr auto kAdvert = eSpeedUpAcquirePath::AdsReward;
+  ASSERT_FALSE(buffs.GetBuffIconActiveState(kGold));
+  ASSERT_FALSE(speeds.GetBuffIconActiveState(kAdvert));
+
+  const auto now = engine::Clock::UtcNow();
+  UserProperty::CoolTimeFinishDic.Set(eCoolTime::ADGoldBuff, now + TimeSpan::FromMinutes(1));
+  UserProperty::CoolTimeFinishDic.Set(eCoolTime::ADSpeedBuff, now + TimeSpan::FromMinutes(1));
+  EXPECT_TRUE(GameHost::GameDB->IsActiveADGoldBuff());
+  EXPECT_TRUE(GameHost::GameDB->IsActiveADSpeedUp());
+  EXPECT_FALSE(buffs.GetBuffIconActiveState(kGold));
+  EXPECT_FALSE(speeds.GetBuffIconActiveState(kAdvert));
+
+  Play("frames 1");
+  EXPECT_TRUE(buffs.GetBuffIconActiveState(kGold));
+  EXPECT_FALSE(speeds.GetBuffIconActiveState(kAdvert));
+  GameHost::GameDB->ReloadBuffIcons();
+  EXPECT_TRUE(speeds.GetBuffIconActiveState(kAdvert));
+
+  UserProperty::CoolTimeFinishDic.Set(eCoolTime::ADGoldBuff, now - TimeSpan::FromSeconds(1));
+  UserProperty::CoolTimeFinishDic.Set(eCoolTime::ADSpeedBuff, now - TimeSpan::FromSeconds(1));
+  Play("frames 1");
+  EXPECT_FALSE(buffs.GetBuffIconActiveState(kGold));
+  EXPECT_TRUE(speeds.GetBuffIconActiveState(kAdvert));
+  GameHost::GameDB->SetGameSpeedBuff();
+  EXPECT_FALSE(speeds.GetBuffIconActiveState(kAdvert));
+}
+
 // A new player's run begins on the first load, under the loading curtain and then under the tutorial.
 TEST_F(BattleHudTest, ARunsFirstWordWaitsForTheCurtainToOpenAndTheTutorialToEnd) {
   Game();

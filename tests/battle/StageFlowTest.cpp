@@ -7,6 +7,7 @@
 #include "battle/stage/scenery/TimeColorChanger.h"
 #include "battle/stage/scenery/WeatherMixer.h"
 #include "core/App.h"
+#include "data/ContentIDs.h"
 #include "data/GameData.h"
 #include "engine/physics/Collider.h"
 #include "support/BattleTest.h"
@@ -98,6 +99,41 @@ TEST_F(StageFlowTest, EveryThemeHasAMapAndWrecksForEveryKindOfStage) {
     for (const int place : {11, 12, 14, 16, 100, 200}) {
       GoTo(first + place);
       EXPECT_FALSE(Wrecks().at(GameHost::CurStageWreckNum() - 1)->IsBollard()) << first + place;
+    }
+  }
+}
+
+// IDFinder picks a stage's pieces among the templates, so the roster is all that a stage can hold.
+TEST_F(StageFlowTest, TheTemplatesAreThoseOfTheRosterOfEachTheme) {
+  using namespace content_id;
+  StartAt(1);
+  const GameData& data = *GameHost::GameDB;
+  const auto ids = [](int base, const auto& groups, const auto& numbers) {
+    std::vector<int> all;
+    for (const int group : groups) {
+      for (const auto& number : numbers) all.push_back(base + group + number);
+    }
+    std::ranges::sort(all);
+    return all;
+  };
+  const auto keys = [](const auto& templates) {
+    std::vector<int> all = templates.Keys();
+    std::ranges::sort(all);
+    return all;
+  };
+  EXPECT_EQ(keys(data.WreckDic), ids(kWreck, kThemes, kWreckNumbers));
+  EXPECT_EQ(keys(data.BollardDic), ids(kBollard, kThemes, kBollardNumbers));
+  EXPECT_EQ(keys(data.ProbDic), ids(kProb, kArmies, kPropNumbers));
+
+  std::vector<int> troopNumbers;
+  for (const TroopKind& kind : kTroopKinds) troopNumbers.push_back(kind.number);
+  ASSERT_EQ(keys(data.TroopDBDic), ids(kTroop, kArmies, troopNumbers));
+  for (const int army : kArmies) {
+    for (const TroopKind& kind : kTroopKinds) {
+      const TroopDB& troop = data.TroopDBDic.At(kTroop + army + kind.number);
+      EXPECT_TRUE(troop.IsSameRole(kind.role)) << kind.number;
+      EXPECT_EQ(troop.OneTimeShootCount, kind.shots) << kind.number;
+      EXPECT_THAT(troop.CoverageRegion, testing::ElementsAre(eMapType::AnyWhere));
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "battle/actors/Pawn.h"
 #include "battle/stage/ScorePeriod.h"
+#include "data/ContentIDs.h"
 #include "data/WreckStatus.h"
 
 class Wreck : public Pawn {
@@ -29,7 +30,7 @@ class Wreck : public Pawn {
   virtual void InitializeWreckInfo(const WreckStatus& stat);
   void SetPositionAndScale(Vec3 wreckPos);
 
-  bool IsBollard() const { return Stat.ID > 2200000 && Stat.ID < 2300000; }
+  bool IsBollard() const { return Stat.ID > content_id::kBollard && Stat.ID < content_id::kTroop; }
   bool AreYouBoss() const { return Stat.ID > 4100000; }
   // Also while it sinks.
   bool IsWreckAlive() const { return currentState != ePawnState::Battle_Death; }

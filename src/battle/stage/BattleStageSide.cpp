@@ -6,7 +6,6 @@
 #include "battle/actors/skills/SkillKinds.h"
 #include "battle/stage/BattleBuffInfos.h"
 #include "battle/stage/SubScene_Battle.h"
-#include "battle/stage/eBuffIconType.h"
 #include "battle/stage/field/BattleWreckGenerator.h"
 #include "battle/stage/flow/GameHostBattle.h"
 #include "battle/stage/hud/UIBuffIcons.h"
@@ -27,10 +26,6 @@ void MatchIcon(Ref<Handler> SubScene_Battle::* handler, Icon icon, bool isOn) {
 
 void BattleStageSide::MatchSpeedUpIcon(eSpeedUpAcquirePath path, bool isOn) {
   MatchIcon(&SubScene_Battle::SpeedUpIconHandler, path, isOn);
-}
-
-void BattleStageSide::MatchGoldBuffIcon(bool isOn) {
-  MatchIcon(&SubScene_Battle::BuffIconHandler, eBuffIconType::Ads_RewardGoldBuff, isOn);
 }
 
 std::optional<float> BattleStageSide::LeftmostLiveWreckMaxHP() const {

@@ -1,12 +1,7 @@
 // The measures and drawing orders that everything on the battle field agrees on.
 #pragma once
 
-#include <array>
-
 namespace content::field {
-
-// A theme's id, as it stands in the names of its art and the ids of its templates.
-inline constexpr std::array kThemes{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 0};
 
 // World x. The view shows -18 to 18 as a stage begins. The skill spots lie at 5 and at 40 and 18 before each
 // wreck, and must ascend: so the first wreck stands beyond 23, and the gap is above 40.

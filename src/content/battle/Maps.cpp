@@ -9,6 +9,7 @@
 #include "content/battle/Skies.h"
 #include "content/bosses/Bosses.h"
 #include "core/Layout.h"
+#include "data/ContentIDs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 
@@ -173,7 +174,7 @@ Ref<WreckSpawnZones> MakeZones() {
 }  // namespace
 
 void FillMaps(MapElements& catalogue) {
-  for (const int theme : field::kThemes) {
+  for (const int theme : content_id::kThemes) {
     for (const Region& region : kRegions) catalogue.mapSets.push_back(MakeMap(theme, region));
     catalogue.bossMapSets.push_back(MakeBossMap(theme));
   }

@@ -1,4 +1,5 @@
-// Troops, props and the layouts that they stand in. A figure's lengths are a tenth of the world's.
+// Troops and props, one of each id of data/ContentIDs.h, and the layouts that they stand in. A figure's
+// lengths are a tenth of the world's.
 #include <fmt/format.h>
 
 #include "battle/actors/Markers.h"
@@ -7,6 +8,7 @@
 #include "battle/stage/field/SpawnTemplate.h"
 #include "content/battle/FieldCatalogues.h"
 #include "core/assets/ResourceLinker.h"
+#include "data/ContentIDs.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Figure.h"
@@ -17,26 +19,7 @@ namespace {
 
 using namespace engine;
 
-// Neighbouring themes share one army, under the id of the first of them.
-constexpr int kArmies[] = {1000, 4000, 7000, 9000};
-
-struct TroopKind {
-  int number;
-  eTroopRole role;
-  eTroopFire fire;
-  eTroopSize size;
-  // A troop's damage a second is given, so more shots are only weaker ones.
-  int shots;
-};
-
-constexpr TroopKind kTroopKinds[] = {
-    {1, eTroopRole::Ground, eTroopFire::Normal, eTroopSize::Normal, 2},  // soldier
-    {2, eTroopRole::Ground, eTroopFire::Normal, eTroopSize::Normal, 3},  // light car
-    {3, eTroopRole::Ground, eTroopFire::Normal, eTroopSize::Large, 1},   // tank
-    {4, eTroopRole::Ground, eTroopFire::Missile, eTroopSize::Large, 2},  // launcher
-    {5, eTroopRole::Fly, eTroopFire::Normal, eTroopSize::Normal, 3},     // gunship
-    {6, eTroopRole::Fly, eTroopFire::Missile, eTroopSize::Large, 2},     // bomber
-};
+using content_id::TroopKind;
 
 Controller MakeTroopController(Clip idle) {
   const Transition shoot{.to = "Shoot", .when = {{"Shoot"}}, .blend = 0};
@@ -79,7 +62,7 @@ Ref<Object> MakeBurstable(const std::string& name) {
 }
 
 Ref<Object> MakeTroop(int army, const TroopKind& kind) {
-  const std::string name = fmt::format("Troop_{}", 2300000 + army + kind.number);
+  const std::string name = fmt::format("Troop_{}", content_id::kTroop + army + kind.number);
   const auto root = MakeBurstable(name);
   root->FindDeep("FireSpawn")->Add<FireSpawnMarker>();
   root->Add<Animator>(TroopController(kind.role));
@@ -133,15 +116,15 @@ SpawnTemplateElements::Templates MakeLayouts(std::initializer_list<Layout> layou
 }  // namespace
 
 void FillTroops(ResourceLinker& catalogue) {
-  for (const int army : kArmies) {
-    for (const TroopKind& kind : kTroopKinds) catalogue.LinkList.push_back(MakeTroop(army, kind));
+  for (const int army : content_id::kArmies) {
+    for (const TroopKind& kind : content_id::kTroopKinds) catalogue.LinkList.push_back(MakeTroop(army, kind));
   }
 }
 
 void FillProps(ResourceLinker& catalogue) {
-  for (const int army : kArmies) {
-    for (const int number : {1, 2, 3, 4, 101, 301}) {
-      const auto root = MakeBurstable(fmt::format("Prob_{}", 2400000 + army + number));
+  for (const int army : content_id::kArmies) {
+    for (const int number : content_id::kPropNumbers) {
+      const auto root = MakeBurstable(fmt::format("Prob_{}", content_id::kProb + army + number));
       root->Add<Prob>()->PivotObj = root->Find("Pivot");
       catalogue.LinkList.push_back(root);
     }

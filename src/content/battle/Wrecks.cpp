@@ -1,5 +1,8 @@
-// Buildings and bollards. Lengths are those of the art, a tenth of the world's.
+// Buildings and bollards, one of each id of data/ContentIDs.h. Lengths are those of the art, a tenth of the
+// world's.
 #include <fmt/format.h>
+
+#include <span>
 
 #include "battle/actors/ClipEvents.h"
 #include "battle/actors/Markers.h"
@@ -8,6 +11,7 @@
 #include "content/battle/Field.h"
 #include "content/battle/FieldCatalogues.h"
 #include "core/assets/ResourceLinker.h"
+#include "data/ContentIDs.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Figure.h"
@@ -128,8 +132,8 @@ Ref<Object> MakeWreck(const std::string& name) {
   return root;
 }
 
-void Fill(ResourceLinker& catalogue, std::string_view kind, int baseID, std::initializer_list<int> numbers) {
-  for (const int theme : field::kThemes) {
+void Fill(ResourceLinker& catalogue, std::string_view kind, int baseID, std::span<const int> numbers) {
+  for (const int theme : content_id::kThemes) {
     for (const int number : numbers) {
       catalogue.LinkList.push_back(MakeWreck(fmt::format("{}_{}", kind, baseID + theme + number)));
     }
@@ -139,11 +143,11 @@ void Fill(ResourceLinker& catalogue, std::string_view kind, int baseID, std::ini
 }  // namespace
 
 void FillWrecks(ResourceLinker& catalogue) {
-  Fill(catalogue, "Wreck", 2100000, {101, 102, 201, 202, 301, 302, 303, 401});
+  Fill(catalogue, "Wreck", content_id::kWreck, content_id::kWreckNumbers);
 }
 
 void FillBollards(ResourceLinker& catalogue) {
-  Fill(catalogue, "Bollard", 2200000, {101, 102, 103, 201, 202, 203, 301, 302, 303, 401});
+  Fill(catalogue, "Bollard", content_id::kBollard, content_id::kBollardNumbers);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/actors/boss/BossGeneral.h"
 #include "engine/base/Math.h"
 
 // Bosses face left, so a positive turn leans the body forward, opens the jaw and brings a weapon down.
@@ -240,7 +241,10 @@ Clip LeapingSwing(float length) {
 }
 
 Clip Broadside() {
-  constexpr float kLastMissile = kSalvo + 0.6f;
+  constexpr auto& kVolleys = BossGeneral::kVolleys;
+  constexpr float kSalvo = BossGeneral::kSalvo;
+  using Launcher = BossGeneralMissileLauncher;
+  constexpr float kLastMissile = kSalvo + (Launcher::kMissiles - 1) * Launcher::kMissileGap;
 
   Clip clip = Poses(kLastMissile + 0.5f, {0.3f, kVolleys[2] + 0.3f, kSalvo - 0.1f, kLastMissile},
                     {{"Head", Rotation, {8, 8, -9, -9}},
@@ -256,7 +260,8 @@ Clip Broadside() {
     Kick(clip, "Body", X, time, 0.04f);
     Kick(clip, "Hat", Y, time, 0.06f);
   }
-  for (const float time : {kSalvo, kSalvo + 0.3f, kLastMissile}) {
+  for (int missile = 0; missile < Launcher::kMissiles; ++missile) {
+    const float time = kSalvo + missile * Launcher::kMissileGap;
     for (const char* rack : {"Rack0", "Rack1"}) Kick(clip, rack, Y, time, -0.06f);
   }
   return clip;

@@ -2,7 +2,6 @@
 // None of these has events; the rigs add them.
 #pragma once
 
-#include "battle/actors/boss/BossGeneral.h"
 #include "engine/animation/Controller.h"
 
 namespace content::boss_clips {
@@ -26,9 +25,7 @@ inline constexpr float kFirstBlow = 0.36f, kSecondBlow = 0.74f;
 engine::Clip MaceSwing(float length);
 engine::Clip LeapingSwing(float length);
 
-// The three pairs of guns fire at these seconds, and then the launchers.
-inline constexpr float kVolleys[] = {0.45f, 0.85f, 1.25f};
-inline constexpr float kSalvo = BossGeneral::kSalvo;
+// The General's, on the timing of BossGeneral.
 engine::Clip Broadside();
 engine::Clip TowerVolley();
 

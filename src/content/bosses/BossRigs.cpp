@@ -8,11 +8,13 @@
 #include "battle/actors/PawnDamagedFX.h"
 #include "battle/actors/boss/BossAnimationEvent.h"
 #include "battle/actors/boss/BossFireSpawn.h"
+#include "battle/actors/boss/BossGeneral.h"
 #include "content/battle/Field.h"
 #include "content/bosses/BossClips.h"
 #include "content/bosses/Bosses.h"
 #include "content/effects/Presets.h"
 #include "core/assets/BossElements.h"
+#include "data/ContentIDs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Renderer.h"
@@ -74,11 +76,12 @@ Moves Saws() {
 }
 
 Moves Guns() {
+  constexpr auto& kVolleys = BossGeneral::kVolleys;
   return Moves().Add("Attack", Broadside(),
                      {{kVolleys[0], clip_event::kFireMainArmament1},
                       {kVolleys[1], clip_event::kFireMainArmament2},
                       {kVolleys[2], clip_event::kFireMainArmament3},
-                      {kSalvo, clip_event::kFireMissile}});
+                      {BossGeneral::kSalvo, clip_event::kFireMissile}});
 }
 
 Moves Skills(Clip first, Clip second) { return Moves().Add("Attack_A", first).Add("Attack_B", second); }
@@ -243,7 +246,7 @@ void FillBosses(BossElements& catalogue) {
       Rig(Breathing(), Skills(FireBreath({1.2f, 3.8f, 4.5f}), Rampage({1.5f, 6, 8})), LastGasp()), 1.1f);
 
   const Controller tower = Rig(Rumbling(), Moves().Add("Attack", TowerVolley()));
-  for (const int theme : field::kThemes) {
+  for (const int theme : content_id::kThemes) {
     // The last land borrows the ninth's.
     if (theme != 0) add(4100302 + theme, tower, 0.9f);
   }

@@ -11,6 +11,7 @@
 #include "data/Localize.h"
 #include "data/PhoneInfo.h"
 #include "data/UserProperty.h"
+#include "data/save/SaveNotices.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Ui.h"
 
@@ -31,6 +32,14 @@ void UIService::Initialize() {
       if (const Action answer = *self->PopupWindow.*action) self->answerPopup(answer);
     });
   }
+
+  // Saving and loading, on the floor below, tell the player through these.
+  save::OnPopup().Subscribe([self = Ref(this)](UIWindowInfo popup) {
+    if (self) self->ShowPopupWindow(std::move(popup));
+  });
+  save::OnToast().Subscribe([self = Ref(this)](const std::string& text) {
+    if (self) self->ShowSplash(text);
+  });
 }
 
 namespace {

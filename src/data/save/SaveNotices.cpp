@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "data/FloorsAbove.h"
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "data/Words.h"
@@ -27,6 +26,9 @@ constexpr int kArchiveOfMissingText = 120000111;
 
 int queueUpdataPopupCount = 0;
 
+Broadcaster<UIWindowInfo>::MIC onPopupMIC;
+Broadcaster<std::string>::MIC onToastMIC;
+
 bool IsInGamesFolder(const std::filesystem::path& file) {
   const auto normal = [](const std::filesystem::path& path) {
     return std::filesystem::absolute(path).lexically_normal();
@@ -39,15 +41,18 @@ TimeSpan LocalOffset() { return engine::Clock::LocalNow() - engine::Clock::UtcNo
 
 }  // namespace
 
+Broadcaster<UIWindowInfo>& OnPopup() { return onPopupMIC.Broadcaster(); }
+Broadcaster<std::string>& OnToast() { return onToastMIC.Broadcaster(); }
+
 void ShowLoadNotice(std::string title, std::string content, int height, Action onOkay) {
   ++queueUpdataPopupCount;
-  floors_above::Screens->ShowPopupWindow({.HeightSize = height,
-                                          .Title = std::move(title),
-                                          .Content = std::move(content),
-                                          .RBttnText = Localize::Word(word::kOk),
-                                          .LBActive = false,
-                                          .RBttnAction = onOkay,
-                                          .BackAction = onOkay});
+  onPopupMIC.Say({.HeightSize = height,
+                  .Title = std::move(title),
+                  .Content = std::move(content),
+                  .RBttnText = Localize::Word(word::kOk),
+                  .LBActive = false,
+                  .RBttnAction = onOkay,
+                  .BackAction = onOkay});
 }
 
 void AnswerLoadNotice() {
@@ -102,7 +107,7 @@ void WarnOfFailedWrites() {
     quietUntil = engine::Clock::RealTime() + kSecondsBetween;
     const int text =
         engine::Files::IsDiskFull(engine::Files::LastWriteError()) ? kDiskFullText : kFolderLockedText;
-    engine::Guarded("failed write", [text] { floors_above::Screens->ShowSplash(Localize::Word(text)); });
+    engine::Guarded("failed write", [text] { onToastMIC.Say(Localize::Word(text)); });
   });
 }
 

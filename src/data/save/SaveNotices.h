@@ -1,9 +1,16 @@
 // What saving and loading tell the player.
 #pragma once
 
+#include <string>
+
+#include "data/Broadcaster.h"
 #include "data/UIWindowInfo.h"
 
 namespace save {
+
+// What saving and loading show the player, which the UI service hears: a popup, and a toast.
+Broadcaster<UIWindowInfo>& OnPopup();
+Broadcaster<std::string>& OnToast();
 
 // A popup with one button, which the back key presses too. The load is not over until it has been answered:
 // `onOkay` must end in AnswerLoadNotice.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "data/FloorsAbove.h"
 #include "data/GameData.h"
 #include "data/GameHostData.h"
 #include "data/UserProperty.h"
@@ -65,7 +64,7 @@ void VerifyEquipment(const GameData& db) {
   // An item that has left the game is made up for with a good one.
   for (int place : placesOfUnknown) {
     if (!taken.insert(place).second) continue;
-    const int id = floors_above::Lobby->RandomFineEquipItem();
+    const int id = db.PickEquipItemOfGrade(EquipData::kFineGrade);
     kept.push_back(std::make_shared<EquipData>(id, 1, place));
     ++UserProperty::EquipLootCount;
   }

@@ -21,7 +21,6 @@ struct TimeSpan {
 
   double TotalSeconds() const { return static_cast<double>(Ticks) / kTicksPerSecond; }
   double TotalMinutes() const { return TotalSeconds() / 60; }
-  double TotalHours() const { return TotalSeconds() / 3600; }
   double TotalDays() const { return TotalSeconds() / 86400; }
 
   // The pieces of "2 days, 03:04:05".

@@ -4,7 +4,6 @@
 #include "data/EquipPlace.h"
 #include "data/GameData.h"
 #include "data/UserProperty.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 
 using namespace engine;
@@ -79,7 +78,7 @@ int UIEquipCooker::selectRandomEquipItem(int exceptA, int exceptB) {
 }
 
 int UIEquipCooker::GetAllRandomEquipItemIgnoreStage(int minGrade) {
-  return PickWhere([=](int id, const EquipItemDB&) { return EquipData::GetGrade(id) >= minGrade; });
+  return GameDB->PickEquipItemOfGrade(minGrade);
 }
 
 int UIEquipCooker::GetEquipItemByRole(eBeastRole role) {
@@ -96,16 +95,5 @@ int UIEquipCooker::selectRandomEquipItemFromGrade(int grade, bool allowUpgrade) 
 }
 
 int UIEquipCooker::randomPickEquipItem(std::vector<int> candidates) {
-  Random::Seed(static_cast<int32_t>(Clock::UtcNow().Ticks));
-  for (int left = static_cast<int>(candidates.size()); left > 1; --left) {
-    std::swap(candidates[left - 1], candidates[Random::Range(0, left)]);
-  }
-
-  const float threshold = GameDB->GetChanceSumEquipItem(candidates) * Random::Value();
-  int sum = 0;
-  for (const int id : candidates) {
-    sum += RoundToInt(GameDB->EquipItemDic.At(id).DropChance);
-    if (threshold <= static_cast<float>(sum)) return id;
-  }
-  return kNoItem;
+  return GameDB->PickEquipItem(std::move(candidates));
 }

@@ -10,8 +10,7 @@ class UIEquipCooker {
  public:
   // What a pick without candidates gives.
   static constexpr int kNoItem = -1;
-  // The least grade of a gift.
-  static constexpr int kFineGrade = 3;
+  static constexpr int kFineGrade = EquipData::kFineGrade;
 
   // Minutes, before inventions.
   static float GetCookTime(const EquipDataPtr& a, const EquipDataPtr& b);

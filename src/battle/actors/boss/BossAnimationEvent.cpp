@@ -1,7 +1,5 @@
 #include "battle/actors/boss/BossAnimationEvent.h"
 
-#include <utility>
-
 #include "battle/actors/ClipEvents.h"
 #include "battle/actors/boss/Boss.h"
 
@@ -16,15 +14,4 @@ void BossAnimationEvent::Attack2HitEvent() {
 void BossAnimationEvent::OnMessage(const engine::Message& message) {
   if (message.name == clip_event::kAttack1HitEvent) Attack1HitEvent();
   if (message.name == clip_event::kAttack2HitEvent) Attack2HitEvent();
-}
-
-void BossGeneralAnimationEvent::OnMessage(const engine::Message& message) {
-  using namespace clip_event;
-  constexpr std::pair<const char*, const char*> kPassedOn[] = {{kFireMainArmament1, kFirstFire},
-                                                               {kFireMainArmament2, kSecondFire},
-                                                               {kFireMainArmament3, kThirdFire},
-                                                               {kFireMissile, kOnMissileLauncher}};
-  for (const auto& [heard, passed] : kPassedOn) {
-    if (message.name == heard) Host()->SendUp({passed});
-  }
 }

@@ -1,4 +1,5 @@
-// These sit beside a boss's animator and pass the events of its attack clips on to the boss above.
+// It sits beside a boss's animator and passes the blows of its attack clips on to the boss above. The General
+// has a relay of its own (BossGeneral.h).
 #pragma once
 
 #include "engine/scene/Object.h"
@@ -11,10 +12,5 @@ class BossAnimationEvent : public engine::Component {
   void Attack1HitEvent();
   void Attack2HitEvent();
 
-  void OnMessage(const engine::Message& message) override;
-};
-
-class BossGeneralAnimationEvent : public engine::Component {
- public:
   void OnMessage(const engine::Message& message) override;
 };

@@ -1,5 +1,7 @@
 #include "battle/actors/boss/BossGeneral.h"
 
+#include <utility>
+
 #include "battle/actors/ClipEvents.h"
 #include "battle/actors/boss/BossFireSpawn.h"
 #include "battle/actors/boss/BossStates.h"
@@ -45,8 +47,6 @@ void BossGeneralMissileLauncher::Initialize(Ref<Object> spawn, Ref<Object> boss,
 }
 
 engine::Routine BossGeneralMissileLauncher::Fire() const {
-  constexpr int kMissiles = 3;
-  constexpr float kMissileGap = 0.3f;
   // The far launcher's missiles only look different.
   constexpr auto kType = eProjectileType::BossGeneral_Missile;
 
@@ -117,5 +117,16 @@ void BossGeneral::OnDestroyed() {
   Boss::OnDestroyed();
   for (const auto& launcher : missileLaunchers) {
     if (launcher.ProjectilePool) engine::Destroy(launcher.ProjectilePool->Host());
+  }
+}
+
+void BossGeneralAnimationEvent::OnMessage(const engine::Message& message) {
+  using namespace clip_event;
+  constexpr std::pair<const char*, const char*> kPassedOn[] = {{kFireMainArmament1, kFirstFire},
+                                                               {kFireMainArmament2, kSecondFire},
+                                                               {kFireMainArmament3, kThirdFire},
+                                                               {kFireMissile, kOnMissileLauncher}};
+  for (const auto& [heard, passed] : kPassedOn) {
+    if (message.name == heard) Host()->SendUp({passed});
   }
 }

@@ -22,12 +22,15 @@ class BossGeneralMainArmament {
 
 class BossGeneralMissileLauncher {
  public:
+  // Each launcher fires this many, one after another.
+  static constexpr int kMissiles = 3;
+  static constexpr float kMissileGap = 0.3f;
+
   Ref<::ProjectilePool> ProjectilePool;
   float OneShotPower = 0;
 
   // Launcher 0 is the near one.
   void Initialize(Ref<Object> spawn, Ref<Object> boss, int index);
-  // Three missiles.
   engine::Routine Fire() const;
 
  private:
@@ -36,7 +39,9 @@ class BossGeneralMissileLauncher {
 
 class BossGeneral : public Boss {
  public:
-  // The launchers fire this many seconds into the attack, which ends with them; its clip keys them there.
+  // The attack's timing, which its clip keys too: the three pairs of guns fire at these seconds, and both
+  // launchers at kSalvo, which ends the attack.
+  static constexpr float kVolleys[] = {0.45f, 0.85f, 1.25f};
   static constexpr float kSalvo = 2.05f;
 
   void Initialize() override;
@@ -57,4 +62,11 @@ class BossGeneral : public Boss {
 
   std::array<BossGeneralMainArmament, MAIN_ARMAMENT_COUNT> mainArmaments;
   std::array<BossGeneralMissileLauncher, MISSILE_LAUNCHER_COUNT> missileLaunchers;
+};
+
+// Beside the General's animator: passes the events of its attack clip on to the General above, each under the
+// name that the General hears.
+class BossGeneralAnimationEvent : public engine::Component {
+ public:
+  void OnMessage(const engine::Message& message) override;
 };

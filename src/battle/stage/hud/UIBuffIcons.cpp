@@ -2,6 +2,7 @@
 
 #include "battle/stage/beasts/InGameAffect.h"
 #include "data/GameData.h"
+#include "data/GameHostData.h"
 #include "engine/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Controls.h"
@@ -63,6 +64,14 @@ void UIBuffIconsHandler::ActiveBuffIcon(eBuffIconType type, float duration) {
 void UIBuffIconsHandler::InActiveBuffIcon(eBuffIconType type) {
   if (!IsGoldBuffIcon(type)) gaugeOf(type)->StopBuffRemainCount();
   iconOf(type)->SetActive(false);
+}
+
+void UIBuffIconsHandler::OnUpdate() {
+  // The advert's gold buff runs on a cool time, which nothing announces the end of.
+  if (!GameHost::GameDB) return;
+  constexpr auto kGold = eBuffIconType::Ads_RewardGoldBuff;
+  const bool isOn = GameHost::GameDB->IsActiveADGoldBuff();
+  if (GetBuffIconActiveState(kGold) != isOn) isOn ? ActiveBuffIcon(kGold) : InActiveBuffIcon(kGold);
 }
 
 bool UIBuffIconsHandler::GetBuffIconActiveState(eBuffIconType type) const {

@@ -55,7 +55,7 @@ class UIBuffRemainTime : public UIBuffRemain {
 
 class UIBuffIconsHandler : public engine::Component {
  public:
-  // By eBuffIconType. Each holds a gauge, but for the gold buff's: the game's data shows and hides that one.
+  // By eBuffIconType. Each holds a gauge, but for the gold buff's, which shows while the buff runs.
   std::array<Ref<Object>, static_cast<int>(eBuffIconType::MaxValue)> BuffIconObjs;
 
   void ActiveBuffIcon(eBuffIconType type, float duration = 0);
@@ -65,6 +65,7 @@ class UIBuffIconsHandler : public engine::Component {
   void ListenToStageChangeEvent();
 
   void OnCreated() override;
+  void OnUpdate() override;
 
  private:
   Ref<Object> iconOf(eBuffIconType type) const { return BuffIconObjs.at(static_cast<int>(type)); }
