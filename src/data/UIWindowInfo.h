@@ -50,4 +50,7 @@ struct UIWindowInfo {
   Action RBttnAction;
   Action BackAction;
   Action AdAction;
+
+  // A popup that only tells the player something, with one OK button that the back key presses too.
+  static UIWindowInfo Notice(std::string title, std::string content, int height, Action onOkay);
 };

@@ -4,15 +4,10 @@
 #include "core/App.h"
 #include "core/ui/UIService.h"
 #include "data/Localize.h"
-#include "data/Words.h"
 
 inline void ShowNotice(int titleWord, std::string content, int width, int height, Action onClose = [] {}) {
-  App::Instance()->UI->ShowPopupWindow({.WidthSize = width,
-                                        .HeightSize = height,
-                                        .Title = Localize::Word(titleWord),
-                                        .Content = std::move(content),
-                                        .RBttnText = Localize::Word(word::kOk),
-                                        .LBActive = false,
-                                        .RBttnAction = onClose,
-                                        .BackAction = onClose});
+  UIWindowInfo notice =
+      UIWindowInfo::Notice(Localize::Word(titleWord), std::move(content), height, std::move(onClose));
+  notice.WidthSize = width;
+  App::Instance()->UI->ShowPopupWindow(std::move(notice));
 }

@@ -4,7 +4,6 @@
 
 #include "data/Localize.h"
 #include "data/UserProperty.h"
-#include "data/Words.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Format.h"
@@ -46,13 +45,7 @@ Broadcaster<std::string>& OnToast() { return onToastMIC.Broadcaster(); }
 
 void ShowLoadNotice(std::string title, std::string content, int height, Action onOkay) {
   ++queueUpdataPopupCount;
-  onPopupMIC.Say({.HeightSize = height,
-                  .Title = std::move(title),
-                  .Content = std::move(content),
-                  .RBttnText = Localize::Word(word::kOk),
-                  .LBActive = false,
-                  .RBttnAction = onOkay,
-                  .BackAction = onOkay});
+  onPopupMIC.Say(UIWindowInfo::Notice(std::move(title), std::move(content), height, std::move(onOkay)));
 }
 
 void AnswerLoadNotice() {
