@@ -314,22 +314,22 @@ std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
   const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(to / float(kStep))) * kStep + kStep, size);
   Finer::Copy copy{&sprite, low, high - low, {0, 0}};
 
-  // The texture starts at an eighth of the page's side and doubles when a copy finds no room, up to half the
-  // side and then to the whole width, half the page's area: the copies are then laid out afresh, the tallest
-  // first, and all read again.
+  // The texture starts at an eighth of the page's side and grows when a copy finds no room, up to half the
+  // page's area: the copies are then laid out afresh, the tallest first, and all read again.
   std::vector<Finer::Copy> copies{copy};
   if (!finer.texture || !place(finer, copies.back())) {
     copies = finer.copies;
     copies.push_back(copy);
     std::ranges::stable_sort(copies, std::greater{}, [](const Finer::Copy& each) { return each.extent.y; });
-    const auto next = [&](glm::ivec2 side) {
-      return side == size / 2 ? glm::ivec2(size.x, size.y / 2) : side * 2;
-    };
-    Finer larger{.size = finer.texture ? next(finer.size) : glm::max(size / 8, kStep)};
-    for (;; larger.size = next(larger.size), larger.shelves.clear()) {
-      if (larger.size.x > size.x || larger.size.y > size.y / 2) return std::nullopt;
+    const int least = finer.texture ? finer.size.x * finer.size.y : 0;
+    Finer larger;
+    for (const glm::ivec2 side : finerSizes()) {
+      if (side.x * side.y < least) continue;
+      larger = {.size = side};
       if (std::ranges::all_of(copies, [&](Finer::Copy& each) { return place(larger, each); })) break;
+      larger.size = {0, 0};
     }
+    if (larger.size == glm::ivec2(0)) return std::nullopt;
     freeFiner();
     finer = std::move(larger);
     finer.texture = gl::AllotMipmaps(finer.size);
@@ -349,20 +349,46 @@ std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
 }
 
 bool AtlasPage::place(Finer& into, Finer::Copy& copy) {
-  // On shelves of about their height, in the order that they are asked for.
+  // Where it would lie lowest, then furthest left, on what is placed already.
+  auto& runs = into.skyline;
+  if (runs.empty()) runs.push_back({0, into.size.x, 0});
   const glm::ivec2 extent = copy.extent;
-  auto shelf = std::ranges::find_if(into.shelves, [&](const Finer::Shelf& shelf) {
-    return shelf.height >= extent.y && shelf.height <= extent.y + extent.y / 4 + 8 &&
-           shelf.filled + extent.x <= into.size.x;
-  });
-  if (shelf == into.shelves.end()) {
-    const int y = into.shelves.empty() ? 0 : into.shelves.back().y + into.shelves.back().height;
-    if (y + extent.y > into.size.y || extent.x > into.size.x) return false;
-    shelf = into.shelves.insert(shelf, {y, extent.y, 0});
+  size_t best = runs.size();
+  int bestTop = into.size.y - extent.y + 1;
+  for (size_t first = 0; first < runs.size() && runs[first].x + extent.x <= into.size.x; ++first) {
+    int top = 0;
+    for (size_t run = first; run < runs.size() && runs[run].x < runs[first].x + extent.x; ++run)
+      top = std::max(top, runs[run].top);
+    if (top < bestTop) best = first, bestTop = top;
   }
-  copy.place = {shelf->filled, shelf->y};
-  shelf->filled += extent.x;
+  if (best == runs.size()) return false;
+  const int x = runs[best].x, right = x + extent.x;
+  copy.place = {x, bestTop};
+  // The runs that it covers give way to one of its own; one that it covers in part keeps the rest.
+  auto end = runs.begin() + long(best);
+  while (end != runs.end() && end->x + end->width <= right) ++end;
+  if (end != runs.end() && end->x < right) {
+    end->width -= right - end->x;
+    end->x = right;
+  }
+  const auto at = runs.erase(runs.begin() + long(best), end);
+  runs.insert(at, {x, extent.x, bestTop + extent.y});
   return true;
+}
+
+std::vector<glm::ivec2> AtlasPage::finerSizes() const {
+  std::vector<glm::ivec2> sides;
+  const glm::ivec2 least = glm::max(size / 8, 8);
+  for (int width = least.x; width <= size.x; width *= 2) {
+    for (int height = least.y; height <= size.y; height *= 2) {
+      if (2 * width * height <= size.x * size.y) sides.push_back({width, height});
+    }
+  }
+  // Of the same area, the squarer first.
+  std::ranges::stable_sort(sides, std::less{}, [](glm::ivec2 side) {
+    return std::pair(side.x * side.y, std::max(side.x, side.y));
+  });
+  return sides;
 }
 
 void AtlasPage::copyFiner(std::vector<Finer::Copy> copies) {

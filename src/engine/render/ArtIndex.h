@@ -32,8 +32,8 @@ class AtlasPage {
   // Loads the page if it is not loaded, for a quad of the sprite whose texture coordinates move by these
   // columns for a pixel across and a pixel up. A page is kept without its finest mipmap, which most quads
   // never read; the sprites of the quads that read it are copied at full detail, with a margin, to a second
-  // texture of at most a quarter of the page's area, and the page is loaded again in full once they would
-  // overfill it. Without a sprite, a quad that reads the finest mipmap has the page loaded in full.
+  // texture of at most half the page's area, and the page is loaded again in full once they would overfill
+  // it. Without a sprite, a quad that reads the finest mipmap has the page loaded in full.
   Sampled Texture(const glm::mat2& uvPerPixel, const Sprite* sprite);
   // Off, a page is loaded again in full whenever a quad reads its finest mipmap.
   static inline bool KeepsFinerApart = true;
@@ -53,10 +53,11 @@ class AtlasPage {
   struct Finer {
     gl::Texture texture = 0;
     glm::ivec2 size{0};
-    struct Shelf {
-      int y, height, filled;
+    // The top of what is placed so far, in runs from the left edge to the right.
+    struct Run {
+      int x, width, top;
     };
-    std::vector<Shelf> shelves;
+    std::vector<Run> skyline;
     struct Copy {
       const Sprite* sprite;
       glm::ivec2 low, extent;  // on the page, in texels
@@ -71,6 +72,9 @@ class AtlasPage {
   // The sprite's place in `finer`, copied there now if it is not there; nothing when it does not fit.
   std::optional<Sampled> finerFor(const Sprite& sprite);
   static bool place(Finer& into, Finer::Copy& copy);
+  // The sides that the texture of copies may take next, the smallest first: powers of two, no larger in area
+  // than half the page.
+  std::vector<glm::ivec2> finerSizes() const;
   // Reads these from the page into `finer`, where they are placed.
   void copyFiner(std::vector<Finer::Copy> copies);
   void freeFiner();
