@@ -2,6 +2,7 @@
 #include "engine/render/Figure.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/scene/Scenes.h"
 #include "support/DrawingTest.h"
 
 namespace engine {
@@ -273,6 +274,24 @@ TEST_F(Drawing, APrefetchedPageIsDrawnAsItWouldHaveBeenAndADamagedOneIsStillRepo
   for (int frame = 0; frame < 3; ++frame) Shot();
   EXPECT_EQ(Log::TakeErrors(), 1);
   EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
+}
+
+TEST_F(Drawing, APageUnpackedWholeForAScreenIsKeptWithoutItsFinestMipmapOnceThatScreenHasGone) {
+  Scenes::Register("Ahead", [](Ref<Object> stage) { Object::Create("Backdrop", stage); });
+  Scenes::LoadNow("Ahead");
+  Show("Stripes", kWhite)->Host()->SetLocalScale(0.1f);
+  const Picture small = Shot();
+  Screen::Rest();
+  Screen::Prefetch(std::array<std::string_view, 1>{"Stripes"});
+  const Sprite* stripes = Sprite::Get("Stripes");
+  // As the end of a frame takes it, whole.
+  const glm::ivec2 whole = gl::MipmappedSize(stripes->Page->Texture(glm::mat2(0), nullptr).texture);
+  EXPECT_EQ(Shot().Rgba, small.Rgba);
+  Scenes::Unload("Ahead");
+  RunFrames(1);
+  Shot();
+  EXPECT_EQ(gl::MipmappedSize(stripes->Page->Texture(glm::mat2(100), stripes).texture), whole / 2);
+  EXPECT_EQ(Shot().Rgba, small.Rgba);
 }
 
 TEST_F(Drawing, APageSeenSmallLeavesOutItsFinestMipmapUntilItIsSeenLarge) {

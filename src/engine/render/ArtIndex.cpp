@@ -270,6 +270,16 @@ void AtlasPage::FreeIdle(double idleSeconds) {
 void AtlasPage::free() {
   freeFiner();
   gl::FreeTexture(std::exchange(texture, 0));
+  isAhead = false;
+}
+
+void AtlasPage::FreeUnpackedAhead() {
+  if (!KeepsFinerApart) return;
+  std::erase_if(loadedPages(), [](AtlasPage* page) {
+    if (!page->isAhead) return false;
+    page->free();
+    return true;
+  });
 }
 
 void AtlasPage::freeFiner() {
@@ -436,7 +446,9 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
     const glm::ivec2 whole(levels[0].Width, levels[0].Height);
     const int toDrop = std::min(levelsToDrop(uvPerPixel, whole), int(levels.size()) - 1);
     levels.erase(levels.begin(), levels.begin() + toDrop);
-    return upload(std::move(levels), whole, toDrop);
+    upload(std::move(levels), whole, toDrop);
+    isAhead = true;
+    return;
   }
   const PageFile page(file);
   const int toDrop = mayDrop ? kMostDropped : levelsToDrop(uvPerPixel, page.Size());
@@ -461,6 +473,7 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   texture = into;
   size = page.Size();
   dropped = toDrop;
+  isAhead = false;
   // What was read is freed, and the heap would keep it.
   malloc_trim(0);
 }

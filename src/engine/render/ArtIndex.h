@@ -45,6 +45,9 @@ class AtlasPage {
   // waits for it.
   static void Prefetch(const std::vector<AtlasPage*>& pages);
   static void TakePrefetched();
+  // Frees the pages that were unpacked whole ahead, once the screen that they were unpacked for has gone:
+  // whatever draws them next loads them as if they had never been, without the mipmaps that it does not read.
+  static void FreeUnpackedAhead();
 
  private:
   using Levels = std::vector<Picture>;
@@ -83,7 +86,8 @@ class AtlasPage {
   std::string file;
   gl::Texture texture = 0;
   glm::ivec2 size{0};
-  int dropped = 0;  // the finest levels of mipmaps, left out
+  int dropped = 0;       // the finest levels of mipmaps, left out
+  bool isAhead = false;  // unpacked whole ahead, whether its finest mipmap is read or not
   double lastDrawn = 0;
   std::future<Levels> prefetched;
   Finer finer;

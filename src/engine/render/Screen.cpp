@@ -81,14 +81,15 @@ void drawBars(Vec2 surface, const Box& screen) {
   }
 }
 
-// A page that nothing drew for a while is freed, and when a scene has gone, what only it drew goes with it.
-// A while is longer than what comes back now and then takes to come back, as the curtain does at every stage:
-// a full page read again stops the frame for four.
+// A page that nothing drew for a while is freed, and when a scene has gone, what only it drew goes with it,
+// as does what was unpacked whole for it ahead. A while is longer than what comes back now and then takes to
+// come back, as the curtain does at every stage: a full page read again stops the frame for four.
 void freeIdlePages() {
   constexpr double kIdle = 60;
   static size_t scenes = 0;
   const size_t loaded = Scenes::Loaded().size();
   const bool sceneWent = loaded < std::exchange(scenes, loaded);
+  if (sceneWent) AtlasPage::FreeUnpackedAhead();
   AtlasPage::FreeIdle(sceneWent ? 0.5 / Clock::TargetFrameRate : kIdle);
 }
 
