@@ -284,6 +284,7 @@ void AtlasPage::FreeUnpackedAhead() {
 
 void AtlasPage::freeFiner() {
   if (finer.texture) retired().push_back(finer.texture);
+  for (const auto& [sprite, alone] : finer.alone) retired().push_back(alone.texture);
   finer = {};
 }
 
@@ -298,7 +299,14 @@ AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite*
     if (isFirst) load(uvPerPixel, sprite && KeepsFinerApart);
     if (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped) {
       if (sprite && KeepsFinerApart) {
-        if (const auto copy = finerFor(*sprite)) return *copy;
+        const bool isFinestOnly = gl::ReadsFinestOnly(uvPerPixel, size);
+        if (const auto alone = finer.alone.find(sprite); alone != finer.alone.end()) {
+          if (isFinestOnly) return alone->second;
+        } else if (const auto copy = finerFor(*sprite)) {
+          return *copy;
+        } else if (isFinestOnly) {
+          return aloneFor(*sprite);
+        }
       }
       freeFiner();
       load(uvPerPixel, false);
@@ -313,16 +321,8 @@ AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite*
 std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
   if (const auto known = finer.sprites.find(&sprite); known != finer.sprites.end()) return known->second;
 
-  // A copy keeps to a grid of kStep texels, with as much again all round the sprite: each mipmap that a quad
-  // drawn from it can read then holds what the page's own would, texel for texel, as far as filtering reaches
-  // beyond the sprite. The texture's coarser mipmaps are never read.
-  constexpr int kStep = 8;
-  const glm::vec2 whole(size);
-  const glm::vec2 from = glm::min(sprite.Uv.min, sprite.Uv.max) * whole,
-                  to = glm::max(sprite.Uv.min, sprite.Uv.max) * whole;
-  const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(from / float(kStep))) * kStep - kStep, 0);
-  const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(to / float(kStep))) * kStep + kStep, size);
-  Finer::Copy copy{&sprite, low, high - low, {0, 0}};
+  Finer::Copy copy{&sprite, {}, {}, {0, 0}};
+  copyExtent(sprite, copy.low, copy.extent);
 
   // The texture starts at an eighth of the page's side and grows when a copy finds no room, up to half the
   // page's area: the copies are then laid out afresh, the tallest first, and all read again.
@@ -340,6 +340,8 @@ std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
       larger.size = {0, 0};
     }
     if (larger.size == glm::ivec2(0)) return std::nullopt;
+    // The sprites copied alone stay where they are.
+    larger.alone = std::exchange(finer.alone, {});
     freeFiner();
     finer = std::move(larger);
     finer.texture = gl::AllotMipmaps(finer.size);
@@ -356,6 +358,47 @@ std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
     throw;
   }
   return finer.sprites.at(&sprite);
+}
+
+void AtlasPage::copyExtent(const Sprite& sprite, glm::ivec2& low, glm::ivec2& extent) const {
+  // A copy keeps to a grid of kStep texels, with as much again all round the sprite: each mipmap that a quad
+  // drawn from it can read then holds what the page's own would, texel for texel, as far as filtering reaches
+  // beyond the sprite. The texture's coarser mipmaps are never read.
+  constexpr int kStep = 8;
+  const glm::vec2 whole(size);
+  const glm::vec2 from = glm::min(sprite.Uv.min, sprite.Uv.max) * whole,
+                  to = glm::max(sprite.Uv.min, sprite.Uv.max) * whole;
+  low = glm::max(glm::ivec2(glm::floor(from / float(kStep))) * kStep - kStep, 0);
+  extent = glm::min(glm::ivec2(glm::ceil(to / float(kStep))) * kStep + kStep, size) - low;
+}
+
+AtlasPage::Sampled AtlasPage::aloneFor(const Sprite& sprite) {
+  glm::ivec2 low, extent;
+  copyExtent(sprite, low, extent);
+  std::vector<uint8_t> rgba(size_t(extent.x) * extent.y * kChannels);
+  int y = 0;
+  try {
+    PageFile(file).Stream(
+        [&](const uint8_t* row) {
+          if (y >= low.y) {
+            std::memcpy(&rgba[size_t(y - low.y) * extent.x * kChannels], row + size_t(low.x) * kChannels,
+                        size_t(extent.x) * kChannels);
+          }
+          ++y;
+        },
+        low.y + extent.y);
+  } catch (const std::exception&) {
+    // A page that turns out damaged is drawn white, and not read again.
+    freeFiner();
+    constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+    const gl::Level white{{1, 1}, kWhite};
+    gl::MakeTexture({&white, 1}, texture);
+    dropped = 0;
+    throw;
+  }
+  const glm::vec2 copySize(extent);
+  return finer.alone[&sprite] = {gl::MakeTexture(extent, rgba.data()), glm::vec2(size) / copySize,
+                                 -glm::vec2(low) / copySize};
 }
 
 bool AtlasPage::place(Finer& into, Finer::Copy& copy) {

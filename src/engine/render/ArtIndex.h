@@ -68,12 +68,19 @@ class AtlasPage {
     };
     std::vector<Copy> copies;
     std::map<const Sprite*, Sampled> sprites;
+    // Those too large for that texture that quads read at the finest level alone, each copied to a texture
+    // of its own size, without mipmaps.
+    std::map<const Sprite*, Sampled> alone;
   };
 
   void load(const glm::mat2& uvPerPixel, bool mayDrop);
   void upload(Levels levels, glm::ivec2 wholeSize, int toDrop);
   // The sprite's place in `finer`, copied there now if it is not there; nothing when it does not fit.
   std::optional<Sampled> finerFor(const Sprite& sprite);
+  // Where the sprite is copied alone, for quads that read the finest level only.
+  Sampled aloneFor(const Sprite& sprite);
+  // The texels of the page that a copy of the sprite takes.
+  void copyExtent(const Sprite& sprite, glm::ivec2& low, glm::ivec2& extent) const;
   static bool place(Finer& into, Finer::Copy& copy);
   // The sides that the texture of copies may take next, the smallest first: powers of two, no larger in area
   // than half the page.
