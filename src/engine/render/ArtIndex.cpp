@@ -106,6 +106,20 @@ Picture halve(const Picture& picture) {
   return half;
 }
 
+// Fills the texels of a piece of a level that lie beyond the level's edges, `low` being the piece's corner on
+// the level, with those at the edge, as the sampler clamps them. Some of the piece lies on the level.
+void clampEdges(Picture& piece, glm::ivec2 low, glm::ivec2 level) {
+  const glm::ivec2 first = glm::max(-low, 0), last = glm::min(level - low, {piece.Width, piece.Height}) - 1;
+  const size_t row = size_t(piece.Width) * kChannels;
+  const auto texel = [&](int x, int y) { return &piece.Rgba[y * row + size_t(x) * kChannels]; };
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = 0; x < first.x; ++x) std::memcpy(texel(x, y), texel(first.x, y), kChannels);
+    for (int x = last.x + 1; x < piece.Width; ++x) std::memcpy(texel(x, y), texel(last.x, y), kChannels);
+  }
+  for (int y = 0; y < first.y; ++y) std::memcpy(texel(0, y), texel(0, first.y), row);
+  for (int y = last.y + 1; y < piece.Height; ++y) std::memcpy(texel(0, y), texel(0, last.y), row);
+}
+
 // A page file holds its width and height, then RGBA bytes under Zstandard.
 class PageFile {
  public:
@@ -283,7 +297,7 @@ void AtlasPage::FreeUnpackedAhead() {
 }
 
 void AtlasPage::freeFiner() {
-  if (finer.texture) retired().push_back(finer.texture);
+  for (const Finer::Sheet& sheet : finer.sheets) retired().push_back(sheet.texture);
   for (const auto& [sprite, alone] : finer.alone) retired().push_back(alone.texture);
   finer = {};
 }
@@ -321,87 +335,104 @@ AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite*
 std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
   if (const auto known = finer.sprites.find(&sprite); known != finer.sprites.end()) return known->second;
 
-  Finer::Copy copy{&sprite, {}, {}, {0, 0}};
-  copyExtent(sprite, copy.low, copy.extent);
-
-  // The texture starts at an eighth of the page's side and grows when a copy finds no room, up to half the
-  // page's area: the copies are then laid out afresh, the tallest first, and all read again.
-  std::vector<Finer::Copy> copies{copy};
-  if (!finer.texture || !place(finer, copies.back())) {
-    copies = finer.copies;
-    copies.push_back(copy);
-    std::ranges::stable_sort(copies, std::greater{}, [](const Finer::Copy& each) { return each.extent.y; });
-    const int least = finer.texture ? finer.size.x * finer.size.y : 0;
-    Finer larger;
-    for (const glm::ivec2 side : finerSizes()) {
-      if (side.x * side.y < least) continue;
-      larger = {.size = side};
-      if (std::ranges::all_of(copies, [&](Finer::Copy& each) { return place(larger, each); })) break;
-      larger.size = {0, 0};
+  // A copy goes on the first sheet with room for it, and stays there: none is read twice, and no sheet is
+  // given up while quads waiting to be drawn read it. When none has room, a new sheet is made, of the
+  // smallest shape that holds the copy and is no smaller than the last where that can be, within half the
+  // page's area for all of them together.
+  Finer::Copy copy = copyOf(sprite);
+  const Finer::Sheet* on = nullptr;
+  for (Finer::Sheet& sheet : finer.sheets) {
+    if (place(sheet, copy)) {
+      on = &sheet;
+      break;
     }
-    if (larger.size == glm::ivec2(0)) return std::nullopt;
-    // The sprites copied alone stay where they are.
-    larger.alone = std::exchange(finer.alone, {});
-    freeFiner();
-    finer = std::move(larger);
-    finer.texture = gl::AllotMipmaps(finer.size);
+  }
+  if (!on) {
+    int room = size.x * size.y / 2;
+    for (const Finer::Sheet& sheet : finer.sheets) room -= sheet.size.x * sheet.size.y;
+    const int last = finer.sheets.empty() ? 0 : finer.sheets.back().size.x * finer.sheets.back().size.y;
+    std::optional<Finer::Sheet> made;
+    for (const bool isLarger : {true, false}) {
+      for (const glm::ivec2 side : finerSizes()) {
+        const int area = side.x * side.y;
+        if (area > room || (isLarger && area < last)) continue;
+        if (Finer::Sheet sheet{.size = side}; place(sheet, copy)) {
+          made = std::move(sheet);
+          break;
+        }
+      }
+      if (made) break;
+    }
+    if (!made) return std::nullopt;
+    made->texture = gl::AllotMipmaps(made->size);
+    on = &finer.sheets.emplace_back(std::move(*made));
   }
   try {
-    copyFiner(copies);
+    copyFiner(*on, copy);
   } catch (const std::exception&) {
-    // A page that turns out damaged is drawn white, and not read again.
-    freeFiner();
-    constexpr uint8_t kWhite[] = {255, 255, 255, 255};
-    const gl::Level white{{1, 1}, kWhite};
-    gl::MakeTexture({&white, 1}, texture);
-    dropped = 0;
+    whiten();
     throw;
   }
   return finer.sprites.at(&sprite);
 }
 
-void AtlasPage::copyExtent(const Sprite& sprite, glm::ivec2& low, glm::ivec2& extent) const {
+AtlasPage::Finer::Copy AtlasPage::copyOf(const Sprite& sprite) const {
   // A copy keeps to a grid of kStep texels, with as much again all round the sprite: each mipmap that a quad
   // drawn from it can read then holds what the page's own would, texel for texel, as far as filtering reaches
-  // beyond the sprite. The texture's coarser mipmaps are never read.
+  // beyond the sprite, and beyond the page's edge as the sampler clamps it there. The sheet's coarser
+  // mipmaps are never read.
   constexpr int kStep = 8;
   const glm::vec2 whole(size);
   const glm::vec2 from = glm::min(sprite.Uv.min, sprite.Uv.max) * whole,
                   to = glm::max(sprite.Uv.min, sprite.Uv.max) * whole;
-  low = glm::max(glm::ivec2(glm::floor(from / float(kStep))) * kStep - kStep, 0);
-  extent = glm::min(glm::ivec2(glm::ceil(to / float(kStep))) * kStep + kStep, size) - low;
+  const glm::ivec2 low = glm::ivec2(glm::floor(from / float(kStep))) * kStep - kStep;
+  const glm::ivec2 high = glm::ivec2(glm::ceil(to / float(kStep))) * kStep + kStep;
+  return {&sprite, low, high - low, {0, 0}};
+}
+
+Picture AtlasPage::read(const Finer::Copy& copy) const {
+  Picture picture{copy.extent.x, copy.extent.y,
+                  std::vector<uint8_t>(size_t(copy.extent.x) * copy.extent.y * kChannels)};
+  const int left = std::max(copy.low.x, 0), right = std::min(copy.low.x + copy.extent.x, size.x);
+  int y = 0;
+  PageFile(file).Stream(
+      [&](const uint8_t* row) {
+        if (y >= copy.low.y) {
+          std::memcpy(
+              &picture.Rgba[(size_t(y - copy.low.y) * copy.extent.x + (left - copy.low.x)) * kChannels],
+              row + size_t(left) * kChannels, size_t(right - left) * kChannels);
+        }
+        ++y;
+      },
+      std::min(copy.low.y + copy.extent.y, size.y));
+  clampEdges(picture, copy.low, size);
+  return picture;
 }
 
 AtlasPage::Sampled AtlasPage::aloneFor(const Sprite& sprite) {
-  glm::ivec2 low, extent;
-  copyExtent(sprite, low, extent);
-  std::vector<uint8_t> rgba(size_t(extent.x) * extent.y * kChannels);
-  int y = 0;
+  const Finer::Copy copy = copyOf(sprite);
+  Picture picture;
   try {
-    PageFile(file).Stream(
-        [&](const uint8_t* row) {
-          if (y >= low.y) {
-            std::memcpy(&rgba[size_t(y - low.y) * extent.x * kChannels], row + size_t(low.x) * kChannels,
-                        size_t(extent.x) * kChannels);
-          }
-          ++y;
-        },
-        low.y + extent.y);
+    picture = read(copy);
   } catch (const std::exception&) {
-    // A page that turns out damaged is drawn white, and not read again.
-    freeFiner();
-    constexpr uint8_t kWhite[] = {255, 255, 255, 255};
-    const gl::Level white{{1, 1}, kWhite};
-    gl::MakeTexture({&white, 1}, texture);
-    dropped = 0;
+    whiten();
     throw;
   }
-  const glm::vec2 copySize(extent);
-  return finer.alone[&sprite] = {gl::MakeTexture(extent, rgba.data()), glm::vec2(size) / copySize,
-                                 -glm::vec2(low) / copySize};
+  const glm::vec2 extent(copy.extent);
+  return finer.alone[&sprite] = {gl::MakeTexture(copy.extent, picture.Rgba.data()), glm::vec2(size) / extent,
+                                 -glm::vec2(copy.low) / extent};
 }
 
-bool AtlasPage::place(Finer& into, Finer::Copy& copy) {
+void AtlasPage::whiten() {
+  // A page that turns out damaged is drawn white, and not read again.
+  freeFiner();
+  constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+  const gl::Level white{{1, 1}, kWhite};
+  gl::MakeTexture({&white, 1}, texture);
+  dropped = 0;
+}
+
+bool AtlasPage::place(Finer::Sheet& into, Finer::Copy& copy) {
   // Where it would lie lowest, then furthest left, on what is placed already.
   auto& runs = into.skyline;
   if (runs.empty()) runs.push_back({0, into.size.x, 0});
@@ -444,41 +475,23 @@ std::vector<glm::ivec2> AtlasPage::finerSizes() const {
   return sides;
 }
 
-void AtlasPage::copyFiner(std::vector<Finer::Copy> copies) {
+void AtlasPage::copyFiner(const Finer::Sheet& sheet, const Finer::Copy& copy) {
   constexpr int kFaithfulLevels = 4;
-  std::vector<Picture> pictures;
-  int rows = 0;
-  for (const Finer::Copy& copy : copies) {
-    pictures.push_back({copy.extent.x, copy.extent.y,
-                        std::vector<uint8_t>(size_t(copy.extent.x) * copy.extent.y * kChannels)});
-    rows = std::max(rows, copy.low.y + copy.extent.y);
+  Picture picture = read(copy);
+  glm::ivec2 low = copy.low, level = size;
+  for (int each = 0; each < kFaithfulLevels; ++each) {
+    gl::UpdateLevel(sheet.texture, each,
+                    {copy.place.x >> each, copy.place.y >> each, picture.Width, picture.Height},
+                    picture.Rgba.data());
+    if (each + 1 == kFaithfulLevels) break;
+    picture = halve(picture);
+    low /= 2;
+    level = glm::max(level / 2, 1);
+    clampEdges(picture, low, level);
   }
-  int y = 0;
-  PageFile(file).Stream(
-      [&](const uint8_t* row) {
-        for (size_t i = 0; i < copies.size(); ++i) {
-          const Finer::Copy& copy = copies[i];
-          if (y < copy.low.y || y >= copy.low.y + copy.extent.y) continue;
-          std::memcpy(&pictures[i].Rgba[size_t(y - copy.low.y) * copy.extent.x * kChannels],
-                      row + size_t(copy.low.x) * kChannels, size_t(copy.extent.x) * kChannels);
-        }
-        ++y;
-      },
-      rows);
-  const glm::vec2 whole(size), finerSize(finer.size);
-  for (size_t i = 0; i < copies.size(); ++i) {
-    const Finer::Copy& copy = copies[i];
-    Picture& picture = pictures[i];
-    for (int level = 0; level < kFaithfulLevels; ++level) {
-      gl::UpdateLevel(finer.texture, level,
-                      {copy.place.x >> level, copy.place.y >> level, picture.Width, picture.Height},
-                      picture.Rgba.data());
-      if (level + 1 < kFaithfulLevels) picture = halve(picture);
-    }
-    finer.sprites[copy.sprite] = {finer.texture, whole / finerSize,
-                                  glm::vec2(copy.place - copy.low) / finerSize};
-    finer.copies.push_back(copy);
-  }
+  const glm::vec2 sheetSize(sheet.size);
+  finer.sprites[copy.sprite] = {sheet.texture, glm::vec2(size) / sheetSize,
+                                glm::vec2(copy.place - copy.low) / sheetSize};
 }
 
 void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {

@@ -54,40 +54,49 @@ class AtlasPage {
 
   // The sprites that quads read at the page's full detail, while the page is kept without it.
   struct Finer {
-    gl::Texture texture = 0;
-    glm::ivec2 size{0};
-    // The top of what is placed so far, in runs from the left edge to the right.
-    struct Run {
-      int x, width, top;
+    // A texture that copies are laid out on, lowest first: the top of what is placed so far runs from its
+    // left edge to its right.
+    struct Sheet {
+      gl::Texture texture = 0;
+      glm::ivec2 size{0};
+      struct Run {
+        int x, width, top;
+      };
+      std::vector<Run> skyline;
     };
-    std::vector<Run> skyline;
     struct Copy {
       const Sprite* sprite;
-      glm::ivec2 low, extent;  // on the page, in texels
-      glm::ivec2 place;        // on the texture
+      glm::ivec2 low,
+          extent;        // on the page, in texels, reaching beyond its edges where the sprite lies on them
+      glm::ivec2 place;  // on the sheet
     };
-    std::vector<Copy> copies;
+    std::vector<Sheet> sheets;
     std::map<const Sprite*, Sampled> sprites;
-    // Those too large for that texture that quads read at the finest level alone, each copied to a texture
-    // of its own size, without mipmaps.
+    // Those too large for a sheet that quads read at the finest level alone, each copied to a texture of its
+    // own size, without mipmaps.
     std::map<const Sprite*, Sampled> alone;
   };
 
   void load(const glm::mat2& uvPerPixel, bool mayDrop);
   void upload(Levels levels, glm::ivec2 wholeSize, int toDrop);
-  // The sprite's place in `finer`, copied there now if it is not there; nothing when it does not fit.
+  // The sprite's place on a sheet of `finer`, copied there now if it is not there; nothing when it does not
+  // fit.
   std::optional<Sampled> finerFor(const Sprite& sprite);
   // Where the sprite is copied alone, for quads that read the finest level only.
   Sampled aloneFor(const Sprite& sprite);
   // The texels of the page that a copy of the sprite takes.
-  void copyExtent(const Sprite& sprite, glm::ivec2& low, glm::ivec2& extent) const;
-  static bool place(Finer& into, Finer::Copy& copy);
+  Finer::Copy copyOf(const Sprite& sprite) const;
+  static bool place(Finer::Sheet& into, Finer::Copy& copy);
   // The sides that the texture of copies may take next, the smallest first: powers of two, no larger in area
   // than half the page.
   std::vector<glm::ivec2> finerSizes() const;
-  // Reads these from the page into `finer`, where they are placed.
-  void copyFiner(std::vector<Finer::Copy> copies);
+  // Reads the copy's texels from the page, those beyond its edges as the sampler would take them.
+  Picture read(const Finer::Copy& copy) const;
+  // Reads it from the page onto the sheet, where it is placed.
+  void copyFiner(const Finer::Sheet& sheet, const Finer::Copy& copy);
   void freeFiner();
+  // Draws the page white from now on, for a page found damaged.
+  void whiten();
   void free();
 
   std::string file;
