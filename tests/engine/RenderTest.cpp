@@ -337,6 +337,31 @@ TEST_F(Drawing, SpritesSeenFinerThanTheirPageIsKeptAreDrawnAsThePageInFullWouldD
   }
 }
 
+TEST_F(Drawing, SpritesShrunkToWhereTheFinestLevelIsReadOrNotAreDrawnAsThePageInFullWouldDrawThem) {
+  // The page is first seen small, and kept without its finest mipmap; the others are shrunk by small steps
+  // across the size below which the sampler reads the finest level, from the page or from a copy.
+  Show("Stripes", kWhite, {0, 7, 0})->Host()->SetLocalScale(0.1f);
+  Paint([](Painter& painter) {
+    for (int each = 0; each < 60; ++each) {
+      const float side = 0.5f + 0.002f * float(each), x = float(each % 6) * 1.5f - 4.5f,
+                  y = float(each / 6) * 1.5f - 7.5f;
+      painter.DrawSprite(Sprite::Get("Stripes"), {}, {{x, y}, {x + side, y + side}}, kWhite);
+    }
+  });
+  const auto play = [](bool isApart) {
+    AtlasPage::KeepsFinerApart = isApart;
+    Screen::Rest();
+    const Picture shot = Shot();
+    AtlasPage::KeepsFinerApart = true;
+    return shot;
+  };
+  const Picture apart = play(true), whole = play(false);
+  int furthest = 0;
+  for (size_t i = 0; i < apart.Rgba.size(); ++i)
+    furthest = std::max(furthest, std::abs(apart.Rgba[i] - whole.Rgba[i]));
+  EXPECT_LE(furthest, 1);
+}
+
 TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
   Paint([](Painter& painter) {
     for (float y : {-6, -3, 0, 3}) {

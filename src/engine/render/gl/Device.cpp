@@ -376,9 +376,10 @@ void UpdateLevel(Texture texture, int level, PixelRect area, const uint8_t* rgba
 
 int LevelsNeverRead(float texelsPerPixel) {
   // Nearest-mipmap sampling reads level ceil(lod + 0.5) - 1 where the level of detail is above a half, and
-  // level 0 below. A little is kept in hand for the sampler's rounding. What is squeezed to nothing, or is
-  // not a number, reads the coarsest levels.
-  constexpr float kMargin = 0.02f, kMost = 1 << 16;
+  // level 0 below. The sampler takes the logarithm roughly, and where a level gives way to the next its
+  // figure comes out some 0.03 below the true one, so that it reads the finer level a little further: more
+  // than that is kept in hand. What is squeezed to nothing, or is not a number, reads the coarsest levels.
+  constexpr float kMargin = 0.05f, kMost = 1 << 16;
   const float lod = std::log2(std::fmin(texelsPerPixel, kMost)) + kLodBias - kMargin;
   return lod > 0.5f ? int(std::ceil(lod + 0.5f)) - 1 : 0;
 }
