@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <future>
+
 #include "content/app/TitleScene.h"
 #include "desktop/CommandLine.h"
 #include "desktop/HelpFooter.h"
@@ -34,8 +36,11 @@ int main(int argc, char** argv) {
     desktop::Prepare(options);
     engine::Package::OnDamaged().Add(engine::Window::ShowFault);
     engine::Window::OnDisplayLost = [] { desktop::Stop(); };
+    // The list of the art and the icon's page are read while the window and its driver start.
+    auto icon = std::async(std::launch::async,
+                           [] { return engine::Window::IconOf(*engine::Sprite::Get("WindowIcon")); });
     engine::Window window("Tumbrelix");
-    window.SetIcon(*engine::Sprite::Get("WindowIcon"));
+    window.SetIcon(std::move(icon));
     // Started as players start it, the game shows the title first.
     if (options.scene == desktop::LaunchOptions().scene) content::PrefetchTitleScene();
     engine::AudioDevice::Open();
