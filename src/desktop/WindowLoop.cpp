@@ -150,7 +150,6 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
     // A frame that shows nothing new is neither drawn nor waited for.
     if (engine::IsFrameUnseen()) {
       due = Timer::now();
-      if (log) log->Tick();
       continue;
     }
     if (!isCovered && isDue) {

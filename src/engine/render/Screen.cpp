@@ -128,7 +128,9 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, screen);
   batcher().End();
   freeIdlePages();
-  AtlasPage::TakePrefetched();
+  // The window's first picture comes as soon as it can.
+  static bool isFirst = true;
+  if (!std::exchange(isFirst, false)) AtlasPage::TakePrefetched();
 }
 
 void Screen::ShadeByNeed(bool isOn) { gl::Batcher::ShadesByNeed = isOn; }
