@@ -225,6 +225,8 @@ Routine App::ProcessAgreements() {
 void App::main() {
   StartRoutine(InitializeUserProperty());
   Page::Open<TitlePage>(this);
+  // The title is made behind the black screen.
+  LeaveFrameUnseen();
 }
 
 Routine App::InitializeUserProperty() {

@@ -79,9 +79,9 @@ TEST_F(AppTest, TheStartUpsStepsBehindTheBlackScreenAreNotWaitedFor) {
     EXPECT_TRUE(app->UI->ScreenMask->ActiveInHierarchy()) << "frame " << Clock::Frame();
   }
   ASSERT_EQ(app->CurrentScene, eScene::Title);
-  EXPECT_EQ(unseen, 9);
-  // Those of the two waits of a tenth of a second, the first, and the two in which the title is made.
-  EXPECT_EQ(seen, 16);
+  EXPECT_EQ(unseen, 10);
+  // Those of the two waits of a tenth of a second, the first, and the title's first.
+  EXPECT_EQ(seen, 15);
 }
 
 TEST_F(AppTest, DamagedTablesOfferARetryUntilTheyAreWhole) {

@@ -79,6 +79,10 @@ TEST_F(RoutineTest, UnseenFramesAreTheOnesWaitedThrough) {
   }
   EXPECT_THAT(unseen, ElementsAre(true, true, false, false)) << "the frame of the wait and the one after";
   EXPECT_THAT(actor->Frames, ElementsAre(3, 4));
+  LeaveFrameUnseen();
+  EXPECT_TRUE(IsFrameUnseen());
+  RunFrames(1);
+  EXPECT_FALSE(IsFrameUnseen());
 }
 
 TEST_F(RoutineTest, ARoutineMayHideDestroyOrStopItsOwnHost) {

@@ -14,6 +14,8 @@ int64_t unseenThrough = -1;
 
 }  // namespace
 
+void LeaveFrameUnseen() { unseenThrough = std::max(unseenThrough, Clock::Frame()); }
+
 bool IsFrameUnseen() { return Clock::Frame() <= unseenThrough; }
 
 namespace detail {

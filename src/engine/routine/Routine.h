@@ -40,6 +40,8 @@ struct Wait {
 [[nodiscard]] inline Wait UnseenFrames(int count = 1) {
   return {Wait::Kind::Frames, static_cast<double>(count), {}, true};
 }
+// Makes this frame one of those.
+void LeaveFrameUnseen();
 // Whether the frame that has just run is one of those.
 bool IsFrameUnseen();
 [[nodiscard]] inline Wait Seconds(double seconds) { return {Wait::Kind::GameTime, seconds}; }
