@@ -155,7 +155,7 @@ TEST_F(Drawing, ATrimmedSpriteKeepsItsPlaceWhenFlippedOrCut) {
 TEST_F(Drawing, ASpriteIsShadedOnlyWhereItCanBeSeenAndLooksAsIfDrawnWhole) {
   // Two dots at opposite corners, seen from enlarged to a few texels across, at parts of a pixel, flipped,
   // cut, lit and turned; under them rows of one colour each, stretched, enlarged, made grey and lit; and over
-  // them opaque stripes, which hide them across, in part and not at all.
+  // them opaque stripes, which hide them across, in part, as a row and not at all.
   const Sprite *dots = Sprite::Get("Dots"), *wash = Sprite::Get("Wash");
   ASSERT_FALSE(dots->Outline.empty());
   ASSERT_FALSE(wash->Rows.empty());
@@ -181,6 +181,9 @@ TEST_F(Drawing, ASpriteIsShadedOnlyWhereItCanBeSeenAndLooksAsIfDrawnWhole) {
     const Sprite* stripes = Sprite::Get("Stripes");
     painter.DrawSprite(stripes, {}, {{-4.5f, 4.03f}, {4.5f, 5.51f}}, kWhite);
     painter.DrawSprite(stripes, {}, {{-4.47f, -8}, {-1.9f, -7.3f}}, kWhite);
+    // A row of two tiles that meet, which hides across the dots only together.
+    painter.DrawSprite(stripes, {}, {{-4.5f, 6.07f}, {-1.33f, 6.61f}}, kWhite);
+    painter.DrawSprite(stripes, {}, {{-1.33f, 6.07f}, {2.2f, 6.61f}}, kWhite);
     painter.DrawSprite(stripes, {}, {{-2.6f, -4}, {-2.1f, -2}}, kWhite.WithAlpha(0.99f));
   });
   const auto draw = [](bool outlines) {

@@ -1,5 +1,7 @@
 #include "Outline.h"
 
+#include "Atlas.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -54,10 +56,12 @@ std::vector<Rectangle> Marks::SolidOf(Area sprite) const {
   for (int level = 0; level < kLevels; ++level) {
     const Level& marks = levels[level];
     const double side = double(levels[0].width) / marks.width;
-    const int first = std::max(int(std::floor(sprite.x / side)), 0);
-    const int last = std::min(int(std::ceil((sprite.x + sprite.width) / side)), marks.width) - 1;
-    const int top = std::max(int(std::floor(sprite.y / side)), 0);
-    const int bottom = std::min(int(std::ceil((sprite.y + sprite.height) / side)), marks.height) - 1;
+    // With the edges repeated about the sprite, an opaque edge is opaque up to the sprite's own.
+    const int first = std::max(int(std::floor((sprite.x - kPadding) / side)), 0);
+    const int last = std::min(int(std::ceil((sprite.x + sprite.width + kPadding) / side)), marks.width) - 1;
+    const int top = std::max(int(std::floor((sprite.y - kPadding) / side)), 0);
+    const int bottom =
+        std::min(int(std::ceil((sprite.y + sprite.height + kPadding) / side)), marks.height) - 1;
     if (first > last || top > bottom) break;
     // The largest rectangle of opaque texels, row by row over the runs of opaque texels down to each.
     const int across = last - first + 1;

@@ -159,6 +159,7 @@ void Batcher::Flush() {
     for (const Held& each : held) add(each);
     held.clear();
     hiding.clear();
+    row.reset();
   }
   if (used == 0) return;
   vertices.clear();
@@ -221,6 +222,7 @@ void Batcher::EndView() {
     addSeen(std::vector<bool>(held.size(), false));
     held.clear();
     hiding.clear();
+    row.reset();
   }
   if (!view) return;
   View& shown = *std::exchange(view, nullptr);
@@ -299,13 +301,27 @@ void Batcher::EndView() {
   addSeen(inPicture);
   held.clear();
   hiding.clear();
+  row.reset();
 }
 
 void Batcher::Hides(glm::vec2 low, glm::vec2 high) {
   if (!view && !isGathering) return;
-  // Cut on the edges between pixels, never through a pixel's middle.
-  low = glm::ceil(low), high = glm::floor(high);
-  if (low.x < high.x && low.y < high.y) hiding.push_back({held.size(), low, high});
+  if (!(low.x < high.x && low.y < high.y)) return;
+  // A row of tiles, each as high as the one before and meeting it, also hides as one what lies under it
+  // before its first tile.
+  const bool isInRow = !hiding.empty() && hiding.back().low.y == low.y && hiding.back().high.y == high.y &&
+                       low.x <= hiding.back().high.x && high.x >= hiding.back().low.x;
+  if (!isInRow) {
+    row.reset();
+  } else if (row) {
+    hiding[*row].low.x = std::min(hiding[*row].low.x, low.x);
+    hiding[*row].high.x = std::max(hiding[*row].high.x, high.x);
+  } else {
+    const Hiding& first = hiding.back();
+    row = hiding.size();
+    hiding.push_back({first.before, glm::min(first.low, low), glm::max(first.high, high)});
+  }
+  hiding.push_back({held.size(), low, high});
 }
 
 namespace {
@@ -351,7 +367,12 @@ void Batcher::addSeen(const std::vector<bool>& inPicture) {
   std::vector<Hiding> over;
   size_t next = hiding.size();
   for (size_t i = held.size(); i-- > 0;) {
-    while (next > 0 && hiding[next - 1].before > i) over.push_back(hiding[--next]);
+    for (; next > 0 && hiding[next - 1].before > i; --next) {
+      // Cut on the edges between pixels, never through a pixel's middle.
+      const Hiding& hider = hiding[next - 1];
+      const glm::vec2 low = glm::ceil(hider.low), high = glm::floor(hider.high);
+      if (low.x < high.x && low.y < high.y) over.push_back({hider.before, low, high});
+    }
     if (inPicture[i]) continue;
     if (over.empty() || !isUpright(held[i].quad)) {
       seen.push_back(held[i]);
@@ -426,6 +447,7 @@ void Batcher::giveUpView() {
   for (const Held& each : held) add(each);
   held.clear();
   hiding.clear();
+  row.reset();
 }
 
 void Batcher::End() {

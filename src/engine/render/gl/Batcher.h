@@ -133,7 +133,8 @@ class Batcher {
     size_t before;  // the held quads that it hides
     glm::vec2 low, high;
   };
-  std::vector<Hiding> hiding;
+  std::vector<Hiding> hiding;      // in the order told, so that `before` never falls
+  std::optional<size_t> row;       // the hider that stands for the row of tiles that the last hider ends
   std::vector<PixelRect> drawnOn;  // by the views of this frame
 };
 
