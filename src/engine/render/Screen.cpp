@@ -111,7 +111,9 @@ void Screen::SaveScreenshot(const std::filesystem::path& file, int width, int he
   }
 }
 
-DrawCounts Screen::Counts() { return {batcher().DrawCalls(), batcher().Quads(), batcher().QuadsKept()}; }
+DrawCounts Screen::Counts() {
+  return {batcher().DrawCalls(), batcher().Quads(), batcher().QuadsKept(), batcher().PixelsCovered()};
+}
 
 Box Screen::Letterbox(Vec2 surfaceSize) {
   const Vec2 room = surfaceSize / kScreenSize;
