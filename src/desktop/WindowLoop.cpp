@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Ui.h"
 
 namespace desktop {
@@ -146,6 +147,11 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
     // uncovered.
     const bool isDue =
         isFocused || Seconds(now - lastShown).count() >= 1 / kUnfocusedShowsPerSecond - frame / 2;
+    // A frame that shows nothing new is neither drawn nor waited for.
+    if (engine::IsFrameUnseen()) {
+      due = Timer::now();
+      continue;
+    }
     if (!isCovered && isDue) {
       lastShown = now;
       engine::Guarded("drawing", [&] { window.Draw(); });

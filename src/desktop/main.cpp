@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <future>
+
 #include "content/app/TitleScene.h"
 #include "desktop/CommandLine.h"
 #include "desktop/HelpFooter.h"
@@ -34,10 +36,23 @@ int main(int argc, char** argv) {
     desktop::Prepare(options);
     engine::Package::OnDamaged().Add(engine::Window::ShowFault);
     engine::Window::OnDisplayLost = [] { desktop::Stop(); };
+    // The list of the art, the title's pages and the icon are read while the window and its driver start.
+    const bool isTitleFirst = options.scene == desktop::LaunchOptions().scene;
+    std::promise<void> prefetching;
+    auto icon = std::async(std::launch::async, [&prefetching, isTitleFirst] {
+      try {
+        // Started as players start it, the game shows the title first.
+        if (isTitleFirst) content::PrefetchTitleScene();
+        prefetching.set_value();
+      } catch (...) {
+        prefetching.set_exception(std::current_exception());
+      }
+      return engine::Window::IconOf(*engine::Sprite::Get("WindowIcon"));
+    });
     engine::Window window("Tumbrelix");
-    window.SetIcon(*engine::Sprite::Get("WindowIcon"));
-    // Started as players start it, the game shows the title first.
-    if (options.scene == desktop::LaunchOptions().scene) content::PrefetchTitleScene();
+    window.SetIcon(std::move(icon));
+    // Before anything is drawn. A damaged list of the art ends the game here.
+    prefetching.get_future().get();
     engine::AudioDevice::Open();
     desktop::Start(options);
     desktop::RunWindowLoop(window, framesLog);

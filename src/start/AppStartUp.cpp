@@ -121,31 +121,33 @@ Routine App::operateSystem() {
   co_await InitializeElements();
 
   UI->Initialize();
-  co_await NextFrame();
+  co_await UnseenFrames();
   UI->MakeBlackOutScreen();
-  co_await NextFrame();
+  co_await UnseenFrames();
 
   loadGameData();
   co_await RealSeconds(0.1f);
-  if (!isCorrectTable) {
+  if (isCorrectTable) {
+    co_await UnseenFrames();
+  } else {
     UI->ClearBlackOutScreen();
     co_await NextFrame();
     co_await WaitUntil([this] { return isCorrectTable; });
+    co_await NextFrame();
   }
-  co_await NextFrame();
 
   co_await ProcessAgreements();
-  co_await NextFrame();
+  co_await UnseenFrames();
 
   UI->MakeBlackOutScreen();
   LoadingCurtain->Initialize();
-  co_await NextFrame();
+  co_await UnseenFrames();
   LoadingCurtain->FinishInitialize();
-  co_await Frames(2);
+  co_await UnseenFrames(2);
 }
 
 Routine App::InitializeElements() {
-  co_await NextFrame();
+  co_await UnseenFrames();
 
   GameData& data = *GameHost::GameDB;
   initializeResouceLinkerElement("WreckResourceLinker", data.WreckDic);
@@ -169,7 +171,7 @@ Routine App::InitializeElements() {
 
   SpawnElements->InitializeElement();
   UIElements->InitializeElement();
-  co_await NextFrame();
+  co_await UnseenFrames();
 }
 
 void App::loadGameData() {
@@ -223,6 +225,8 @@ Routine App::ProcessAgreements() {
 void App::main() {
   StartRoutine(InitializeUserProperty());
   Page::Open<TitlePage>(this);
+  // The title is made behind the black screen.
+  LeaveFrameUnseen();
 }
 
 Routine App::InitializeUserProperty() {

@@ -63,6 +63,27 @@ TEST_F(AppTest, TheCurtainCountsUpToAWorldWhoseBattleBandStandsOnTheLobby) {
   EXPECT_NEAR(screen.GetBattleViewOffsetRight(), app->BattleCamera->WorldBox().max.x, 1e-3);
 }
 
+// The window runs an unseen frame at once and does not draw it: what the player waits for at the start is
+// the frames that are seen, and every other one is hidden by the black screen.
+TEST_F(AppTest, TheStartUpsStepsBehindTheBlackScreenAreNotWaitedFor) {
+  Game();
+  const auto app = App::Instance();
+  int seen = 0, unseen = 0;
+  for (int frame = 0; frame < 200 && app->CurrentScene != eScene::Title; ++frame) {
+    Game().Frames(1);
+    if (!IsFrameUnseen()) {
+      ++seen;
+      continue;
+    }
+    ++unseen;
+    EXPECT_TRUE(app->UI->ScreenMask->ActiveInHierarchy()) << "frame " << Clock::Frame();
+  }
+  ASSERT_EQ(app->CurrentScene, eScene::Title);
+  EXPECT_EQ(unseen, 10);
+  // Those of the two waits of a tenth of a second, the first, and the title's first.
+  EXPECT_EQ(seen, 15);
+}
+
 TEST_F(AppTest, DamagedTablesOfferARetryUntilTheyAreWhole) {
   const TemporaryFolder overlay;
   const auto damaged = overlay.Path() / ParseInfo::PathOf("Beast");

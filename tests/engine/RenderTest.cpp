@@ -153,6 +153,55 @@ TEST_F(Drawing, ATrimmedSpriteKeepsItsPlaceWhenFlippedOrCut) {
   EXPECT_EQ(Count(kBlack), 180 * 320 - 40 * 40);  // and none of its neighbours in the atlas
 }
 
+TEST_F(Drawing, ASpriteIsShadedOnlyWhereItCanBeSeenAndLooksAsIfDrawnWhole) {
+  // Two dots at opposite corners, seen from enlarged to a few texels across, at parts of a pixel, flipped,
+  // cut, lit and turned; under them rows of one colour each, stretched, enlarged, made grey and lit; and over
+  // them opaque stripes, which hide them across, in part, as a row and not at all.
+  const Sprite *dots = Sprite::Get("Dots"), *wash = Sprite::Get("Wash");
+  ASSERT_FALSE(dots->Outline.empty());
+  ASSERT_FALSE(wash->Rows.empty());
+  Paint([&](Painter& painter) {
+    painter.DrawSprite(wash, {}, {{-4.4f, -1.4f}, {4.4f, 1.9f}}, kWhite.WithAlpha(0.7f),
+                       {.Tint = kWhite, .AddedLight = kRed, .Chroma = 0.5f});
+    painter.DrawSprite(wash, {.yAxis = {0, -1}}, {{2.3f, 3.1f}, {4.1f, 7.7f}}, kGreen);
+    painter.DrawSprite(wash, {}, {{3.2f, -7.9f}, {4.4f, -7.2f}}, kWhite);
+    painter.DrawSprite(dots, {}, {{-4.3f, 2.1f}, {1.7f, 8.1f}}, kWhite);
+    painter.DrawSprite(dots, {.xAxis = {-1, 0}}, {{-4.41f, -1.9f}, {-2.07f, 0.43f}}, kRed);
+    float x = -4.37f;
+    for (float side : {1.7f, 0.93f, 0.46f, 0.23f, 0.11f}) {
+      painter.DrawSprite(dots, {}, {{x, -7.9f}, {x + side, -7.9f + side}}, kWhite);
+      x += side + 0.21f;
+    }
+    painter.DrawSprite(dots, {}, {{-4.3f, -4.5f}, {-1.3f, -1.5f}}, kGreen, {}, {{0.1f, 0.2f}, {0.9f, 0.8f}});
+    painter.DrawSprite(dots, {.yAxis = {0, -1.3f}}, {{-0.8f, 1.2f}, {1.6f, 3.5f}}, kWhite,
+                       {.Tint = kWhite, .AddedLight = kBlue});
+    const float turn = 0.4f;
+    painter.DrawSprite(
+        dots, {.xAxis = {std::cos(turn), std::sin(turn)}, .yAxis = {-std::sin(turn), std::cos(turn)}},
+        {{0.5f, -6}, {3.5f, -3}}, kWhite);
+    const Sprite* stripes = Sprite::Get("Stripes");
+    painter.DrawSprite(stripes, {}, {{-4.5f, 4.03f}, {4.5f, 5.51f}}, kWhite);
+    painter.DrawSprite(stripes, {}, {{-4.47f, -8}, {-1.9f, -7.3f}}, kWhite);
+    // A row of two tiles that meet, which hides across the dots only together.
+    painter.DrawSprite(stripes, {}, {{-4.5f, 6.07f}, {-1.33f, 6.61f}}, kWhite);
+    painter.DrawSprite(stripes, {}, {{-1.33f, 6.07f}, {2.2f, 6.61f}}, kWhite);
+    painter.DrawSprite(stripes, {}, {{-2.6f, -4}, {-2.1f, -2}}, kWhite.WithAlpha(0.99f));
+  });
+  const auto draw = [](bool outlines) {
+    Painter::DrawsByShape = outlines;
+    const Picture shot = Shot();
+    Painter::DrawsByShape = true;
+    return std::pair(shot, Screen::Counts().pixels);
+  };
+  const auto [outlined, shaded] = draw(true);
+  const auto [whole, wholeShaded] = draw(false);
+  int furthest = 0;
+  for (size_t i = 0; i < whole.Rgba.size(); ++i)
+    furthest = std::max(furthest, std::abs(outlined.Rgba[i] - whole.Rgba[i]));
+  EXPECT_LE(furthest, 1);
+  EXPECT_LT(shaded, 0.7 * wholeShaded);
+}
+
 TEST_F(Drawing, TilesMeetWithoutASeamAtAnySize) {
   for (float scale : {0.33f, 1.0f, 3.7f}) {
     const auto row = Object::Create("Row", nullptr, {0.013f, 0, 0});
@@ -219,7 +268,8 @@ TEST_F(Drawing, ADamagedPageIsReportedOnce) {
 }
 
 TEST_F(Drawing, APageFoundDamagedWhenItIsReadAgainFinerIsToldOnceAndDrawnWhite) {
-  const auto square = Show("Rust");
+  // Of columns that differ, which only the page can draw.
+  const auto square = Show("Stripes");
   square->Host()->SetLocalScale(0.1f);
   Shot();
   const auto page = Package::Locate("art/test/0.page");

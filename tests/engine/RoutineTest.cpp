@@ -44,6 +44,13 @@ struct Actor : Component {
     *progress = 2;
   }
 
+  Routine unseenThenSeen() {
+    co_await UnseenFrames(2);
+    note();
+    co_await NextFrame();
+    note();
+  }
+
   Routine fails() {
     co_await NextFrame();
     throw std::runtime_error("expected");
@@ -59,6 +66,23 @@ TEST_F(RoutineTest, EachWaitCostsItsFrames) {
   RunFrames(20);
   EXPECT_THAT(actor->Frames, ElementsAre(0, 1, 2, 4, 4, 10, 13));
   EXPECT_EQ(RoutineCount(), 0);
+}
+
+TEST_F(RoutineTest, UnseenFramesAreTheOnesWaitedThrough) {
+  auto actor = Object::Create("actor")->Add<Actor>();
+  RunFrames(1);
+  actor->StartRoutine(actor->unseenThenSeen());
+  std::vector<bool> unseen{IsFrameUnseen()};
+  for (int frame = 0; frame < 3; ++frame) {
+    RunFrames(1);
+    unseen.push_back(IsFrameUnseen());
+  }
+  EXPECT_THAT(unseen, ElementsAre(true, true, false, false)) << "the frame of the wait and the one after";
+  EXPECT_THAT(actor->Frames, ElementsAre(3, 4));
+  LeaveFrameUnseen();
+  EXPECT_TRUE(IsFrameUnseen());
+  RunFrames(1);
+  EXPECT_FALSE(IsFrameUnseen());
 }
 
 TEST_F(RoutineTest, ARoutineMayHideDestroyOrStopItsOwnHost) {

@@ -27,6 +27,10 @@ class DrawingTest : public EngineTest {
         <g data-sprite="TopLeft" data-size="40,40"><rect width="20" height="20" fill="#f00"/></g>
         <g data-sprite="Frame" data-size="20,20" data-slice="4,8,4,4">
           <rect width="20" height="20" fill="#f00"/><rect x="4" y="8" width="12" height="8" fill="#00f"/></g>
+        <g data-sprite="Dots" data-size="40,40"><rect width="6" height="6" fill="#0f0"/>
+          <rect x="28" y="30" width="12" height="10" fill="#fff" opacity="0.5"/></g>
+        <g data-sprite="Wash" data-size="4,20"><rect width="4" height="5" fill="#f00"/>
+          <rect y="5" width="4" height="7" fill="#0f0" opacity="0.6"/><rect y="12" width="4" height="8" fill="#00f"/></g>
         <g data-sprite="Stripes" data-size="20,20" data-density="1">)" +
                                                      stripes() + "</g></svg>");
     engine::Files::Write(art / "test/Doll.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"

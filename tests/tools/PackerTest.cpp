@@ -9,6 +9,7 @@
 #include "pack/Disk.h"
 #include "pack/Step.h"
 #include "pack/art/Atlas.h"
+#include "pack/art/Outline.h"
 
 namespace pack {
 namespace {
@@ -121,6 +122,54 @@ TEST_F(Packer, SpritesSpillOntoMorePagesWithTheirEdgesRepeated) {
     const Bitmap padded =
         atlas.pages[page].Cropped({x - kPadding, y - kPadding, 1000 + 2 * kPadding, 1000 + 2 * kPadding});
     EXPECT_EQ(std::ranges::count(padded.Pixels, i + 1), std::ssize(padded.Pixels));
+  }
+}
+
+TEST(Outline, HoldsAllThatFilteringReachesAtEachLevelAndLeavesOutTheRest) {
+  // A sprite with a dot near each of two corners, and a neighbour's texel just outside it, which the
+  // sprite's own texels mix with from the coarser mipmaps on.
+  Bitmap page(64, 64);
+  const Area sprite{8, 8, 48, 40};
+  for (auto [x, y] : {std::pair{10, 12}, {53, 45}, {4, 30}}) page.Pixels[y * 64 + x] = kRed;
+  const auto outline = Marks(page).OutlineOf(sprite);
+  ASSERT_EQ(outline.size(), size_t(Marks::kLevels));
+  for (int level = 0; level < Marks::kLevels; ++level) {
+    const int side = 1 << level;
+    const auto isInside = [&](double x, double y) {  // on the page, y down
+      const double fromLeft = x - sprite.x, fromBottom = sprite.y + sprite.height - y;
+      return std::ranges::any_of(outline[level], [&](const Rectangle& r) {
+        return fromLeft >= r[0] && fromLeft <= r[2] && fromBottom >= r[1] && fromBottom <= r[3];
+      });
+    };
+    for (const Rectangle& r : outline[level]) {
+      EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[2] <= sprite.width && r[3] <= sprite.height && r[0] < r[2] &&
+                  r[1] < r[3]);
+    }
+    // Every place in the sprite where a sample reads a marked texel of this level.
+    std::vector<std::pair<double, double>> marked;  // their middles
+    for (int ty = 0; ty < 64 / side; ++ty) {
+      for (int tx = 0; tx < 64 / side; ++tx) {
+        bool isMarked = false;
+        for (int dy = 0; dy < side; ++dy) {
+          for (int dx = 0; dx < side; ++dx)
+            isMarked |= page.Pixels[(ty * side + dy) * 64 + tx * side + dx] != 0;
+        }
+        if (isMarked) marked.emplace_back((tx + 0.5) * side, (ty + 0.5) * side);
+      }
+    }
+    int reached = 0;
+    for (double y = sprite.y; y <= sprite.y + sprite.height; y += 0.25) {
+      for (double x = sprite.x; x <= sprite.x + sprite.width; x += 0.25) {
+        const bool reads = std::ranges::any_of(marked, [&](const auto& middle) {
+          return std::abs(x - middle.first) < side && std::abs(y - middle.second) < side;
+        });
+        if (!reads) continue;
+        ++reached;
+        ASSERT_TRUE(isInside(x, y)) << "at level " << level << ", " << x << "," << y;
+      }
+    }
+    EXPECT_GT(reached, 0);
+    if (level < 3) EXPECT_FALSE(isInside(32, 28)) << "at level " << level;
   }
 }
 

@@ -140,6 +140,11 @@ void stats(Driver&, const Arguments&, Json& answer) {
   answer["heap_kb"] = mallinfo2().uordblks / 1024;
   answer["errors"] = Log::ErrorCount();
   answer["quit"] = Application::WantsToQuit();
+  const DrawCounts drawn = Screen::Counts();
+  answer["drawn"] = {{"calls", drawn.drawCalls},
+                     {"quads", drawn.quads},
+                     {"kept", drawn.quadsKept},
+                     {"pixels", std::lround(drawn.pixels)}};
 }
 
 constexpr Command kCommands[] = {
@@ -161,7 +166,7 @@ constexpr Command kCommands[] = {
     {"see", "TEXT...", "fails unless a visible text holds that", see},
     {"unseen", "TEXT...", "fails if a visible text holds that", unseen},
     {"shot", "FILE.png [HEIGHT [WIDTH]]", "draws the frame, 960 pixels high and 9:16 unless said", shot},
-    {"stats", "", "counts frames, objects, routines and errors", stats},
+    {"stats", "", "counts frames, objects, routines, errors and what the last frame drew", stats},
 };
 
 }  // namespace

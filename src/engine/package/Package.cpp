@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
 
 #include "InstalledPackage.h"
 #include "engine/storage/Files.h"
@@ -33,9 +34,15 @@ std::filesystem::path Package::ShippedFolder() {
 bool Package::Has(const std::string& name) { return Files::Exists(Locate(name)); }
 
 std::filesystem::path Package::Locate(const std::string& name) {
-  // An index that was read early must go on matching the files that are read late.
+  // An index that was read early must go on matching the files that are read late. Files are read on other
+  // threads too.
   static std::map<std::string, std::filesystem::path> overlayByFolder;
-  const auto& folder = overlayByFolder.try_emplace(name.substr(0, name.find('/')), overlay()).first->second;
+  static std::mutex guard;
+  std::filesystem::path folder;
+  {
+    const std::lock_guard lock(guard);
+    folder = overlayByFolder.try_emplace(name.substr(0, name.find('/')), overlay()).first->second;
+  }
   if (!folder.empty() && Files::Exists(folder / name)) return folder / name;
   return ShippedFolder() / name;
 }

@@ -38,6 +38,46 @@ Sprite readSprite(const std::string& name, const json& entry, AtlasPage& page) {
           .Page = &page};
 }
 
+// Rectangles of whole texels, from the sprite's bottom left, into shares of its ink.
+void readOutline(const json& entry, Sprite& sprite) {
+  if (!entry.contains("texels")) return;
+  const auto [width, height] = entry.at("texels").get<std::array<int, 2>>();
+  if (width <= 0 || height <= 0) throw std::invalid_argument("a sprite has no texels");
+  sprite.Texels = {width, height};
+  const auto shareOf = [&](const std::vector<int>& edges, size_t i) {
+    // Divided, so that a rectangle's edge at the ink's lies on it exactly.
+    const Box rectangle{Vec2(edges[i], edges[i + 1]) / sprite.Texels,
+                        Vec2(edges[i + 2], edges[i + 3]) / sprite.Texels};
+    return Box{glm::clamp(rectangle.min, 0.0f, 1.0f), glm::clamp(rectangle.max, 0.0f, 1.0f)};
+  };
+  if (entry.contains("solid")) {
+    const auto edges = entry.at("solid").get<std::vector<int>>();
+    if (edges.size() % 4 != 0) throw std::invalid_argument("a solid is cut short");
+    for (size_t i = 0; i < edges.size(); i += 4) sprite.Solid.push_back(shareOf(edges, i));
+  }
+  if (!entry.contains("outline")) return;
+  for (const json& level : entry.at("outline")) {
+    const auto edges = level.get<std::vector<int>>();
+    if (edges.size() % 4 != 0) throw std::invalid_argument("an outline is cut short");
+    std::vector<Box>& rectangles = sprite.Outline.emplace_back();
+    for (size_t i = 0; i < edges.size(); i += 4) rectangles.push_back(shareOf(edges, i));
+  }
+}
+
+void readRows(const json& entry, Sprite& sprite) {
+  if (!entry.contains("rows") || sprite.Texels == Vec2(0)) return;
+  const auto numbers = entry.at("rows").get<std::vector<int>>();
+  if (numbers.size() % 5 != 0) throw std::invalid_argument("the rows are cut short");
+  for (size_t i = 0; i < numbers.size(); i += 5) {
+    const glm::vec4 colour(numbers[i + 1], numbers[i + 2], numbers[i + 3], numbers[i + 4]);
+    const bool follows = sprite.Rows.empty() ? numbers[i] == 0 : numbers[i] > sprite.Rows.back().y;
+    if (!follows) throw std::invalid_argument("the rows are out of order");
+    sprite.Rows.push_back({numbers[i], colour / 255.0f});
+  }
+  if (sprite.Rows.empty() || sprite.Rows.back().y >= sprite.Texels.y)
+    throw std::invalid_argument("no such row");
+}
+
 ArtIndex::Part readPart(const json& entry, const ArtIndex& index) {
   const std::string sprite = entry.at("sprite");
   const auto [x, y] = entry.at("position").get<std::array<float, 2>>();
@@ -60,7 +100,12 @@ ArtIndex readIndexOf(const std::string& text) try {
   ArtIndex index;
   for (const auto& [name, entry] : source.at("sprites").items()) {
     const std::string file = entry.at("page");
-    index.sprites.emplace(name, readSprite(name, entry, index.pages.try_emplace(file, file).first->second));
+    Sprite& sprite =
+        index.sprites
+            .emplace(name, readSprite(name, entry, index.pages.try_emplace(file, file).first->second))
+            .first->second;
+    readOutline(entry, sprite);
+    readRows(entry, sprite);
   }
   for (const auto& [name, entry] : source.at("figures").items()) {
     ArtIndex::Cutout& figure = index.figures[name];

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/ArtIndex.h"
@@ -117,11 +118,118 @@ class Painter::Brush {
                 gl::PixelRect::Of(clip));
   }
 
+  // Only the rectangles of the sprite's outline, where it has one for the mipmaps that the quad reads: the
+  // pixels left out would be clear.
   void SpritePart(const Sprite* sprite, const Box& box, const Box& part) {
     const Box inked = intersection(part, inkOf(sprite));
     if (isEmpty(inked)) return;
-    Rectangle(sprite, {pointIn(box, shareOf(part, inked.min)), pointIn(box, shareOf(part, inked.max))},
-              {uvOf(sprite, inked.min), uvOf(sprite, inked.max)});
+    const auto placeOf = [&](const Box& share) {
+      return Box{pointIn(box, shareOf(part, share.min)), pointIn(box, shareOf(part, share.max))};
+    };
+    const auto uvIn = [&](const Box& share) { return Box{uvOf(sprite, share.min), uvOf(sprite, share.max)}; };
+    const Box drawn = placeOf(inked), uv = uvIn(inked);
+    const std::array corners{drawn.min, Vec2(drawn.max.x, drawn.min.y), Vec2(drawn.min.x, drawn.max.y)};
+    const std::array uvs{uv.min, Vec2(uv.max.x, uv.min.y), Vec2(uv.min.x, uv.max.y)};
+    const float texelsPerPixel = TexelsPerPixel(sprite, corners, uvs);
+    if (DrawsByShape && inked == inkOf(sprite) && texelsPerPixel <= 1 && !sprite->Rows.empty())
+      return Rows(*sprite, drawn, gl::PixelRect::Of(clip));
+    if (sprite) Hide(*sprite, texelsPerPixel, inked, placeOf);
+    const AtlasPage::Sampled sampled = TextureOf(sprite, corners, uvs);
+    const std::vector<Box>* outline = OutlineOf(sprite, texelsPerPixel);
+    if (!outline) Rectangle(sampled.texture, drawn, {sampled.On(uv.min), sampled.On(uv.max)});
+    for (const Box& shape : outline ? *outline : std::vector<Box>{}) {
+      // The ink's own edges come out exactly as the whole quad's would.
+      const Box piece = intersection(inkShare(*sprite, shape), inked);
+      if (isEmpty(piece)) continue;
+      const Box pieceUv = uvIn(piece);
+      Rectangle(sampled.texture, placeOf(piece), {sampled.On(pieceUv.min), sampled.On(pieceUv.max)});
+    }
+  }
+
+  // Where the sprite is opaque, it hides what was drawn before it.
+  void Hide(const Sprite& sprite, float texelsPerPixel, const Box& inked, const auto& placeOf) {
+    if (!DrawsByShape || tint.a != 1 || !std::isfinite(texelsPerPixel)) return;
+    const size_t level = LevelRead(texelsPerPixel);
+    if (level >= sprite.Solid.size()) return;
+    const Box solid = intersection(inkShare(sprite, sprite.Solid[level]), inked);
+    if (isEmpty(solid)) return;
+    const Box placed = placeOf(solid);
+    const Vec2 from = toPixels.Apply(placed.min), to = toPixels.Apply(placed.max);
+    batcher.Hides(glm::max(glm::min(from, to), clip.min), glm::min(glm::max(from, to), clip.max));
+  }
+
+  static Box inkShare(const Sprite& sprite, const Box& share) {
+    return {pointIn(sprite.Ink, share.min), pointIn(sprite.Ink, share.max)};
+  }
+
+  // The coarsest mipmap that a quad of that many texels to a pixel may read, past the bias toward the finer
+  // one; a page kept without its finest is read a level coarser.
+  static size_t LevelRead(float texelsPerPixel) {
+    return size_t(std::max(int(std::ceil(std::log2(std::max(texelsPerPixel, 1.0f)) + 0.5f)), 1));
+  }
+
+  // How many texels of the sprite's finest level a pixel of a quad of these corners may cover, above what the
+  // sampler can make of its steps on either axis, whatever its measure; infinite where the quad is turned or
+  // has no sprite. Rectangles that share an edge meet without a gap or an overlap only where that edge lies
+  // along a pixel axis, where both work out the same coordinate for it.
+  float TexelsPerPixel(const Sprite* sprite, const std::array<Vec2, 3>& corners,
+                       const std::array<Vec2, 3>& uv) const {
+    constexpr float kTurned = std::numeric_limits<float>::infinity();
+    if (!sprite || sprite->Texels == Vec2(0) || toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0)
+      return kTurned;
+    const glm::mat2 pixels(toPixels.Apply(corners[1]) - toPixels.Apply(corners[0]),
+                           toPixels.Apply(corners[2]) - toPixels.Apply(corners[0]));
+    if (glm::determinant(pixels) == 0) return kTurned;
+    const Vec2 texelsPerUv = sprite->Texels / glm::abs(sprite->Uv.Size());
+    const glm::mat2 texels = glm::mat2(texelsPerUv.x, 0, 0, texelsPerUv.y) *
+                             glm::mat2(uv[1] - uv[0], uv[2] - uv[0]) * glm::inverse(pixels);
+    const float most = std::max(std::abs(texels[0].x) + std::abs(texels[0].y),
+                                std::abs(texels[1].x) + std::abs(texels[1].y));
+    return std::isfinite(most) ? most : kTurned;
+  }
+
+  // The sprite's outline for the mipmaps that a quad of that many texels to a pixel reads; none when it is
+  // drawn whole.
+  const std::vector<Box>* OutlineOf(const Sprite* sprite, float texelsPerPixel) const {
+    if (!DrawsByShape || !sprite || sprite->Outline.empty() || !std::isfinite(texelsPerPixel)) return nullptr;
+    const size_t level = LevelRead(texelsPerPixel);
+    return level < sprite->Outline.size() ? &sprite->Outline[level] : nullptr;
+  }
+
+  // An enlarged sprite of rows of one colour each: the sampler reads its finest level, each pixel a blend of
+  // the two rows whose middles lie about it, or the first or the last row's own colour beyond them. Plain
+  // quads with those colours at their corners make the same blends and read no texture.
+  void Rows(const Sprite& sprite, const Box& drawn, gl::PixelRect pixelClip) {
+    const float rows = sprite.Texels.y;
+    const auto place = [&](float x, float share) { return toPixels.Apply(pointIn(drawn, {x, share})); };
+    const auto shaded = [&](const glm::vec4& texel) {
+      // As the whole material would shade it.
+      const float grey = glm::dot(Vec3(texel), Vec3(0.299f, 0.587f, 0.114f));
+      const Vec3 colour = glm::mix(Vec3(grey), Vec3(texel), light.a);
+      return glm::vec4(colour * Vec3(tint) + Vec3(light) * texel.a, texel.a * tint.a);
+    };
+    const auto band = [&](float fromShare, const glm::vec4& from, float toShare, const glm::vec4& to) {
+      const glm::vec4 none{0, 0, 0, 1}, top = shaded(from), bottom = shaded(to);
+      batcher.Add({gl::Vertex{place(0, toShare), gl::kPlainUv, bottom, none},
+                   gl::Vertex{place(1, toShare), gl::kPlainUv, bottom, none},
+                   gl::Vertex{place(1, fromShare), gl::kPlainUv, top, none},
+                   gl::Vertex{place(0, fromShare), gl::kPlainUv, top, none}},
+                  gl::WhiteTexture(), pixelClip);
+    };
+    // From the top, as shares of the ink from its bottom, where the colour is a row's own; a place between
+    // two of the same colour adds nothing.
+    std::vector<std::pair<float, glm::vec4>> stops{{1, sprite.Rows.front().colour}};
+    for (const Sprite::Row& row : sprite.Rows)
+      stops.emplace_back(1 - (float(row.y) + 0.5f) / rows, row.colour);
+    stops.emplace_back(0, sprite.Rows.back().colour);
+    std::vector<std::pair<float, glm::vec4>> needed{stops.front()};
+    for (size_t i = 1; i + 1 < stops.size(); ++i) {
+      if (stops[i].second != needed.back().second || stops[i].second != stops[i + 1].second)
+        needed.push_back(stops[i]);
+    }
+    needed.push_back(stops.back());
+    for (size_t i = 1; i < needed.size(); ++i)
+      band(needed[i - 1].first, needed[i - 1].second, needed[i].first, needed[i].second);
   }
 
  private:

@@ -42,6 +42,11 @@ class Painter {
   // Frees the glyphs drawn so far; they are drawn again as text asks for them.
   static void ForgetGlyphs();
 
+  // Off, a sprite is drawn as the whole box of its ink, read from its page, as an engine that knows nothing
+  // of what it draws would, rather than as the rectangles of its outline or, for rows of one colour each, as
+  // plain blends of their colours.
+  static inline bool DrawsByShape = true;
+
  private:
   class Brush;
 

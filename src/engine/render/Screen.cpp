@@ -112,7 +112,9 @@ void Screen::SaveScreenshot(const std::filesystem::path& file, int width, int he
   }
 }
 
-DrawCounts Screen::Counts() { return {batcher().DrawCalls(), batcher().Quads(), batcher().QuadsKept()}; }
+DrawCounts Screen::Counts() {
+  return {batcher().DrawCalls(), batcher().Quads(), batcher().QuadsKept(), batcher().PixelsCovered()};
+}
 
 Box Screen::Letterbox(Vec2 surfaceSize) {
   const Vec2 room = surfaceSize / kScreenSize;
@@ -129,7 +131,9 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, screen);
   batcher().End();
   freeIdlePages();
-  AtlasPage::TakePrefetched();
+  // The window's first picture comes as soon as it can.
+  static bool isFirst = true;
+  if (!std::exchange(isFirst, false)) AtlasPage::TakePrefetched();
 }
 
 void Screen::ShadeByNeed(bool isOn) { gl::Batcher::ShadesByNeed = isOn; }

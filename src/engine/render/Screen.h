@@ -24,6 +24,8 @@ struct DrawCounts {
   int drawCalls = 0, quads = 0;
   // Copied from the pictures that views keep of what stays the same, rather than drawn.
   int quadsKept = 0;
+  // About the pixels shaded: those of the quads' boxes and of the pictures copied.
+  double pixels = 0;
 };
 
 // A sprite that covers the whole surface, its middle behind the screen, tinted. It changes little, so the

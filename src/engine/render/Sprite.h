@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -28,6 +29,24 @@ struct Sprite {
   // page.
   Box Ink, Uv;
   AtlasPage* Page = nullptr;
+
+  // Where it can be seen, in shares of the ink, for a quad that reads its mipmaps no coarser than each
+  // level, the finest first: outside these rectangles every texel that filtering reaches is clear. Empty
+  // when it is always drawn whole.
+  std::vector<std::vector<Box>> Outline;
+  // Where it is opaque, in shares of the ink, for a quad that reads its mipmaps no coarser than each level,
+  // as far as it is anywhere: inside, every texel that filtering reaches is opaque.
+  std::vector<Box> Solid;
+  // The size of the ink on its page, in texels of the finest level.
+  Vec2 Texels{0};
+  // For a sprite whose every row of texels is of one colour: some of its rows, from the top, by their place
+  // among them and their colour, premultiplied; those between lie within half a step of a blend of the two
+  // about them. Empty for any other.
+  struct Row {
+    int y;
+    glm::vec4 colour;
+  };
+  std::vector<Row> Rows;
 };
 
 }  // namespace engine

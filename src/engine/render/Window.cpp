@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <glm/gtc/type_precision.hpp>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/base/Log.h"
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cover.h"
@@ -165,7 +167,7 @@ void Window::ShowFault(const std::string& line) {
   ::close(box.report[1]);
 }
 
-void Window::SetIcon(const Sprite& icon) {
+Picture Window::IconOf(const Sprite& icon) {
   constexpr int kChannels = 4;
   const Picture page = icon.Page->Decode();
   const Vec2 pageSize(page.Width, page.Height);
@@ -175,16 +177,25 @@ void Window::SetIcon(const Sprite& icon) {
   // Desktops want a square, in colours that are not premultiplied.
   const int side = std::max(size.x, size.y);
   const glm::ivec2 margin = (side - size) / 2;
-  std::vector<glm::u8vec4> square(side * side, glm::u8vec4(0));
+  Picture square{side, side, std::vector<uint8_t>(size_t(side) * side * kChannels, 0)};
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const uint8_t* texel = &page.Rgba.at(((corner.y + y) * page.Width + corner.x + x) * kChannels);
       const glm::ivec3 colour = glm::ivec3(texel[0], texel[1], texel[2]) * 255 / std::max<int>(texel[3], 1);
-      square[(margin.y + y) * side + margin.x + x] = {colour, texel[3]};
+      uint8_t* to = &square.Rgba[((margin.y + y) * side + margin.x + x) * kChannels];
+      to[0] = uint8_t(colour.r), to[1] = uint8_t(colour.g), to[2] = uint8_t(colour.b), to[3] = texel[3];
     }
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(square.data(), side, side, 8 * kChannels,
-                                                            side * kChannels, SDL_PIXELFORMAT_RGBA32);
+  return square;
+}
+
+void Window::SetIcon(std::future<Picture> icon) { pendingIcon = std::move(icon); }
+
+void Window::SetIcon(const Picture& icon) {
+  constexpr int kChannels = 4;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.Rgba.data()), icon.Width, icon.Height,
+                                         8 * kChannels, icon.Width * kChannels, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
 }
@@ -192,6 +203,11 @@ void Window::SetIcon(const Sprite& icon) {
 std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
   using enum WindowEvent::Kind;
 
+  if (pendingIcon.valid() && pendingIcon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    // A damaged page is told of where the game draws it.
+    Guarded("the window's icon", [&] { SetIcon(pendingIcon.get()); });
+    pendingIcon = {};
+  }
   if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, int(waitSeconds * 1000));
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/Screen.h"
 
 struct SDL_Window;
 
@@ -60,7 +62,12 @@ class Window {
   // in another way, such as destroyed from outside, becomes a Quit.
   static inline std::function<void()> OnDisplayLost;
 
-  void SetIcon(const Sprite& icon);
+  // The sprite as desktops want an icon: a square, in colours that are not premultiplied. It reads the
+  // sprite's page, and may run on any thread.
+  static Picture IconOf(const Sprite& icon);
+  void SetIcon(const Picture& icon);
+  // Once it is made, between two frames.
+  void SetIcon(std::future<Picture> icon);
   // What happened since the last call. When nothing has, it waits that long for something.
   std::vector<WindowEvent> TakeEvents(double waitSeconds = 0);
   // Draws what the live cameras see and shows it. It does not wait for the display: the loop keeps the pace.
@@ -71,6 +78,7 @@ class Window {
 
   SDL_Window* window = nullptr;
   bool isMinimised = false;
+  std::future<Picture> pendingIcon;
 };
 
 }  // namespace engine

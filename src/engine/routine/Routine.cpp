@@ -7,6 +7,17 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+// The last frame that a routine has asked not to be seen.
+int64_t unseenThrough = -1;
+
+}  // namespace
+
+void LeaveFrameUnseen() { unseenThrough = std::max(unseenThrough, Clock::Frame()); }
+
+bool IsFrameUnseen() { return Clock::Frame() <= unseenThrough; }
+
 namespace detail {
 
 // A started routine, with the routines it is awaiting stacked on top of it.
@@ -29,6 +40,7 @@ struct Task {
     switch (kind) {
       case Wait::Kind::Frames:
         notBeforeFrame += std::max(static_cast<int>(wait.amount), 1) - 1;
+        if (wait.isUnseen) unseenThrough = std::max(unseenThrough, notBeforeFrame - 1);
         break;
       case Wait::Kind::GameTime:
         deadline = Clock::Time() + wait.amount - Clock::kDeadlineSlack;

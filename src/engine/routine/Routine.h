@@ -29,10 +29,21 @@ struct Wait {
   Kind kind = Kind::Frames;
   double amount = 0;
   std::function<bool()> condition;
+  // Of frames: the screen shows nothing new until they are over (see UnseenFrames).
+  bool isUnseen = false;
 };
 
 [[nodiscard]] inline Wait NextFrame() { return {Wait::Kind::Frames, 1}; }
 [[nodiscard]] inline Wait Frames(int count) { return {Wait::Kind::Frames, static_cast<double>(count)}; }
+// Frames in which nothing new would be seen, such as those of a start-up behind a black screen: the window
+// runs them one after another without drawing them, rather than one in each sixtieth of a second.
+[[nodiscard]] inline Wait UnseenFrames(int count = 1) {
+  return {Wait::Kind::Frames, static_cast<double>(count), {}, true};
+}
+// Makes this frame one of those.
+void LeaveFrameUnseen();
+// Whether the frame that has just run is one of those.
+bool IsFrameUnseen();
 [[nodiscard]] inline Wait Seconds(double seconds) { return {Wait::Kind::GameTime, seconds}; }
 [[nodiscard]] inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
 // After this frame's late updates, or the next frame's when they are over.

@@ -78,6 +78,7 @@ void Batcher::Begin(glm::ivec2 surfaceSize) {
   cellsPerPixel = glm::vec2(kColumns, kRows) / glm::vec2(surfaceSize);
   used = 0;
   quadsWaiting = quadsDrawn = drawCalls = quadsKept = 0;
+  pixelsCovered = 0;
 }
 
 void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
@@ -90,7 +91,7 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   high = glm::min(high, glm::vec2(clip.x + clip.width, clip.y + clip.height));
   if (!(low.x < high.x && low.y < high.y)) return;  // also when a corner is not a number
   const Held quadHeld{quad, texture, clip, low, high, view && contains(view->area, low, high)};
-  if (view) return held.push_back(quadHeld);
+  if (view || isGathering) return held.push_back(quadHeld);
   add(quadHeld);
 }
 
@@ -125,6 +126,7 @@ void Batcher::add(const Held& held) {
   batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
   batch.covered.Add(footprint);
   ++quadsWaiting;
+  pixelsCovered += double(high.x - low.x) * (high.y - low.y);
 }
 
 Batcher::Batch& Batcher::batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip,
@@ -151,6 +153,14 @@ Batcher::Batch& Batcher::batchFor(Texture texture, Shading shading, bool isPlain
 
 void Batcher::Flush() {
   if (view) giveUpView();
+  if (isGathering) {
+    // The rest of the view comes as it is drawn.
+    isGathering = false;
+    for (const Held& each : held) add(each);
+    held.clear();
+    hiding.clear();
+    row.reset();
+  }
   if (used == 0) return;
   vertices.clear();
   calls.clear();
@@ -173,6 +183,8 @@ void Batcher::BeginView(const void* name, PixelRect area, std::optional<glm::vec
   drawnOn.push_back(area);
   if (!KeepsPictures || !keepable) {
     if (colour) Clear(area, *colour);
+    // Still gathered, for what it hides.
+    isGathering = true;
     return;
   }
   view = &views[name];
@@ -206,6 +218,12 @@ std::optional<PixelRect> Batcher::untouched(PixelRect area) const {
 }
 
 void Batcher::EndView() {
+  if (std::exchange(isGathering, false)) {
+    addSeen(std::vector<bool>(held.size(), false));
+    held.clear();
+    hiding.clear();
+    row.reset();
+  }
   if (!view) return;
   View& shown = *std::exchange(view, nullptr);
 
@@ -273,15 +291,129 @@ void Batcher::EndView() {
 
   if (!shown.keptSums.empty()) {
     DrawPicture(shown.picture, shown.area);
+    pixelsCovered += double(shown.area.width) * shown.area.height;
     ++drawCalls;
     ++quadsDrawn;
     quadsKept += int(shown.keptSums.size());
   } else if (shown.colour) {
     Clear(shown.area, *shown.colour);
   }
-  for (size_t i = 0; i < held.size(); ++i)
-    if (!inPicture[i]) add(held[i]);
+  addSeen(inPicture);
   held.clear();
+  hiding.clear();
+  row.reset();
+}
+
+void Batcher::Hides(glm::vec2 low, glm::vec2 high) {
+  if (!view && !isGathering) return;
+  if (!(low.x < high.x && low.y < high.y)) return;
+  // A row of tiles, each as high as the one before and meeting it, also hides as one what lies under it
+  // before its first tile.
+  const bool isInRow = !hiding.empty() && hiding.back().low.y == low.y && hiding.back().high.y == high.y &&
+                       low.x <= hiding.back().high.x && high.x >= hiding.back().low.x;
+  if (!isInRow) {
+    row.reset();
+  } else if (row) {
+    hiding[*row].low.x = std::min(hiding[*row].low.x, low.x);
+    hiding[*row].high.x = std::max(hiding[*row].high.x, high.x);
+  } else {
+    const Hiding& first = hiding.back();
+    row = hiding.size();
+    hiding.push_back({first.before, glm::min(first.low, low), glm::max(first.high, high)});
+  }
+  hiding.push_back({held.size(), low, high});
+}
+
+namespace {
+
+// Upright: its corners run from the first along x, then along y, and back, as a rectangle is drawn.
+bool isUpright(const Quad& quad) {
+  return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+         quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x &&
+         quad[0].position.x != quad[1].position.x && quad[0].position.y != quad[3].position.y;
+}
+
+Vertex blend(const Vertex& from, const Vertex& to, float share) {
+  return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+          glm::mix(from.tint, to.tint, share), glm::mix(from.light, to.light, share)};
+}
+
+// The part of an upright quad between these two places on one axis, which lie on it.
+Quad partOf(const Quad& quad, int axis, float from, float to) {
+  // Along x the corners 0 and 1 (and 3 and 2) differ; along y, 0 and 3 (and 1 and 2).
+  const int next = axis == 0 ? 1 : 3;
+  const float start = quad[0].position[axis], length = quad[next].position[axis] - start;
+  const float a = (from - start) / length, b = (to - start) / length;
+  Quad part;
+  if (axis == 0) {
+    part = {blend(quad[0], quad[1], a), blend(quad[0], quad[1], b), blend(quad[3], quad[2], b),
+            blend(quad[3], quad[2], a)};
+    part[0].position.x = part[3].position.x = from;
+    part[1].position.x = part[2].position.x = to;
+  } else {
+    part = {blend(quad[0], quad[3], a), blend(quad[1], quad[2], a), blend(quad[1], quad[2], b),
+            blend(quad[0], quad[3], b)};
+    part[0].position.y = part[1].position.y = from;
+    part[2].position.y = part[3].position.y = to;
+  }
+  return part;
+}
+
+}  // namespace
+
+void Batcher::addSeen(const std::vector<bool>& inPicture) {
+  // From the last quad back, each cut by what was drawn opaque after it.
+  std::vector<Held> seen, pieces, left;
+  std::vector<Hiding> over;
+  size_t next = hiding.size();
+  for (size_t i = held.size(); i-- > 0;) {
+    for (; next > 0 && hiding[next - 1].before > i; --next) {
+      // Cut on the edges between pixels, never through a pixel's middle.
+      const Hiding& hider = hiding[next - 1];
+      const glm::vec2 low = glm::ceil(hider.low), high = glm::floor(hider.high);
+      if (low.x < high.x && low.y < high.y) over.push_back({hider.before, low, high});
+    }
+    if (inPicture[i]) continue;
+    if (over.empty() || !isUpright(held[i].quad)) {
+      seen.push_back(held[i]);
+      continue;
+    }
+    pieces.assign(1, held[i]);
+    for (const Hiding& hidden : over) {
+      left.clear();
+      for (const Held& piece : pieces) {
+        // What lies outside the clip is never drawn.
+        const glm::vec2 low = piece.low, high = piece.high;
+        const bool across = hidden.low.x <= low.x && hidden.high.x >= high.x,
+                   along = hidden.low.y <= low.y && hidden.high.y >= high.y;
+        const bool meets =
+            hidden.low.x < high.x && hidden.high.x > low.x && hidden.low.y < high.y && hidden.high.y > low.y;
+        if (!meets || !(across || along)) {
+          left.push_back(piece);
+          continue;
+        }
+        if (across && along) continue;
+        const int axis = across ? 1 : 0;
+        // What is left before the hidden part and after it, on that axis, in the quad's own direction.
+        const float start = piece.quad[0].position[axis], end = piece.quad[2].position[axis];
+        const bool rising = start < end;
+        const float into = rising ? hidden.low[axis] : hidden.high[axis];
+        const float outOf = rising ? hidden.high[axis] : hidden.low[axis];
+        for (auto [from, to] : {std::pair{start, into}, std::pair{outOf, end}}) {
+          if (rising ? !(from < to) : !(from > to)) continue;
+          Held part = piece;
+          part.quad = partOf(piece.quad, axis, from, to);
+          part.low = glm::max(glm::min(part.quad[0].position, part.quad[2].position), glm::vec2(piece.low));
+          part.high = glm::min(glm::max(part.quad[0].position, part.quad[2].position), glm::vec2(piece.high));
+          if (part.low.x < part.high.x && part.low.y < part.high.y) left.push_back(part);
+        }
+      }
+      pieces.swap(left);
+      if (pieces.empty()) break;
+    }
+    seen.insert(seen.end(), pieces.begin(), pieces.end());
+  }
+  for (size_t i = seen.size(); i-- > 0;) add(seen[i]);
 }
 
 void Batcher::keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums) {
@@ -314,6 +446,8 @@ void Batcher::giveUpView() {
   if (shown.colour) Clear(shown.area, *shown.colour);
   for (const Held& each : held) add(each);
   held.clear();
+  hiding.clear();
+  row.reset();
 }
 
 void Batcher::End() {

@@ -26,6 +26,10 @@ class Batcher {
   void Begin(glm::ivec2 surfaceSize);
   // A quad outside the clip is dropped.
   void Add(const Quad& quad, Texture texture, PixelRect clip);
+  // What is added next covers this rectangle of pixels with opaque ones. In a view, what was added before,
+  // and is not in its picture, is drawn only where it is not hidden, wherever that can be cut as a rectangle:
+  // an upright quad, hidden across its whole width or height.
+  void Hides(glm::vec2 low, glm::vec2 high);
   void Flush();
   // Frees the pictures of the views that were not drawn since Begin.
   void End();
@@ -42,6 +46,8 @@ class Batcher {
   int Quads() const { return quadsDrawn; }
   // How many quads were copied from pictures rather than drawn.
   int QuadsKept() const { return quadsKept; }
+  // The pixels of the quads' boxes, within their clips, and of the pictures copied: about what was shaded.
+  double PixelsCovered() const { return pixelsCovered; }
 
   // Off, every view is drawn whole in every frame.
   static inline bool KeepsPictures = true;
@@ -108,6 +114,8 @@ class Batcher {
   void keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums);
   // Draws what the view held so far as it comes, and keeps no picture of it this frame.
   void giveUpView();
+  // Adds the held quads that are not in the picture, each only where what comes after it does not hide it.
+  void addSeen(const std::vector<bool>& inPicture);
 
   std::vector<Batch> batches;  // those past `used` only keep their memory
   size_t used = 0;
@@ -115,10 +123,18 @@ class Batcher {
   std::vector<DrawCall> calls;
   glm::vec2 cellsPerPixel{0};
   int quadsWaiting = 0, quadsDrawn = 0, drawCalls = 0, quadsKept = 0;
+  double pixelsCovered = 0;
 
   std::unordered_map<const void*, View> views;
-  View* view = nullptr;  // the one being gathered
+  View* view = nullptr;      // the one being gathered
+  bool isGathering = false;  // a view that keeps no picture, for what its quads hide
   std::vector<Held> held;
+  struct Hiding {
+    size_t before;  // the held quads that it hides
+    glm::vec2 low, high;
+  };
+  std::vector<Hiding> hiding;      // in the order told, so that `before` never falls
+  std::optional<size_t> row;       // the hider that stands for the row of tiles that the last hider ends
   std::vector<PixelRect> drawnOn;  // by the views of this frame
 };
 
