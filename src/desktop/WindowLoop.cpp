@@ -162,6 +162,12 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
     // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
     due += std::chrono::duration_cast<Timer::duration>(Seconds(frame));
     due = std::max(due, Timer::now());
+    // A wait that must end on time and ends before the next frame's turn brings that frame forward; the turns
+    // count on from it.
+    if (auto end = engine::SecondsToExactEnd()) {
+      auto ends = now + std::chrono::duration_cast<Timer::duration>(Seconds(std::max(*end, 0.0)));
+      due = std::max(std::min(due, ends), Timer::now());
+    }
     std::this_thread::sleep_until(due);
   }
 }

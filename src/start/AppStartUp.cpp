@@ -126,7 +126,7 @@ Routine App::operateSystem() {
   co_await UnseenFrames();
 
   loadGameData();
-  co_await RealSeconds(0.1f);
+  co_await RealSecondsExactly(0.1f);
   if (isCorrectTable) {
     co_await UnseenFrames();
   } else {

@@ -48,14 +48,15 @@ void TitlePage::LetsGameBegin() {
 
 Routine TitlePage::StartIntroAnimation() {
   co_await WaitUntil([] { return UserProperty::IsLoadProcessFinished; });
-  co_await RealSeconds(0.25f);
+  // Each step of the intro is seen when it is due, not at the frame after.
+  co_await RealSecondsExactly(0.25f);
   bind->InitGO->SetActive(false);
-  co_await RealSeconds(0.1f);
+  co_await RealSecondsExactly(0.1f);
 
   bind->BlackMask->Host()->SetActive(false);
   bind->IntroAni->SetBool("StartIntro", true);
   app->Sound->Bgm->Change("Title", 0);
-  co_await RealSeconds(0.25f);
+  co_await RealSecondsExactly(0.25f);
   bind->StartButton->Host()->SetActive(true);
 }
 

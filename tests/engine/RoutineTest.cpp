@@ -51,6 +51,13 @@ struct Actor : Component {
     note();
   }
 
+  Routine exactThenNot() {
+    co_await RealSecondsExactly(0.25);
+    note();
+    co_await RealSeconds(0.25);
+    note();
+  }
+
   Routine fails() {
     co_await NextFrame();
     throw std::runtime_error("expected");
@@ -83,6 +90,22 @@ TEST_F(RoutineTest, UnseenFramesAreTheOnesWaitedThrough) {
   EXPECT_TRUE(IsFrameUnseen());
   RunFrames(1);
   EXPECT_FALSE(IsFrameUnseen());
+}
+
+TEST_F(RoutineTest, AnExactWaitTellsWhenItEndsAndEndsThenOutOfTheFramesTurn) {
+  auto actor = Object::Create("actor")->Add<Actor>();
+  RunFrames(1);
+  actor->StartRoutine(actor->exactThenNot());
+  RunFrames(3);
+  const auto end = SecondsToExactEnd();
+  ASSERT_TRUE(end);
+  EXPECT_NEAR(*end, 0.25 - 3 * kFrame, 1e-5);
+  Application::Step(*end);
+  EXPECT_THAT(actor->Frames, ElementsAre(Clock::Frame()));
+  EXPECT_FALSE(SecondsToExactEnd()) << "an ordinary wait ends at a frame's turn";
+  RunSeconds(0.3);
+  EXPECT_EQ(actor->Frames.size(), 2);
+  EXPECT_FALSE(SecondsToExactEnd());
 }
 
 TEST_F(RoutineTest, ARoutineMayHideDestroyOrStopItsOwnHost) {

@@ -36,6 +36,7 @@ struct Task {
   void BeginWait(Wait&& wait) {
     isWaiting = true;
     kind = wait.kind;
+    isExact = false;
     notBeforeFrame = Clock::Frame() + 1;
     switch (kind) {
       case Wait::Kind::Frames:
@@ -47,6 +48,7 @@ struct Task {
         break;
       case Wait::Kind::RealTime:
         deadline = Clock::RealTime() + wait.amount - Clock::kDeadlineSlack;
+        isExact = wait.isExact;
         break;
       case Wait::Kind::EndOfFrame:
         break;
@@ -63,6 +65,11 @@ struct Task {
     if (kind == Wait::Kind::GameTime) return Clock::Time() >= deadline;
     if (kind == Wait::Kind::RealTime) return Clock::RealTime() >= deadline;
     return kind != Wait::Kind::EndOfFrame;
+  }
+
+  std::optional<double> ExactDeadline() const {
+    if (isOver || !isWaiting || !isExact) return std::nullopt;
+    return deadline;
   }
 
   void Resume() {
@@ -113,7 +120,7 @@ struct Task {
     isExecuting = false;
   }
 
-  bool isWaiting = false, isExecuting = false;
+  bool isWaiting = false, isExecuting = false, isExact = false;
   int64_t notBeforeFrame = 0;
   double deadline = 0;
   std::vector<Level> stack;
@@ -176,6 +183,15 @@ RoutineHandle StartGlobalRoutine(Routine routine, Action completed) {
 
 int RoutineCount() {
   return static_cast<int>(std::ranges::count_if(tasks(), [](const auto& task) { return !task->isOver; }));
+}
+
+std::optional<double> SecondsToExactEnd() {
+  std::optional<double> soonest;
+  for (const auto& task : tasks()) {
+    if (auto deadline = task->ExactDeadline()) soonest = std::min(soonest.value_or(*deadline), *deadline);
+  }
+  if (!soonest) return std::nullopt;
+  return *soonest - Clock::RealTime();
 }
 
 // Both walks go by index, since routines start others.
