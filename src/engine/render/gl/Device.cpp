@@ -163,11 +163,23 @@ Program makeProgram(const char* fragmentShader) {
   return {program, glGetUniformLocation(program, "pixel")};
 }
 
-void usePrograms() {
-  for (int shading = 0; const char* shader : kShaders) state.shaded[shading++] = makeProgram(shader);
-  state.copy = makeProgram(kCopyShader);
-  state.shading = Shading::Whole;
-  glUseProgram(state.shaded[0].name);
+// Each program is made when it is first drawn with: a screen draws with few of them, the title with fewer
+// still, and the driver takes its time over each.
+void use(Program& program, const char* fragmentShader) {
+  const bool isNew = !program.name;
+  if (isNew) program = makeProgram(fragmentShader);
+  glUseProgram(program.name);
+  if (isNew) glUniform2f(program.pixelUniform, 2.0f / state.size.x, 2.0f / state.size.y);
+}
+
+void useShading(Shading shading) {
+  state.shading = shading;
+  use(state.shaded[int(shading)], kShaders[int(shading)]);
+}
+
+void useCopy() { use(state.copy, kCopyShader); }
+
+void readVertices() {
   for (GLuint slot = 0;
        size_t offset : {offsetof(Vertex, position), offsetof(Vertex, tint), offsetof(Vertex, light)}) {
     glEnableVertexAttribArray(slot);
@@ -175,16 +187,18 @@ void usePrograms() {
   }
 }
 
+// Also makes the program of the shading in use, if it is not made yet.
 void setViewport(glm::ivec2 origin) {
   state.origin = origin;
   glViewport(origin.x, origin.y, state.size.x, state.size.y);
-  for (const Program& program : state.shaded) {
+  auto fit = [](const Program& program) {
+    if (!program.name) return;
     glUseProgram(program.name);
     glUniform2f(program.pixelUniform, 2.0f / state.size.x, 2.0f / state.size.y);
-  }
-  glUseProgram(state.copy.name);
-  glUniform2f(state.copy.pixelUniform, 2.0f / state.size.x, 2.0f / state.size.y);
-  glUseProgram(state.shaded[int(state.shading)].name);
+  };
+  for (const Program& program : state.shaded) fit(program);
+  fit(state.copy);
+  useShading(state.shading);
 }
 
 void scissor(PixelRect area) {
@@ -208,7 +222,7 @@ void setUp() {
   if (!state.context)
     throw std::runtime_error(fmt::format("cannot draw with OpenGL ES 2: {}", SDL_GetError()));
   bindBuffers();
-  usePrograms();
+  readVertices();
   glEnable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
@@ -252,7 +266,7 @@ void drawCalls(std::span<const Vertex> vertices, std::span<const DrawCall> calls
     scissor(call.clip);
     glBindTexture(GL_TEXTURE_2D, call.texture);
     if (!isCopy) {
-      if (call.shading != state.shading) glUseProgram(state.shaded[int(state.shading = call.shading)].name);
+      if (call.shading != state.shading) useShading(call.shading);
       State::Known& texture = known(call.texture);
       // A texture's filter is its own in GL ES 2: the tinted program reads the finest level, and the
       // filter without mipmaps samples it alike for less.
@@ -467,9 +481,9 @@ void DrawPicture(Texture picture, PixelRect area) {
                             {{low.x, high.y}, {0, 1}, {}, {}}};
   glDisable(GL_BLEND);
   const DrawCall call{picture, area, 0, 1};
-  glUseProgram(state.copy.name);
+  useCopy();
   drawCalls(corners, {&call, 1}, true);
-  glUseProgram(state.shaded[int(state.shading)].name);
+  useShading(state.shading);
   glEnable(GL_BLEND);
 }
 
