@@ -63,8 +63,9 @@ Json Salvage(const std::string& text) {
   return std::move(reader.members);
 }
 
-bool loadFrom(const std::filesystem::path& path) {
-  Json entries = ParseJson(Files::Read(path).value_or(""));
+// `text` is what was read from `path`, if anything could be.
+bool loadFrom(const std::filesystem::path& path, const std::optional<std::string>& text) {
+  Json entries = ParseJson(text.value_or(""));
   if (!entries.is_object() || !std::ranges::all_of(entries, &Json::is_string)) {
     Files::KeepDamaged(path);
     return false;
@@ -89,14 +90,17 @@ void keepGeneration() {
 void Store::Load() {
   auto newest = Files::Folder() / kNewest, previous = Files::Folder() / kPrevious;
   state() = {};
+  // Each file is read once.
+  const auto newestText = Files::Read(newest), previousText = Files::Read(previous);
   state().newestMissing = !Files::Exists(newest);
-  state().found[0] = Salvage(Files::Read(newest).value_or(""));
-  state().found[1] = Salvage(Files::Read(previous).value_or(""));
-  state().readNewest = loadFrom(newest);
+  state().found[1] = Salvage(previousText.value_or(""));
+  state().readNewest = loadFrom(newest, newestText);
+  // A whole file gives all its members.
+  state().found[0] = state().readNewest ? state().entries : Salvage(newestText.value_or(""));
   state().newestIsSound = state().readNewest && !WaitsForVouch;
   if (state().readNewest) return;
   const bool hadStore = Files::Exists(newest) || Files::Exists(previous);
-  state().lost = !(Files::Exists(previous) && loadFrom(previous)) && hadStore;
+  state().lost = !(Files::Exists(previous) && loadFrom(previous, previousText)) && hadStore;
 }
 
 bool Store::WasLost() { return state().lost; }
