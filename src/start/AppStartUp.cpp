@@ -211,7 +211,7 @@ Routine App::ProcessAgreements() {
     const std::string& code = GetNativeInfo->CountryISOCode();
     return !code.empty() && (code != "empty" || !GetNativeInfo->CountryISOCodeByLocale().empty());
   });
-  co_await Seconds(0.1f);
+  co_await SecondsExactly(0.1f);
 
   IsAgreedEU = !PhoneInfo::IsEUCountry();
   if (!IsAgreedEU) {

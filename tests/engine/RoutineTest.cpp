@@ -54,6 +54,8 @@ struct Actor : Component {
   Routine exactThenNot() {
     co_await RealSecondsExactly(0.25);
     note();
+    co_await SecondsExactly(0.5);
+    note();
     co_await RealSeconds(0.25);
     note();
   }
@@ -102,9 +104,22 @@ TEST_F(RoutineTest, AnExactWaitTellsWhenItEndsAndEndsThenOutOfTheFramesTurn) {
   EXPECT_NEAR(*end, 0.25 - 3 * kFrame, 1e-5);
   Application::Step(*end);
   EXPECT_THAT(actor->Frames, ElementsAre(Clock::Frame()));
+
+  // Game time at twice the pace ends in half the real time.
+  Clock::TimeScale = 2;
+  RunFrames(13);
+  ASSERT_TRUE(SecondsToExactEnd());
+  EXPECT_NEAR(*SecondsToExactEnd(), 0.25 - 13 * kFrame, 1e-5);
+  Clock::TimeScale = 0;
+  EXPECT_FALSE(SecondsToExactEnd()) << "stopped game time";
+  Clock::TimeScale = 2;
+  Application::Step(*SecondsToExactEnd());
+  EXPECT_EQ(actor->Frames.size(), 2);
+  EXPECT_EQ(actor->Frames.back(), Clock::Frame());
+
   EXPECT_FALSE(SecondsToExactEnd()) << "an ordinary wait ends at a frame's turn";
   RunSeconds(0.3);
-  EXPECT_EQ(actor->Frames.size(), 2);
+  EXPECT_EQ(actor->Frames.size(), 3);
   EXPECT_FALSE(SecondsToExactEnd());
 }
 

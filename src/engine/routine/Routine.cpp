@@ -45,6 +45,7 @@ struct Task {
         break;
       case Wait::Kind::GameTime:
         deadline = Clock::Time() + wait.amount - Clock::kDeadlineSlack;
+        isExact = wait.isExact;
         break;
       case Wait::Kind::RealTime:
         deadline = Clock::RealTime() + wait.amount - Clock::kDeadlineSlack;
@@ -67,9 +68,12 @@ struct Task {
     return kind != Wait::Kind::EndOfFrame;
   }
 
-  std::optional<double> ExactDeadline() const {
+  // In real seconds from the start of this frame.
+  std::optional<double> SecondsToExactEnd() const {
     if (isOver || !isWaiting || !isExact) return std::nullopt;
-    return deadline;
+    if (kind == Wait::Kind::RealTime) return deadline - Clock::RealTime();
+    if (Clock::TimeScale <= 0) return std::nullopt;
+    return (deadline - Clock::Time()) / Clock::TimeScale;
   }
 
   void Resume() {
@@ -188,10 +192,9 @@ int RoutineCount() {
 std::optional<double> SecondsToExactEnd() {
   std::optional<double> soonest;
   for (const auto& task : tasks()) {
-    if (auto deadline = task->ExactDeadline()) soonest = std::min(soonest.value_or(*deadline), *deadline);
+    if (auto end = task->SecondsToExactEnd()) soonest = std::min(soonest.value_or(*end), *end);
   }
-  if (!soonest) return std::nullopt;
-  return *soonest - Clock::RealTime();
+  return soonest;
 }
 
 // Both walks go by index, since routines start others.

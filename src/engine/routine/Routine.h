@@ -32,7 +32,7 @@ struct Wait {
   std::function<bool()> condition;
   // Of frames: the screen shows nothing new until they are over (see UnseenFrames).
   bool isUnseen = false;
-  // Of real time: ends at its time, not at the first frame after it (see RealSecondsExactly).
+  // Of time: ends at its time, not at the first frame after it (see SecondsExactly).
   bool isExact = false;
 };
 
@@ -49,12 +49,16 @@ void LeaveFrameUnseen();
 bool IsFrameUnseen();
 [[nodiscard]] inline Wait Seconds(double seconds) { return {Wait::Kind::GameTime, seconds}; }
 [[nodiscard]] inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
-// Ends at its time rather than at the first frame after it: the window runs a frame then, out of its turn.
-// For the few waits whose end the player looks for, as each costs a frame of its own.
+// These end at their time rather than at the first frame after it: the window runs a frame then, out of its
+// turn. For the few waits whose end the player looks for, as each costs a frame of its own.
+[[nodiscard]] inline Wait SecondsExactly(double seconds) {
+  return {Wait::Kind::GameTime, seconds, {}, false, true};
+}
 [[nodiscard]] inline Wait RealSecondsExactly(double seconds) {
   return {Wait::Kind::RealTime, seconds, {}, false, true};
 }
-// Real seconds from the start of the frame that has just run to the soonest end of such a wait, if any.
+// Real seconds from the start of the frame that has just run to the soonest end of such a wait, if any. A
+// wait for game time that does not pass has none.
 std::optional<double> SecondsToExactEnd();
 // After this frame's late updates, or the next frame's when they are over.
 [[nodiscard]] inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
