@@ -10,6 +10,7 @@
 #include "engine/package/Package.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
+#include "engine/render/type/Typesetter.h"
 #include "engine/storage/Files.h"
 
 int main(int argc, char** argv) {
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     desktop::Prepare(options);
     engine::Package::OnDamaged().Add(engine::Window::ShowFault);
     engine::Window::OnDisplayLost = [] { desktop::Stop(); };
-    // The list of the art, the title's pages and the icon are read while the window and its driver start.
+    // The fonts are opened, and the list of the art, the title's pages and the icon read, while the window
+    // and its driver start.
+    engine::type::WarmUp();
     const bool isTitleFirst = options.scene == desktop::LaunchOptions().scene;
     std::promise<void> prefetching;
     auto icon = std::async(std::launch::async, [&prefetching, isTitleFirst] {

@@ -16,6 +16,16 @@ struct Case {
   float narrowest = 6;
 };
 
+// As the game starts: the fonts are opened on another thread, and the texts shaped on this one.
+TEST(LineBreaks, FontsOpenedAheadOnAnotherThreadShapeOnThisOne) {
+  engine::type::WarmUp();
+  const auto paragraph = engine::type::Typeset("怪獣をじっと長押しでロック。", {"", true, "ja"}, 6);
+  EXPECT_EQ(paragraph.missingGlyphs, 0);
+  ASSERT_GT(paragraph.lines.size(), 1);
+  EXPECT_FALSE(paragraph.breaksAWord);
+  EXPECT_FALSE(engine::type::FamilyOf(paragraph.lines[0].glyphs.at(0).id).empty());
+}
+
 TEST(LineBreaks, JapaneseBreaksBetweenPhrases) {
   const Case cases[] = {
       // "ロッ / ク中は": the word, and the particle with it.

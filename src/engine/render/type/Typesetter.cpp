@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -206,11 +207,8 @@ bool startsInsideAWord(PangoLayout* layout, const PangoLayoutLine& line) {
   return !pango_layout_get_log_attrs_readonly(layout, nullptr)[character].is_line_break;
 }
 
-}  // namespace
-
-Paragraph Typeset(std::string_view source, const Face& face, std::optional<float> width) {
-  static PangoLayout* const layout = makeLayout();
-
+Paragraph typesetWith(PangoLayout* layout, std::string_view source, const Face& face,
+                      std::optional<float> width) {
   const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(std::string(source).c_str(), -1),
                                                        g_free);
   const Markup markup(valid.get());
@@ -228,6 +226,26 @@ Paragraph Typeset(std::string_view source, const Face& face, std::optional<float
     paragraph.breaksAWord |= startsInsideAWord(layout, line);
   }
   return paragraph;
+}
+
+std::future<PangoLayout*>& warmedUp() {
+  static std::future<PangoLayout*> layout;
+  return layout;
+}
+
+}  // namespace
+
+void WarmUp() {
+  warmedUp() = std::async(std::launch::async, [] {
+    PangoLayout* layout = makeLayout();
+    for (bool isBold : {false, true}) typesetWith(layout, "Tumbrelix", {"", isBold, "en"}, std::nullopt);
+    return layout;
+  });
+}
+
+Paragraph Typeset(std::string_view source, const Face& face, std::optional<float> width) {
+  static PangoLayout* const layout = warmedUp().valid() ? warmedUp().get() : makeLayout();
+  return typesetWith(layout, source, face, width);
 }
 
 std::string FamilyOf(GlyphId glyph) {

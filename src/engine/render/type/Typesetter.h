@@ -43,6 +43,10 @@ struct Face {
   std::string_view language;  // such as "ja" or "zh-TW": it picks the regional forms of Chinese characters
 };
 
+// Finds and opens the game's fonts on a thread of its own, which the first text shaped would otherwise wait
+// for; the first Typeset() then waits for that thread instead. For the start, before any text is shaped.
+void WarmUp();
+
 // Lines wrap at `width`, if there is one.
 Paragraph Typeset(std::string_view markup, const Face& face, std::optional<float> width);
 
