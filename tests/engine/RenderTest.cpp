@@ -463,6 +463,28 @@ TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   EXPECT_EQ(kept[59], 3);
 }
 
+TEST_F(Drawing, AViewKeepsWhatReachesPastItsEdgeOnlyWhereItColoursNoPixelThere) {
+  // A band across the top, and below it a ground whose top edge reaches into the band's last row of pixels by
+  // a share of a pixel, as it does where the edge between two views falls between pixels.
+  const auto band = Object::Create("Band", nullptr, {0, 0, -10})->Add<Camera>();
+  band->Viewport = {{0, 0.75f}, {1, 1}};
+  band->OrthographicSize = 2;
+  band->LayerMask = 1 << 3;
+  band->Background = kBlue;
+  camera->LayerMask = 1;
+  camera->Clears = false;
+  camera->Depth = 1;
+  const auto ground = Show("Rust");
+  for (float reach : {0.25f, 0.75f}) {
+    const float top = 4 + reach / kPixelsPerUnit, height = top + 8;
+    ground->Host()->SetLocalPosition({0, top - height / 2, 0});
+    ground->Host()->SetLocalScale({4.5f, height / 2, 1});  // the sprite is two units square
+    const std::vector<int> kept = KeptPlayingTwice(gl::Batcher::kSteadyFrames + 2, [](int) {});
+    // Short of the middle of the band's row, it is kept; past it, it is drawn over the band every frame.
+    EXPECT_EQ(kept[gl::Batcher::kSteadyFrames + 1], reach < 0.5f ? 1 : 0) << reach;
+  }
+}
+
 TEST_F(Drawing, AViewKeepsWhatStaysTheSameBehindWhatMovesElsewhereButNotWhatAMoverPassesUnder) {
   Show("Rust")->Host()->SetLocalScale({9, 16, 1});
   const auto mover = Show("Square", kGreen);

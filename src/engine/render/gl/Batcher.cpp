@@ -37,9 +37,12 @@ uint64_t sumOf(uint64_t sum, const Vertex& vertex) {
   return sum;
 }
 
-bool contains(PixelRect area, glm::vec2 low, glm::vec2 high) {
-  return low.x >= area.x && low.y >= area.y && high.x <= area.x + area.width &&
-         high.y <= area.y + area.height;
+// Whether a box colours no pixel outside the area. A pixel is coloured where its middle is covered, so that a
+// box may reach less than half a pixel past the area's edges, as one does where a view's edge falls between
+// pixels at some sizes of the window.
+bool coloursOnlyInside(PixelRect area, glm::vec2 low, glm::vec2 high) {
+  return low.x > area.x - 0.5f && low.y > area.y - 0.5f && high.x < area.x + area.width + 0.5f &&
+         high.y < area.y + area.height + 0.5f;
 }
 
 // The least that shades the quad as the whole material would.
@@ -90,7 +93,7 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   low = glm::max(low, glm::vec2(clip.x, clip.y));
   high = glm::min(high, glm::vec2(clip.x + clip.width, clip.y + clip.height));
   if (!(low.x < high.x && low.y < high.y)) return;  // also when a corner is not a number
-  const Held quadHeld{quad, texture, clip, low, high, view && contains(view->area, low, high)};
+  const Held quadHeld{quad, texture, clip, low, high, view && coloursOnlyInside(view->area, low, high)};
   if (view || isGathering) return held.push_back(quadHeld);
   add(quadHeld);
 }
@@ -248,8 +251,8 @@ void Batcher::EndView() {
   shown.steadyFrames = steadyFrames;
 
   // A quad can be kept where what was drawn before it on its place is kept too: the picture then holds, at
-  // every pixel, what the first quads there make, and the others are drawn over it in their order. What is
-  // not wholly inside the area is never kept.
+  // every pixel, what the first quads there make, and the others are drawn over it in their order. What
+  // colours a pixel outside the area is never kept.
   const auto keepable = [&](const auto& isCandidate) {
     std::vector<bool> isKept(held.size(), false);
     Cover drawnAfter;
