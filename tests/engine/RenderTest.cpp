@@ -463,9 +463,9 @@ TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   EXPECT_EQ(kept[59], 3);
 }
 
-TEST_F(Drawing, AViewKeepsWhatReachesPastItsEdgeOnlyWhereItColoursNoPixelThere) {
-  // A band across the top, and below it a ground whose top edge reaches into the band's last row of pixels by
-  // a share of a pixel, as it does where the edge between two views falls between pixels.
+TEST_F(Drawing, AViewKeepsWhatReachesPastItsEdgeUpToItAndDrawsTheRestEveryFrame) {
+  // A band across the top, and below it a ground whose top edge reaches into the band, as it does where the
+  // edge between two views falls between pixels, or further.
   const auto band = Object::Create("Band", nullptr, {0, 0, -10})->Add<Camera>();
   band->Viewport = {{0, 0.75f}, {1, 1}};
   band->OrthographicSize = 2;
@@ -474,14 +474,13 @@ TEST_F(Drawing, AViewKeepsWhatReachesPastItsEdgeOnlyWhereItColoursNoPixelThere) 
   camera->LayerMask = 1;
   camera->Clears = false;
   camera->Depth = 1;
-  const auto ground = Show("Rust");
-  for (float reach : {0.25f, 0.75f}) {
+  const auto ground = Show("Stripes");
+  for (float reach : {0.25f, 0.5f, 0.75f, 3.5f}) {
     const float top = 4 + reach / kPixelsPerUnit, height = top + 8;
     ground->Host()->SetLocalPosition({0, top - height / 2, 0});
     ground->Host()->SetLocalScale({4.5f, height / 2, 1});  // the sprite is two units square
     const std::vector<int> kept = KeptPlayingTwice(gl::Batcher::kSteadyFrames + 2, [](int) {});
-    // Short of the middle of the band's row, it is kept; past it, it is drawn over the band every frame.
-    EXPECT_EQ(kept[gl::Batcher::kSteadyFrames + 1], reach < 0.5f ? 1 : 0) << reach;
+    EXPECT_EQ(kept[gl::Batcher::kSteadyFrames + 1], 1) << reach;
   }
 }
 
