@@ -49,6 +49,19 @@ class Drawing : public DrawingTest {
     return kept;
   }
 
+  // A band across the top quarter that clears to blue and shows layer 3, drawn before the camera's view below
+  // it, which does not clear.
+  void ShowBand() {
+    const auto band = Object::Create("Band", nullptr, {0, 0, -10})->Add<Camera>();
+    band->Viewport = {{0, 0.75f}, {1, 1}};
+    band->OrthographicSize = 2;
+    band->LayerMask = 1 << 3;
+    band->Background = kBlue;
+    camera->LayerMask = 1;
+    camera->Clears = false;
+    camera->Depth = 1;
+  }
+
   static int Count(Color colour, const Picture& shot = Shot()) {
     int count = 0;
     for (int i = 0; i < shot.Width * shot.Height; ++i)
@@ -429,14 +442,7 @@ TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
 
 TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   // A band across the top that clears, and below it a view that does not: what it keeps lies under the band.
-  const auto band = Object::Create("Band", nullptr, {0, 0, -10})->Add<Camera>();
-  band->Viewport = {{0, 0.75f}, {1, 1}};
-  band->OrthographicSize = 2;
-  band->LayerMask = 1 << 3;
-  band->Background = kBlue;
-  camera->LayerMask = 1;
-  camera->Clears = false;
-  camera->Depth = 1;
+  ShowBand();
   const auto sky = Show("Stripes");
   sky->Host()->Layer = 3;
   sky->Host()->SetLocalScale({4.5f, 2, 1});
@@ -461,6 +467,20 @@ TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   // A change brings the ground back to drawing, until it has been still again.
   EXPECT_EQ(kept[30], 1);
   EXPECT_EQ(kept[59], 3);
+}
+
+TEST_F(Drawing, AViewKeepsWhatReachesPastItsEdgeUpToItAndDrawsTheRestEveryFrame) {
+  // A band across the top, and below it a ground whose top edge reaches into the band, as it does where the
+  // edge between two views falls between pixels, or further.
+  ShowBand();
+  const auto ground = Show("Stripes");
+  for (float reach : {0.25f, 0.5f, 0.75f, 3.5f}) {
+    const float top = 4 + reach / kPixelsPerUnit, height = top + 8;
+    ground->Host()->SetLocalPosition({0, top - height / 2, 0});
+    ground->Host()->SetLocalScale({4.5f, height / 2, 1});  // the sprite is two units square
+    const std::vector<int> kept = KeptPlayingTwice(gl::Batcher::kSteadyFrames + 2, [](int) {});
+    EXPECT_EQ(kept[gl::Batcher::kSteadyFrames + 1], 1) << reach;
+  }
 }
 
 TEST_F(Drawing, AViewKeepsWhatStaysTheSameBehindWhatMovesElsewhereButNotWhatAMoverPassesUnder) {

@@ -37,9 +37,12 @@ uint64_t sumOf(uint64_t sum, const Vertex& vertex) {
   return sum;
 }
 
-bool contains(PixelRect area, glm::vec2 low, glm::vec2 high) {
-  return low.x >= area.x && low.y >= area.y && high.x <= area.x + area.width &&
-         high.y <= area.y + area.height;
+// Whether a box colours no pixel outside the area. A pixel is coloured where its middle is covered, so that a
+// box may reach less than half a pixel past the area's edges, as one does where a view's edge falls between
+// pixels at some sizes of the window.
+bool coloursOnlyInside(PixelRect area, glm::vec2 low, glm::vec2 high) {
+  return low.x > area.x - 0.5f && low.y > area.y - 0.5f && high.x < area.x + area.width + 0.5f &&
+         high.y < area.y + area.height + 0.5f;
 }
 
 // The least that shades the quad as the whole material would.
@@ -71,6 +74,39 @@ bool overlaps(PixelRect a, PixelRect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Upright: its corners run from the first along x, then along y, and back, as a rectangle is drawn.
+bool isUpright(const Quad& quad) {
+  return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+         quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x &&
+         quad[0].position.x != quad[1].position.x && quad[0].position.y != quad[3].position.y;
+}
+
+Vertex blend(const Vertex& from, const Vertex& to, float share) {
+  return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+          glm::mix(from.tint, to.tint, share), glm::mix(from.light, to.light, share)};
+}
+
+// The part of an upright quad between these two places on one axis, which lie on it.
+Quad partOf(const Quad& quad, int axis, float from, float to) {
+  // Along x the corners 0 and 1 (and 3 and 2) differ; along y, 0 and 3 (and 1 and 2).
+  const int next = axis == 0 ? 1 : 3;
+  const float start = quad[0].position[axis], length = quad[next].position[axis] - start;
+  const float a = (from - start) / length, b = (to - start) / length;
+  Quad part;
+  if (axis == 0) {
+    part = {blend(quad[0], quad[1], a), blend(quad[0], quad[1], b), blend(quad[3], quad[2], b),
+            blend(quad[3], quad[2], a)};
+    part[0].position.x = part[3].position.x = from;
+    part[1].position.x = part[2].position.x = to;
+  } else {
+    part = {blend(quad[0], quad[3], a), blend(quad[1], quad[2], a), blend(quad[1], quad[2], b),
+            blend(quad[0], quad[3], b)};
+    part[0].position.y = part[1].position.y = from;
+    part[2].position.y = part[3].position.y = to;
+  }
+  return part;
+}
+
 }  // namespace
 
 void Batcher::Begin(glm::ivec2 surfaceSize) {
@@ -90,9 +126,43 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   low = glm::max(low, glm::vec2(clip.x, clip.y));
   high = glm::min(high, glm::vec2(clip.x + clip.width, clip.y + clip.height));
   if (!(low.x < high.x && low.y < high.y)) return;  // also when a corner is not a number
-  const Held quadHeld{quad, texture, clip, low, high, view && contains(view->area, low, high)};
+  const bool isInside = view && coloursOnlyInside(view->area, low, high);
+  if (view && !isInside && isUpright(quad)) return holdCut(quad, texture, clip, low, high);
+  const Held quadHeld{quad, texture, clip, low, high, isInside};
   if (view || isGathering) return held.push_back(quadHeld);
   add(quadHeld);
+}
+
+void Batcher::holdCut(const Quad& quad, Texture texture, PixelRect clip, glm::vec2 low, glm::vec2 high) {
+  // Cut on the view's edges, which lie between pixels: the part inside may be kept, and what reaches past
+  // them is drawn every frame, the pieces together colouring the pixels that the whole quad would.
+  const PixelRect& area = view->area;
+  std::vector<Quad> pieces{quad}, left;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float edges[] = {float(axis == 0 ? area.x : area.y),
+                           float(axis == 0 ? area.x + area.width : area.y + area.height)};
+    left.clear();
+    for (const Quad& piece : pieces) {
+      const int next = axis == 0 ? 1 : 3;
+      const float start = piece[0].position[axis], end = piece[next].position[axis];
+      // In the quad's own direction.
+      std::vector<float> cuts{start};
+      for (int i = 0; i < 2; ++i) {
+        const float edge = edges[start < end ? i : 1 - i];
+        if ((edge - start) * (end - edge) > 0) cuts.push_back(edge);
+      }
+      cuts.push_back(end);
+      for (size_t i = 1; i < cuts.size(); ++i)
+        left.push_back(cuts.size() == 2 ? piece : partOf(piece, axis, cuts[i - 1], cuts[i]));
+    }
+    pieces.swap(left);
+  }
+  for (const Quad& piece : pieces) {
+    const glm::vec2 pieceLow = glm::max(glm::min(piece[0].position, piece[2].position), low),
+                    pieceHigh = glm::min(glm::max(piece[0].position, piece[2].position), high);
+    if (!(pieceLow.x < pieceHigh.x && pieceLow.y < pieceHigh.y)) continue;
+    held.push_back({piece, texture, clip, pieceLow, pieceHigh, coloursOnlyInside(area, pieceLow, pieceHigh)});
+  }
 }
 
 Batcher::Footprint Batcher::footprintOf(glm::vec2 low, glm::vec2 high) const {
@@ -248,8 +318,8 @@ void Batcher::EndView() {
   shown.steadyFrames = steadyFrames;
 
   // A quad can be kept where what was drawn before it on its place is kept too: the picture then holds, at
-  // every pixel, what the first quads there make, and the others are drawn over it in their order. What is
-  // not wholly inside the area is never kept.
+  // every pixel, what the first quads there make, and the others are drawn over it in their order. What
+  // colours a pixel outside the area is never kept.
   const auto keepable = [&](const auto& isCandidate) {
     std::vector<bool> isKept(held.size(), false);
     Cover drawnAfter;
@@ -323,43 +393,6 @@ void Batcher::Hides(glm::vec2 low, glm::vec2 high) {
   }
   hiding.push_back({held.size(), low, high});
 }
-
-namespace {
-
-// Upright: its corners run from the first along x, then along y, and back, as a rectangle is drawn.
-bool isUpright(const Quad& quad) {
-  return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
-         quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x &&
-         quad[0].position.x != quad[1].position.x && quad[0].position.y != quad[3].position.y;
-}
-
-Vertex blend(const Vertex& from, const Vertex& to, float share) {
-  return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
-          glm::mix(from.tint, to.tint, share), glm::mix(from.light, to.light, share)};
-}
-
-// The part of an upright quad between these two places on one axis, which lie on it.
-Quad partOf(const Quad& quad, int axis, float from, float to) {
-  // Along x the corners 0 and 1 (and 3 and 2) differ; along y, 0 and 3 (and 1 and 2).
-  const int next = axis == 0 ? 1 : 3;
-  const float start = quad[0].position[axis], length = quad[next].position[axis] - start;
-  const float a = (from - start) / length, b = (to - start) / length;
-  Quad part;
-  if (axis == 0) {
-    part = {blend(quad[0], quad[1], a), blend(quad[0], quad[1], b), blend(quad[3], quad[2], b),
-            blend(quad[3], quad[2], a)};
-    part[0].position.x = part[3].position.x = from;
-    part[1].position.x = part[2].position.x = to;
-  } else {
-    part = {blend(quad[0], quad[3], a), blend(quad[1], quad[2], a), blend(quad[1], quad[2], b),
-            blend(quad[0], quad[3], b)};
-    part[0].position.y = part[1].position.y = from;
-    part[2].position.y = part[3].position.y = to;
-  }
-  return part;
-}
-
-}  // namespace
 
 void Batcher::addSeen(const std::vector<bool>& inPicture) {
   // From the last quad back, each cut by what was drawn opaque after it.

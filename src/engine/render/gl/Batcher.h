@@ -106,6 +106,7 @@ class Batcher {
   };
 
   void add(const Held& held);
+  void holdCut(const Quad& quad, Texture texture, PixelRect clip, glm::vec2 low, glm::vec2 high);
   Footprint footprintOf(glm::vec2 low, glm::vec2 high) const;
   Batch& batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip, const Footprint& footprint);
   // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
