@@ -580,18 +580,21 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
 }
 
 void AtlasPage::upload(Levels levels, glm::ivec2 wholeSize, int toDrop) {
-  std::vector<gl::Level> images;
-  for (const Picture& level : levels) images.push_back({{level.Width, level.Height}, level.Rgba.data()});
-  texture = gl::MakeTexture(images, texture == gl::WhiteTexture() ? 0 : texture);
+  texture =
+      gl::AllotMipmaps({levels[0].Width, levels[0].Height}, texture == gl::WhiteTexture() ? 0 : texture);
+  // Each level is freed as soon as the driver has its copy, so that the page is never held twice over.
+  for (int level = 0; Picture & each : levels) {
+    gl::UpdateLevel(texture, level++, {0, 0, each.Width, each.Height}, each.Rgba.data());
+    each = {};
+  }
   size = wholeSize;
   dropped = toDrop;
-  levels.clear();
   // What was decoded is freed, and the heap would keep it.
   malloc_trim(0);
 }
 
 void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
-  std::vector<std::pair<std::promise<Levels>, PageFile>> work;
+  std::vector<std::pair<std::promise<Levels>, std::optional<PageFile>>> work;
   work.reserve(pages.size());
   for (AtlasPage* page : pages) {
     if (page->texture || page->prefetched.valid()) continue;  // also a page named twice
@@ -610,10 +613,12 @@ void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
   worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
     for (auto& [promise, page] : work) {
       try {
-        promise.set_value(levelsOf(page, 0));
+        promise.set_value(levelsOf(*page, 0));
       } catch (...) {
         promise.set_exception(std::current_exception());
       }
+      // The file's bytes would stay as long as the worker is kept, to the end of the game.
+      page.reset();
     }
   });
 }
