@@ -332,13 +332,13 @@ void AtlasPage::free() {
   isAhead = false;
 }
 
-void AtlasPage::FreeUnpackedAhead() {
-  if (!KeepsFinerApart) return;
-  std::erase_if(loadedPages(), [](AtlasPage* page) {
-    if (!page->isAhead) return false;
-    page->free();
-    return true;
-  });
+bool AtlasPage::FreeUnpackedAhead() {
+  if (!KeepsFinerApart) return false;
+  return std::erase_if(loadedPages(), [](AtlasPage* page) {
+           if (!page->isAhead) return false;
+           page->free();
+           return true;
+         }) > 0;
 }
 
 void AtlasPage::freeFiner() {
