@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -256,41 +254,12 @@ std::vector<AtlasPage*>& prefetching() {
   return pages;
 }
 
-// The pages unpacked ahead that wait to be handed to the driver. The next is unpacked once none waits, so
-// that no more than one page is ever held twice over, and not while the driver starts; a while is long enough
-// for a frame to take one.
-struct Waiting {
-  std::mutex mutex;
-  std::condition_variable taken;
-  int pages = 0;
-
-  void Wait() {
-    std::unique_lock lock(mutex);
-    taken.wait_for(lock, std::chrono::milliseconds(250), [this] { return pages == 0; });
-  }
-  void Add(int change) {
-    {
-      const std::lock_guard lock(mutex);
-      pages += change;
-    }
-    taken.notify_all();
-  }
-};
-Waiting& waiting() {
-  static Waiting waiting;
-  return waiting;
-}
-
 // Makes the mipmaps of a page from its rows as they come, each pair of rows of a level halved into a row of
-// the next, and hands the rows of the levels that are kept on a band at a time, to the driver or to be handed
-// to it later: no level is ever whole in memory, beside the driver's own copy.
+// the next, and hands the rows of the levels that are kept to the driver a band at a time: no level is ever
+// whole in memory, beside the driver's own copy. What it makes is what levelsOf makes.
 class Pyramid {
  public:
-  // Takes a band of rows of a level, counted from the first kept; what it leaves in `rgba` is cleared.
-  using Sink = std::function<void(int level, gl::PixelRect area, std::vector<uint8_t>& rgba)>;
-  // Bands of `bandBytes` or more are mapped apart, and go back to the system as soon as they are freed.
-  Pyramid(glm::ivec2 size, int toDrop, Sink sink, size_t bandBytes = 256 << 10)
-      : toDrop(toDrop), bandBytes(bandBytes), sink(std::move(sink)) {
+  Pyramid(glm::ivec2 size, int toDrop, gl::Texture texture) : toDrop(toDrop), texture(texture) {
     for (glm::ivec2 level = size;; level = glm::max(level / 2, 1)) {
       levels.push_back({level});
       if (level == glm::ivec2(1)) break;
@@ -308,17 +277,16 @@ class Pyramid {
   };
 
   void take(size_t index, const uint8_t* row) {
+    constexpr size_t kBand = 256 << 10;
     Level& level = levels[index];
     const size_t width = size_t(level.size.x) * kChannels;
-    if (int(index) >= toDrop) {
-      if (level.band.empty()) level.band.reserve(std::min(bandBytes, (level.size.y - level.rows) * width));
-      level.band.insert(level.band.end(), row, row + width);
-    }
     ++level.rows;
     if (int(index) >= toDrop) {
-      if (level.band.size() >= bandBytes || level.rows == level.size.y) {
+      level.band.insert(level.band.end(), row, row + width);
+      if (level.band.size() >= kBand || level.rows == level.size.y) {
         const int rows = int(level.band.size() / width);
-        sink(int(index) - toDrop, {0, level.rows - rows, level.size.x, rows}, level.band);
+        gl::UpdateLevel(texture, int(index) - toDrop, {0, level.rows - rows, level.size.x, rows},
+                        level.band.data());
         level.band.clear();
       }
     }
@@ -334,10 +302,17 @@ class Pyramid {
   }
 
   int toDrop;
-  size_t bandBytes;
-  Sink sink;
+  gl::Texture texture;
   std::vector<Level> levels;
 };
+
+// Its mipmaps, less the finest that are dropped, down to 1 x 1.
+std::vector<Picture> levelsOf(const PageFile& page, int toDrop) {
+  std::vector<Picture> levels{page.Decode()};
+  for (int level = 0; level < toDrop; ++level) levels[0] = halve(levels[0]);
+  while (levels.back().Width > 1 || levels.back().Height > 1) levels.push_back(halve(levels.back()));
+  return levels;
+}
 
 }  // namespace
 
@@ -566,22 +541,13 @@ void AtlasPage::copyFiner(const Finer::Sheet& sheet, const Finer::Copy& copy) {
 
 void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   if (prefetched.valid()) {
-    // Those unpacked before it are handed over first: it is unpacked only once they have been.
-    while (prefetching().front() != this) {
-      AtlasPage* first = prefetching().front();
-      try {
-        first->Texture(glm::mat2(0), nullptr);
-      } catch (const std::exception&) {
-        // Drawing it will tell.
-      }
-      std::erase(prefetching(), first);
-    }
     std::erase(prefetching(), this);
-    const std::unique_ptr<Waiting, void (*)(Waiting*)> taken(&waiting(), [](Waiting* all) { all->Add(-1); });
-    Unpacked unpacked = prefetched.get();
+    Levels levels = prefetched.get();
     // It was unpacked whole.
-    const int toDrop = std::min(levelsToDrop(uvPerPixel, unpacked.size), unpacked.bands.back().level);
-    upload(std::move(unpacked), toDrop);
+    const glm::ivec2 whole(levels[0].Width, levels[0].Height);
+    const int toDrop = std::min(levelsToDrop(uvPerPixel, whole), int(levels.size()) - 1);
+    levels.erase(levels.begin(), levels.begin() + toDrop);
+    upload(std::move(levels), whole, toDrop);
     isAhead = true;
     return;
   }
@@ -590,9 +556,7 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   const bool isFirst = texture == gl::WhiteTexture();
   const gl::Texture into = gl::AllotMipmaps(glm::max(page.Size() >> toDrop, 1), isFirst ? 0 : texture);
   try {
-    Pyramid pyramid(page.Size(), toDrop, [into](int level, gl::PixelRect area, std::vector<uint8_t>& rgba) {
-      gl::UpdateLevel(into, level, area, rgba.data());
-    });
+    Pyramid pyramid(page.Size(), toDrop, into);
     page.Stream([&](const uint8_t* row) { pyramid.Take(row); });
   } catch (const std::exception&) {
     // What was half made is not drawn: a page first loaded stays white, one loaded again turns white, and
@@ -615,29 +579,27 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   malloc_trim(0);
 }
 
-void AtlasPage::upload(Unpacked unpacked, int toDrop) {
+void AtlasPage::upload(Levels levels, glm::ivec2 wholeSize, int toDrop) {
   texture =
-      gl::AllotMipmaps(glm::max(unpacked.size >> toDrop, 1), texture == gl::WhiteTexture() ? 0 : texture);
-  // Each band is freed as soon as the driver has its copy, so that the page is never held twice over.
-  for (Unpacked::Band& band : unpacked.bands) {
-    if (band.level >= toDrop) gl::UpdateLevel(texture, band.level - toDrop, band.area, band.rgba.data());
-    band.rgba = {};
+      gl::AllotMipmaps({levels[0].Width, levels[0].Height}, texture == gl::WhiteTexture() ? 0 : texture);
+  // Each level is freed as soon as the driver has its copy, so that the page is never held twice over.
+  for (int level = 0; Picture & each : levels) {
+    gl::UpdateLevel(texture, level++, {0, 0, each.Width, each.Height}, each.Rgba.data());
+    each = {};
   }
-  size = unpacked.size;
+  size = wholeSize;
   dropped = toDrop;
-  // What was unpacked is freed, and the heap would keep it.
+  // What was decoded is freed, and the heap would keep it.
   malloc_trim(0);
 }
 
 void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
-  // As large as the heap maps apart once the window is open: a band handed over is given back at once.
-  constexpr size_t kMappedBand = 4 << 20;
-  std::vector<std::pair<std::promise<Unpacked>, std::optional<PageFile>>> work;
+  std::vector<std::pair<std::promise<Levels>, std::optional<PageFile>>> work;
   work.reserve(pages.size());
   for (AtlasPage* page : pages) {
     if (page->texture || page->prefetched.valid()) continue;  // also a page named twice
     try {
-      work.emplace_back(std::promise<Unpacked>(), PageFile(page->file));
+      work.emplace_back(std::promise<Levels>(), PageFile(page->file));
     } catch (const std::exception&) {
       continue;  // the frame that draws it reports it
     }
@@ -650,21 +612,11 @@ void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
   if (worker.valid()) worker.wait();
   worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
     for (auto& [promise, page] : work) {
-      waiting().Wait();
       try {
-        Unpacked unpacked{page->Size(), {}};
-        Pyramid pyramid(
-            page->Size(), 0,
-            [&](int level, gl::PixelRect area, std::vector<uint8_t>& rgba) {
-              unpacked.bands.push_back({level, area, std::move(rgba)});
-            },
-            kMappedBand);
-        page->Stream([&](const uint8_t* row) { pyramid.Take(row); });
-        promise.set_value(std::move(unpacked));
+        promise.set_value(levelsOf(*page, 0));
       } catch (...) {
         promise.set_exception(std::current_exception());
       }
-      waiting().Add(1);
       // The file's bytes would stay as long as the worker is kept, to the end of the game.
       page.reset();
     }

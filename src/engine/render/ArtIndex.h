@@ -51,17 +51,7 @@ class AtlasPage {
   static bool FreeUnpackedAhead();
 
  private:
-  // A page unpacked ahead: its mipmaps down to 1 x 1, in bands of rows that are handed to the driver, and
-  // freed, one at a time.
-  struct Unpacked {
-    glm::ivec2 size{0};
-    struct Band {
-      int level;
-      gl::PixelRect area;
-      std::vector<uint8_t> rgba;
-    };
-    std::vector<Band> bands;
-  };
+  using Levels = std::vector<Picture>;
 
   // The sprites that quads read at the page's full detail, while the page is kept without it.
   struct Finer {
@@ -89,7 +79,7 @@ class AtlasPage {
   };
 
   void load(const glm::mat2& uvPerPixel, bool mayDrop);
-  void upload(Unpacked unpacked, int toDrop);
+  void upload(Levels levels, glm::ivec2 wholeSize, int toDrop);
   // The sprite's place on a sheet of `finer`, copied there now if it is not there; nothing when it does not
   // fit.
   std::optional<Sampled> finerFor(const Sprite& sprite);
@@ -116,7 +106,7 @@ class AtlasPage {
   int dropped = 0;       // the finest levels of mipmaps, left out
   bool isAhead = false;  // unpacked whole ahead, whether its finest mipmap is read or not
   double lastDrawn = 0;
-  std::future<Unpacked> prefetched;
+  std::future<Levels> prefetched;
   Finer finer;
 };
 
