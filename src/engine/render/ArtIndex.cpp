@@ -580,15 +580,12 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
 }
 
 void AtlasPage::upload(Levels levels, glm::ivec2 wholeSize, int toDrop) {
-  texture =
-      gl::AllotMipmaps({levels[0].Width, levels[0].Height}, texture == gl::WhiteTexture() ? 0 : texture);
-  // Each level is freed as soon as the driver has its copy, so that the page is never held twice over.
-  for (int level = 0; Picture & each : levels) {
-    gl::UpdateLevel(texture, level++, {0, 0, each.Width, each.Height}, each.Rgba.data());
-    each = {};
-  }
+  std::vector<gl::Level> images;
+  for (const Picture& level : levels) images.push_back({{level.Width, level.Height}, level.Rgba.data()});
+  texture = gl::MakeTexture(images, texture == gl::WhiteTexture() ? 0 : texture);
   size = wholeSize;
   dropped = toDrop;
+  levels.clear();
   // What was decoded is freed, and the heap would keep it.
   malloc_trim(0);
 }

@@ -81,11 +81,12 @@ void drawBars(Vec2 surface, const Box& screen) {
   }
 }
 
+// Whether the frame drawn last freed what was unpacked ahead, and the context is to go once it is shown.
+bool isRestDue = false;
+
 // A page that nothing drew for a while is freed, and when a scene has gone, what only it drew goes with it,
 // as does what was unpacked whole for it ahead. A while is longer than what comes back now and then takes to
 // come back, as the curtain does at every stage: a full page read again stops the frame for four.
-bool isRestDue = false;
-
 void freeIdlePages() {
   constexpr double kIdle = 60;
   static size_t scenes = 0;
