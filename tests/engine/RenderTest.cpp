@@ -350,11 +350,18 @@ TEST_F(Drawing, APageUnpackedWholeForAScreenIsKeptWithoutItsFinestMipmapOnceThat
   // As the end of a frame takes it, whole.
   const glm::ivec2 whole = gl::MipmappedSize(stripes->Page->Texture(glm::mat2(0), nullptr).texture);
   EXPECT_EQ(Shot().Rgba, small.Rgba);
+  Screen::Shown();
+  EXPECT_TRUE(gl::HasContext());
   Scenes::Unload("Ahead");
   RunFrames(1);
   Shot();
+  // The driver would keep what the frames before drew from for a while: the context goes with it.
+  Screen::Shown();
+  EXPECT_FALSE(gl::HasContext());
   EXPECT_EQ(gl::MipmappedSize(stripes->Page->Texture(glm::mat2(100), stripes).texture), whole / 2);
   EXPECT_EQ(Shot().Rgba, small.Rgba);
+  Screen::Shown();
+  EXPECT_TRUE(gl::HasContext());
 }
 
 TEST_F(Drawing, APageSeenSmallLeavesOutItsFinestMipmapUntilItIsSeenLarge) {

@@ -332,13 +332,13 @@ void AtlasPage::free() {
   isAhead = false;
 }
 
-void AtlasPage::FreeUnpackedAhead() {
-  if (!KeepsFinerApart) return;
-  std::erase_if(loadedPages(), [](AtlasPage* page) {
-    if (!page->isAhead) return false;
-    page->free();
-    return true;
-  });
+bool AtlasPage::FreeUnpackedAhead() {
+  if (!KeepsFinerApart) return false;
+  return std::erase_if(loadedPages(), [](AtlasPage* page) {
+           if (!page->isAhead) return false;
+           page->free();
+           return true;
+         }) > 0;
 }
 
 void AtlasPage::freeFiner() {
@@ -591,7 +591,7 @@ void AtlasPage::upload(Levels levels, glm::ivec2 wholeSize, int toDrop) {
 }
 
 void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
-  std::vector<std::pair<std::promise<Levels>, PageFile>> work;
+  std::vector<std::pair<std::promise<Levels>, std::optional<PageFile>>> work;
   work.reserve(pages.size());
   for (AtlasPage* page : pages) {
     if (page->texture || page->prefetched.valid()) continue;  // also a page named twice
@@ -610,10 +610,12 @@ void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
   worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
     for (auto& [promise, page] : work) {
       try {
-        promise.set_value(levelsOf(page, 0));
+        promise.set_value(levelsOf(*page, 0));
       } catch (...) {
         promise.set_exception(std::current_exception());
       }
+      // The file's bytes would stay as long as the worker is kept, to the end of the game.
+      page.reset();
     }
   });
 }

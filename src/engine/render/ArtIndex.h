@@ -47,7 +47,8 @@ class AtlasPage {
   static void TakePrefetched();
   // Frees the pages that were unpacked whole ahead, once the screen that they were unpacked for has gone:
   // whatever draws them next loads them as if they had never been, without the mipmaps that it does not read.
-  static void FreeUnpackedAhead();
+  // Tells whether there were any.
+  static bool FreeUnpackedAhead();
 
  private:
   using Levels = std::vector<Picture>;

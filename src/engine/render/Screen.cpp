@@ -81,6 +81,9 @@ void drawBars(Vec2 surface, const Box& screen) {
   }
 }
 
+// Whether the frame drawn last freed what was unpacked ahead, and the context is to go once it is shown.
+bool isRestDue = false;
+
 // A page that nothing drew for a while is freed, and when a scene has gone, what only it drew goes with it,
 // as does what was unpacked whole for it ahead. A while is longer than what comes back now and then takes to
 // come back, as the curtain does at every stage: a full page read again stops the frame for four.
@@ -89,7 +92,9 @@ void freeIdlePages() {
   static size_t scenes = 0;
   const size_t loaded = Scenes::Loaded().size();
   const bool sceneWent = loaded < std::exchange(scenes, loaded);
-  if (sceneWent) AtlasPage::FreeUnpackedAhead();
+  // The software driver keeps what the frames before drew from until it reuses their memory, which may be
+  // seconds later: the pages unpacked ahead, the largest, go with the context, once this frame is shown.
+  if (sceneWent && AtlasPage::FreeUnpackedAhead()) isRestDue = true;
   AtlasPage::FreeIdle(sceneWent ? 0.5 / Clock::TargetFrameRate : kIdle);
 }
 
@@ -134,6 +139,10 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   // The window's first picture comes as soon as it can.
   static bool isFirst = true;
   if (!std::exchange(isFirst, false)) AtlasPage::TakePrefetched();
+}
+
+void Screen::Shown() {
+  if (std::exchange(isRestDue, false)) Rest();
 }
 
 void Screen::ShadeByNeed(bool isOn) { gl::Batcher::ShadesByNeed = isOn; }

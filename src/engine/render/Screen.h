@@ -53,6 +53,8 @@ struct Screen {
   // For the window: where the screen lies on a surface of that size, and the drawing itself.
   static Box Letterbox(Vec2 surfaceSize);
   static void Draw(glm::ivec2 surfaceSize);
+  // Once the frame drawn is shown.
+  static void Shown();
   // Off, every quad is shaded with the whole material, as an engine that knows nothing of what it draws
   // would: for a yardstick. On by default.
   static void ShadeByNeed(bool isOn);

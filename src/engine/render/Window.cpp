@@ -260,6 +260,7 @@ void Window::Draw() {
   gl::BeginWindow(size);
   Screen::Draw(size);
   SDL_GL_SwapWindow(window);
+  Screen::Shown();
 }
 
 Vec2 Window::toScreen(int x, int y) const {

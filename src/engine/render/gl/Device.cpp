@@ -327,6 +327,8 @@ void LetGo() {
   malloc_trim(0);
 }
 
+bool HasContext() { return state.context; }
+
 void EnsureContext() {
   if (state.window) return ensureContext();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event

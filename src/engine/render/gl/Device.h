@@ -66,6 +66,7 @@ void EnsureContext();
 // For a window that nobody sees: gives up the context, and with it every texture and picture made so far and
 // what the driver keeps for drawing. Whatever needs GL next makes a context again.
 void LetGo();
+bool HasContext();
 
 // Without mipmaps. `rgba` may be null.
 Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba);
