@@ -213,7 +213,7 @@ void Object::computeWorld() const {
 
 void Object::attach(std::unique_ptr<Component> component, const Component::Traits* traits) {
   Component& added = *components.emplace_back(std::move(component));
-  added.hostObject = this;
+  added.setHost(this);
   added.classTraits = traits;
   added.OnAttached();
   added.refreshLiveness();
