@@ -106,13 +106,25 @@ class Sorter {
 
 }  // namespace
 
-std::vector<Renderer*> DrawOrder(const Camera& camera) {
-  static Sorter sorter;
-  sorter.Start();
+std::vector<std::vector<Renderer*>> DrawOrders(std::span<const Camera* const> cameras) {
+  // One walk over the renderers for all the cameras: each renderer is read once a frame rather than once for
+  // every camera.
+  static std::vector<Sorter> sorters;
+  if (sorters.size() < cameras.size()) sorters.resize(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) sorters[i].Start();
   Renderer::Live().ForEach([&](Renderer& renderer) {
-    if (renderer.IsDrawnBy(camera)) sorter.Add(renderer);
+    for (size_t i = 0; i < cameras.size(); ++i)
+      if (renderer.IsDrawnBy(*cameras[i])) sorters[i].Add(renderer);
   });
-  return sorter.Finish();
+  std::vector<std::vector<Renderer*>> orders;
+  orders.reserve(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) orders.push_back(sorters[i].Finish());
+  return orders;
+}
+
+std::vector<Renderer*> DrawOrder(const Camera& camera) {
+  const Camera* const cameras[] = {&camera};
+  return std::move(DrawOrders(cameras)[0]);
 }
 
 }  // namespace engine
