@@ -17,23 +17,26 @@ void mix(uint64_t& sum, PixelRect area) {
   for (int each : {area.x, area.y, area.width, area.height}) mix(sum, uint64_t(uint32_t(each)));
 }
 
-void mix(uint64_t& sum, float value) {
+uint64_t bitsOf(float value) {
   uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  mix(sum, uint64_t(bits));
+  return bits;
 }
+
+void mix(uint64_t& sum, float value) { mix(sum, bitsOf(value)); }
+
+// Two 32-bit words at a time.
+void mix(uint64_t& sum, uint64_t low, uint64_t high) { mix(sum, (low & 0xffffffffu) | high << 32); }
 
 // What a view has drawn so far: frames that draw the same have the same sums. Places are taken to a 64th of a
 // pixel, for a camera that follows the battle moves what it keeps still on the screen by less than that.
 uint64_t sumOf(uint64_t sum, const Vertex& vertex) {
   constexpr float kPlaces = 64, kTexels = 1 << 20;
-  for (float place : {vertex.position.x, vertex.position.y})
-    mix(sum, uint64_t(int64_t(std::round(place * kPlaces))));
-  for (float place : {vertex.uv.x, vertex.uv.y}) mix(sum, uint64_t(int64_t(std::round(place * kTexels))));
-  for (int channel = 0; channel < 4; ++channel) {
-    mix(sum, vertex.tint[channel]);
-    mix(sum, vertex.light[channel]);
-  }
+  const auto placed = [](float place, float steps) { return uint64_t(int64_t(std::round(place * steps))); };
+  mix(sum, placed(vertex.position.x, kPlaces), placed(vertex.position.y, kPlaces));
+  mix(sum, placed(vertex.uv.x, kTexels), placed(vertex.uv.y, kTexels));
+  for (int channel = 0; channel < 4; ++channel)
+    mix(sum, bitsOf(vertex.tint[channel]), bitsOf(vertex.light[channel]));
   return sum;
 }
 
