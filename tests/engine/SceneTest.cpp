@@ -89,6 +89,11 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndBoundsFollowAMirror) {
   EXPECT_EQ(box->Bounds(), (Box{{7, -1}, {9, 1}}));
   parent->Translate({1, 0, 0});
   EXPECT_EQ(child->Position(), Vec3(5, 6, 3));
+  // Set again as it was, as an animation does every frame, the child still follows its parent.
+  parent->Translate({1, 0, 0});
+  child->SetLocalPosition(child->LocalPosition());
+  child->SetLocalScale(child->LocalScale());
+  EXPECT_EQ(child->Position(), Vec3(6, 6, 3));
 }
 
 TEST_F(SceneTest, ScenesWakeAfterBuildingAndAnnounceTheFirstOnce) {

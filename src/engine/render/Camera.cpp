@@ -45,7 +45,7 @@ Vec2 Camera::WorldToScreen(Vec3 world) const {
 
 bool Camera::Sees(const Object& object) const {
   if (!(LayerMask >> object.Layer & 1)) return false;
-  const float distance = object.Position().z - Host()->Position().z;
+  const float distance = object.Position().z - HostObject().Position().z;
   return distance >= Near && distance <= Far;
 }
 

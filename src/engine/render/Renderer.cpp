@@ -21,7 +21,7 @@ Roster<Renderer>& Renderer::Live() {
   return renderers;
 }
 
-bool Renderer::IsDrawnBy(const Camera& camera) const { return camera.Sees(*Host()); }
+bool Renderer::IsDrawnBy(const Camera& camera) const { return camera.Sees(HostObject()); }
 void Renderer::OnEnabled() { Live().Add(this, slot); }
 void Renderer::OnDisabled() { Live().Remove(slot); }
 

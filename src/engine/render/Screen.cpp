@@ -30,7 +30,7 @@ gl::Batcher& batcher() {
   return batcher;
 }
 
-void drawCamera(const Camera& camera, const Box& screen) {
+void drawCamera(const Camera& camera, const Box& screen, const std::vector<Renderer*>& order) {
   const Box pixels{glm::round(screen.min + camera.Viewport.min * screen.Size()),
                    glm::round(screen.min + camera.Viewport.max * screen.Size())};
   // A viewport may reach past the screen, but never onto the black bars.
@@ -46,7 +46,7 @@ void drawCamera(const Camera& camera, const Box& screen) {
     return world.min + (pixel - pixels.min) / pixels.Size() * world.Size();
   };
   const Box view{inWorld(shown.min), inWorld(shown.max)};
-  for (Renderer* renderer : DrawOrder(camera)) {
+  for (Renderer* renderer : order) {
     Painter painter(batcher(), view, shown);
     const auto clip = renderer->Masked ? RectMask::ClipOf(*renderer->Host()) : std::nullopt;
     if (renderer->Masked && !clip) continue;
@@ -133,7 +133,10 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   batcher().Begin(surfaceSize);
   const Box screen = Letterbox(surfaceSize);
   drawBars(surfaceSize, screen);
-  for (const Ref<Camera>& camera : Camera::All()) drawCamera(*camera, screen);
+  std::vector<const Camera*> cameras;
+  for (const Ref<Camera>& camera : Camera::All()) cameras.push_back(&*camera);
+  const auto orders = DrawOrders(cameras);
+  for (size_t i = 0; i < cameras.size(); ++i) drawCamera(*cameras[i], screen, orders[i]);
   batcher().End();
   freeIdlePages();
   // The window's first picture comes as soon as it can.

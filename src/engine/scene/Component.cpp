@@ -11,7 +11,10 @@ namespace engine {
 Component::Component(const Component& original)
     : Entity(original), classTraits(original.classTraits), enabledFlag(original.enabledFlag) {}
 
-Ref<Object> Component::Host() const { return hostObject; }
+void Component::setHost(Object* host) {
+  hostObject = host;
+  hostId = Ref<Object>(host).id;
+}
 
 void Component::SetEnabled(bool enabled) {
   enabledFlag = enabled;

@@ -25,7 +25,10 @@ struct Message {
 class Component : public Entity {
  public:
   // Not yet known inside the constructor.
-  Ref<Object> Host() const;
+  Ref<Object> Host() const { return Ref<Object>(hostId); }
+  // The host itself, without the look-up of a handle: for the engine's walks over live components, whose
+  // hosts are there.
+  Object& HostObject() const { return *hostObject; }
 
   bool Enabled() const { return enabledFlag; }
   void SetEnabled(bool enabled);
@@ -89,9 +92,11 @@ class Component : public Entity {
     bool starts, updates, updatesLate;
   };
 
+  void setHost(Object* host);
   void refreshLiveness();
 
   Object* hostObject = nullptr;
+  detail::Id hostId;  // the host's, kept beside it so that Host() is cheap where Object is not yet known
   const Traits* classTraits = nullptr;
   bool enabledFlag = true, liveFlag = false, createdFlag = false, startedFlag = false, doomedFlag = false;
   RosterSlot updateSlot, lateUpdateSlot;

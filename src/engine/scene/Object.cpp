@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -169,20 +170,18 @@ void Object::SetLayerDeep(int layer) {
   for (Object* child : children) child->SetLayerDeep(layer);
 }
 
-void Object::SetLocalPosition(Vec3 position) {
-  localPosition = position;
+// Animations set every frame what mostly stays as it was, and what lies below needs placing again only when
+// something changed, to the bit.
+template <class T>
+void Object::change(T& placement, const T& value) {
+  if (std::memcmp(&placement, &value, sizeof value) == 0) return;
+  placement = value;
   markStale();
 }
 
-void Object::SetLocalRotation(float degrees) {
-  localRotation = degrees;
-  markStale();
-}
-
-void Object::SetLocalScale(Vec3 scale) {
-  localScale = scale;
-  markStale();
-}
+void Object::SetLocalPosition(Vec3 position) { change(localPosition, position); }
+void Object::SetLocalRotation(float degrees) { change(localRotation, degrees); }
+void Object::SetLocalScale(Vec3 scale) { change(localScale, scale); }
 
 float Object::Rotation() const { return localRotation + (parent ? parent->Rotation() : 0); }
 
@@ -213,7 +212,7 @@ void Object::computeWorld() const {
 
 void Object::attach(std::unique_ptr<Component> component, const Component::Traits* traits) {
   Component& added = *components.emplace_back(std::move(component));
-  added.hostObject = this;
+  added.setHost(this);
   added.classTraits = traits;
   added.OnAttached();
   added.refreshLiveness();

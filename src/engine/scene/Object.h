@@ -226,6 +226,8 @@ void announceMove(Object* oldParent);
 void refreshActivity();
 void propagateActivity(std::vector<Component*>& affected);
 void markStale();
+template <class T>
+void change(T& placement, const T& value);
 void computeWorld() const;
 
 Object* parent = nullptr;

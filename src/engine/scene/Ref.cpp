@@ -111,7 +111,7 @@ Object* Cloning::construct(const Object& original) {
     auto twin = source.classTraits->copy(source);
     if (!twin)
       throw std::logic_error(plainName(typeid(source)) + " cannot be cloned: a member cannot be copied");
-    twin->hostObject = copy;
+    twin->setHost(copy);
     copy->components.push_back(std::move(twin));
   }
   for (const Object* child : original.children) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Component;
 class Entity;
 class Object;
 
@@ -92,7 +93,10 @@ class Ref {
  private:
   template <class Other>
   friend class Ref;
+  friend class Component;
   friend struct std::hash<Ref>;
+
+  explicit Ref(detail::Id id) : id(id) {}
 
   detail::Id id;
 };

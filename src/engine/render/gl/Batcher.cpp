@@ -17,23 +17,26 @@ void mix(uint64_t& sum, PixelRect area) {
   for (int each : {area.x, area.y, area.width, area.height}) mix(sum, uint64_t(uint32_t(each)));
 }
 
-void mix(uint64_t& sum, float value) {
+uint64_t bitsOf(float value) {
   uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  mix(sum, uint64_t(bits));
+  return bits;
 }
+
+void mix(uint64_t& sum, float value) { mix(sum, bitsOf(value)); }
+
+// Two 32-bit words at a time.
+void mix(uint64_t& sum, uint64_t low, uint64_t high) { mix(sum, (low & 0xffffffffu) | high << 32); }
 
 // What a view has drawn so far: frames that draw the same have the same sums. Places are taken to a 64th of a
 // pixel, for a camera that follows the battle moves what it keeps still on the screen by less than that.
 uint64_t sumOf(uint64_t sum, const Vertex& vertex) {
   constexpr float kPlaces = 64, kTexels = 1 << 20;
-  for (float place : {vertex.position.x, vertex.position.y})
-    mix(sum, uint64_t(int64_t(std::round(place * kPlaces))));
-  for (float place : {vertex.uv.x, vertex.uv.y}) mix(sum, uint64_t(int64_t(std::round(place * kTexels))));
-  for (int channel = 0; channel < 4; ++channel) {
-    mix(sum, vertex.tint[channel]);
-    mix(sum, vertex.light[channel]);
-  }
+  const auto placed = [](float place, float steps) { return uint64_t(int64_t(std::round(place * steps))); };
+  mix(sum, placed(vertex.position.x, kPlaces), placed(vertex.position.y, kPlaces));
+  mix(sum, placed(vertex.uv.x, kTexels), placed(vertex.uv.y, kTexels));
+  for (int channel = 0; channel < 4; ++channel)
+    mix(sum, bitsOf(vertex.tint[channel]), bitsOf(vertex.light[channel]));
   return sum;
 }
 
@@ -314,8 +317,9 @@ void Batcher::EndView() {
   std::vector<int> steadyFrames(held.size(), 0);
   for (size_t i = 0; i < std::min(sums.size(), shown.sums.size()); ++i)
     if (sums[i] == shown.sums[i]) steadyFrames[i] = shown.steadyFrames[i] + 1;
-  shown.sums = sums;
-  shown.steadyFrames = steadyFrames;
+  shown.sums = std::move(sums);
+  shown.steadyFrames = std::move(steadyFrames);
+  const std::vector<uint64_t>& sumsNow = shown.sums;
 
   // A quad can be kept where what was drawn before it on its place is kept too: the picture then holds, at
   // every pixel, what the first quads there make, and the others are drawn over it in their order. What
@@ -342,7 +346,7 @@ void Batcher::EndView() {
   if (!shown.keptSums.empty()) {
     size_t next = 0;
     for (size_t i = 0; i < held.size() && next < shown.keptSums.size(); ++i)
-      if (sums[i] == shown.keptSums[next]) inPicture[i] = true, ++next;
+      if (sumsNow[i] == shown.keptSums[next]) inPicture[i] = true, ++next;
     const bool holds =
         next == shown.keptSums.size() && keepable([&](size_t i) { return bool(inPicture[i]); }) == inPicture;
     if (!holds) {
@@ -351,11 +355,11 @@ void Batcher::EndView() {
     }
   }
   // A picture is made, or made again larger, of what has been still for a while.
-  const std::vector<bool> still = keepable([&](size_t i) { return steadyFrames[i] >= kSteadyFrames; });
+  const std::vector<bool> still = keepable([&](size_t i) { return shown.steadyFrames[i] >= kSteadyFrames; });
   const float cover = coverOf(still);
   const float area = float(shown.area.width) * float(shown.area.height);
   if (shown.keptSums.empty() ? cover >= kLeastCover * area : cover >= shown.keptCover + kLeastGain * area) {
-    keep(shown, still, sums);
+    keep(shown, still, sumsNow);
     inPicture = still;
   }
 
@@ -395,20 +399,37 @@ void Batcher::Hides(glm::vec2 low, glm::vec2 high) {
 }
 
 void Batcher::addSeen(const std::vector<bool>& inPicture) {
-  // From the last quad back, each cut by what was drawn opaque after it.
-  std::vector<Held> seen, pieces, left;
-  std::vector<Hiding> over;
+  // From the last quad back, each cut by what was drawn opaque after it. A quad left whole is added from
+  // where it is held; only the parts of a cut one are made anew.
+  seen.clear();
+  cutParts.clear();
+  over.clear();
+  // Where the hiders so far lie, on the grid: a quad off it meets none of them.
+  Cover underHiders;
   size_t next = hiding.size();
   for (size_t i = held.size(); i-- > 0;) {
     for (; next > 0 && hiding[next - 1].before > i; --next) {
       // Cut on the edges between pixels, never through a pixel's middle.
       const Hiding& hider = hiding[next - 1];
       const glm::vec2 low = glm::ceil(hider.low), high = glm::floor(hider.high);
-      if (low.x < high.x && low.y < high.y) over.push_back({hider.before, low, high});
+      if (low.x < high.x && low.y < high.y) {
+        over.push_back({hider.before, low, high});
+        underHiders.Add(footprintOf(low, high));
+      }
     }
     if (inPicture[i]) continue;
-    if (over.empty() || !isUpright(held[i].quad)) {
-      seen.push_back(held[i]);
+    if (over.empty() || !underHiders.Overlaps(footprintOf(held[i].low, held[i].high)) ||
+        !isUpright(held[i].quad)) {
+      seen.push_back(int(i));
+      continue;
+    }
+    const auto isMet = [&](const Hiding& hidden) {
+      const Held& whole = held[i];
+      return hidden.low.x < whole.high.x && hidden.high.x > whole.low.x && hidden.low.y < whole.high.y &&
+             hidden.high.y > whole.low.y;
+    };
+    if (std::ranges::none_of(over, isMet)) {
+      seen.push_back(int(i));
       continue;
     }
     pieces.assign(1, held[i]);
@@ -444,9 +465,12 @@ void Batcher::addSeen(const std::vector<bool>& inPicture) {
       pieces.swap(left);
       if (pieces.empty()) break;
     }
-    seen.insert(seen.end(), pieces.begin(), pieces.end());
+    for (const Held& piece : pieces) {
+      seen.push_back(~int(cutParts.size()));
+      cutParts.push_back(piece);
+    }
   }
-  for (size_t i = seen.size(); i-- > 0;) add(seen[i]);
+  for (size_t i = seen.size(); i-- > 0;) add(seen[i] >= 0 ? held[seen[i]] : cutParts[~seen[i]]);
 }
 
 void Batcher::keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums) {

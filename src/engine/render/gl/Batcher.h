@@ -137,6 +137,11 @@ class Batcher {
   std::vector<Hiding> hiding;      // in the order told, so that `before` never falls
   std::optional<size_t> row;       // the hider that stands for the row of tiles that the last hider ends
   std::vector<PixelRect> drawnOn;  // by the views of this frame
+  // What addSeen works with, kept from frame to frame with its memory: the quads to add, back to front, each
+  // a held one by its place or, complemented, a part cut from one; the parts; and what hides them.
+  std::vector<int> seen;
+  std::vector<Held> cutParts, pieces, left;
+  std::vector<Hiding> over;
 };
 
 }  // namespace engine::gl
