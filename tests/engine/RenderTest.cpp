@@ -504,6 +504,25 @@ TEST_F(Drawing, AViewKeepsWhatStaysTheSameBehindWhatMovesElsewhereButNotWhatAMov
   EXPECT_EQ(kept[39], 2);
 }
 
+TEST_F(Drawing, AViewKeepsWhatStaysTheSameAfterQuadsThatComeAndGoElsewhere) {
+  // Letters scrolling through a clip, or sparks, come and go in number before the rest of the view.
+  Show("Rust")->Host()->SetLocalScale({9, 16, 1});
+  int step = 0;
+  const auto sparks = Object::Create("Sparks")->Add<Easel>([&](Painter& painter) {
+    for (int spark = 0; spark <= step % 3; ++spark) {
+      const float x = -4.0f + spark + float(step % 2) / 4;
+      painter.DrawSprite(Sprite::Get("Square"), {}, {{x, -6}, {x + 0.5f, -5.5f}}, kRed);
+    }
+  });
+  sparks->Order = 1;
+  Show("Square", kBlue, {3, 3, 0})->Order = 2;
+
+  const std::vector<int> kept = KeptPlayingTwice(40, [&](int each) { step = each; });
+  // The ground and the square; not the sparks.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[39], 2);
+}
+
 TEST_F(Drawing, AfterRestingEverythingIsMadeAgainAndLooksTheSame) {
   Show("Rust")->Host()->SetLocalScale({4.5f, 8, 1});
   Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);

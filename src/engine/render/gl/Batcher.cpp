@@ -311,9 +311,7 @@ void Batcher::EndView() {
     mix(sum, each.clip);
     sums.push_back(sum);
   }
-  std::vector<int> steadyFrames(held.size(), 0);
-  for (size_t i = 0; i < std::min(sums.size(), shown.sums.size()); ++i)
-    if (sums[i] == shown.sums[i]) steadyFrames[i] = shown.steadyFrames[i] + 1;
+  std::vector<int> steadyFrames = steadyFramesOf(sums, shown);
   shown.sums = sums;
   shown.steadyFrames = steadyFrames;
 
@@ -372,6 +370,30 @@ void Batcher::EndView() {
   held.clear();
   hiding.clear();
   row.reset();
+}
+
+std::vector<int> Batcher::steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown) {
+  // Each quad is matched with the same one of the last frame, in order, so that quads which come, go or
+  // change before it, such as letters scrolling through a clip or sparks, leave it steady.
+  std::vector<int> steadyFrames(sums.size(), 0);
+  std::vector<std::pair<uint64_t, size_t>> last;
+  size_t next = 0;
+  for (size_t i = 0; i < sums.size(); ++i) {
+    if (next < shown.sums.size() && sums[i] == shown.sums[next]) {
+      steadyFrames[i] = shown.steadyFrames[next++] + 1;
+      continue;
+    }
+    if (last.empty()) {
+      for (size_t j = 0; j < shown.sums.size(); ++j) last.emplace_back(shown.sums[j], j);
+      std::ranges::sort(last);
+    }
+    const auto found = std::ranges::lower_bound(last, std::pair(sums[i], next));
+    if (found != last.end() && found->first == sums[i]) {
+      steadyFrames[i] = shown.steadyFrames[found->second] + 1;
+      next = found->second + 1;
+    }
+  }
+  return steadyFrames;
 }
 
 void Batcher::Hides(glm::vec2 low, glm::vec2 high) {

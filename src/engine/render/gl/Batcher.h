@@ -97,7 +97,7 @@ class Batcher {
     PixelRect area;  // what it may keep: for a view that does not clear, the part nothing drew on before it
     std::optional<glm::vec4> colour;
     std::vector<uint64_t> sums;     // of the quads of the last frame, one for each
-    std::vector<int> steadyFrames;  // for how many frames before that each was the same, by place in the list
+    std::vector<int> steadyFrames;  // for how many frames before that each was the same
     Texture picture = 0;
     glm::ivec2 pictureSize{0};
     std::vector<uint64_t> keptSums;  // of the quads that the picture holds, in order
@@ -111,6 +111,8 @@ class Batcher {
   Batch& batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip, const Footprint& footprint);
   // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
   std::optional<PixelRect> untouched(PixelRect area) const;
+  // For how many frames each quad has been the same, from the last frame's quads of the view.
+  static std::vector<int> steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown);
   // Draws these of the held quads, in order, into the view's picture.
   void keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums);
   // Draws what the view held so far as it comes, and keeps no picture of it this frame.
