@@ -357,6 +357,70 @@ void Batcher::EndView() {
     inPicture = still;
   }
 
+  // What stays the same over what changes, such as a card's frame over a glow that pulses, can be kept in a
+  // second picture, clear but for it, where nothing drawn after it on its place changes: drawn over the rest
+  // where it lies, it makes what drawing those quads over the rest would, to a step of 255.
+  const auto keepableOnTop = [&](const auto& isCandidate) {
+    std::vector<bool> isKept(held.size(), false);
+    Cover drawnBefore;
+    for (size_t i = held.size(); i-- > 0;) {
+      if (inPicture[i]) continue;
+      const Footprint footprint = footprintOf(held[i].low, held[i].high);
+      isKept[i] = held[i].isInside && isCandidate(i) && !drawnBefore.Overlaps(footprint);
+      if (!isKept[i]) drawnBefore.Add(footprint);
+    }
+    return isKept;
+  };
+  // The parts of it lie apart, and each holds while the quads that it was made of come again in their order,
+  // unchanged and keepable, whatever another does.
+  std::vector<bool> onTop(held.size(), false);
+  std::vector<int> partOf(held.size(), -1);
+  if (!shown.topParts.empty()) {
+    std::unordered_map<uint64_t, size_t> partOfSum;
+    std::vector<size_t> next(shown.topParts.size(), 0);
+    for (size_t part = 0; part < shown.topParts.size(); ++part)
+      for (uint64_t sum : shown.topParts[part].sums) partOfSum.emplace(sum, part);
+    for (size_t i = 0; i < held.size(); ++i) {
+      const auto found = inPicture[i] ? partOfSum.end() : partOfSum.find(sums[i]);
+      if (found == partOfSum.end()) continue;
+      const size_t part = found->second;
+      const std::vector<uint64_t>& expected = shown.topParts[part].sums;
+      if (next[part] < expected.size() && expected[next[part]] == sums[i]) {
+        ++next[part];
+        onTop[i] = true;
+        partOf[i] = int(part);
+      }
+    }
+    const auto drop = [&](size_t part) {
+      shown.topParts[part].holds = false;
+      for (size_t i = 0; i < held.size(); ++i)
+        if (partOf[i] == int(part)) onTop[i] = false;
+    };
+    for (size_t part = 0; part < shown.topParts.size(); ++part) {
+      shown.topParts[part].holds = true;
+      if (next[part] != shown.topParts[part].sums.size()) drop(part);
+    }
+    // What a part that does not hold draws again may come after the quads of another on their place.
+    for (bool dropped = true; dropped;) {
+      dropped = false;
+      const std::vector<bool> keepable = keepableOnTop([&](size_t i) { return bool(onTop[i]); });
+      for (size_t i = 0; i < held.size(); ++i) {
+        if (onTop[i] && !keepable[i]) {
+          drop(size_t(partOf[i]));
+          dropped = true;
+        }
+      }
+    }
+    std::erase_if(shown.topParts, [](const TopPart& part) { return !part.holds; });
+  }
+  float topCover = 0;
+  for (const TopPart& part : shown.topParts) topCover += part.cover;
+  const std::vector<bool> stillOnTop =
+      keepableOnTop([&](size_t i) { return steadyFrames[i] >= kSteadyFrames; });
+  if (coverOf(stillOnTop) >= topCover + kLeastGain * area) {
+    onTop = keepOnTop(shown, stillOnTop, sums);
+  }
+
   if (!shown.keptSums.empty()) {
     DrawPicture(shown.picture, shown.area);
     pixelsCovered += double(shown.area.width) * shown.area.height;
@@ -366,7 +430,25 @@ void Batcher::EndView() {
   } else if (shown.colour) {
     Clear(shown.area, *shown.colour);
   }
-  addSeen(inPicture);
+  std::vector<bool> kept(held.size());
+  for (size_t i = 0; i < held.size(); ++i) kept[i] = inPicture[i] || onTop[i];
+  addSeen(kept);
+  const glm::vec2 origin(shown.area.x, shown.area.y), size(shown.area.width, shown.area.height);
+  for (const TopPart& part : shown.topParts) {
+    for (const PixelRect& rect : part.rects) {
+      const glm::vec2 low(rect.x, rect.y), high = low + glm::vec2(rect.width, rect.height);
+      const auto corner = [&](glm::vec2 place) {
+        return Vertex{place, (place - origin) / size, glm::vec4(1), glm::vec4(0, 0, 0, 1)};
+      };
+      add({{corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})},
+           shown.top,
+           shown.area,
+           low,
+           high,
+           true});
+    }
+    quadsKept += int(part.sums.size());
+  }
   held.clear();
   hiding.clear();
   row.reset();
@@ -493,11 +575,114 @@ void Batcher::keep(View& shown, const std::vector<bool>& isKept, const std::vect
   EndPicture();
 }
 
+std::vector<bool> Batcher::keepOnTop(View& shown, const std::vector<bool>& isKept,
+                                     const std::vector<uint64_t>& sums) {
+  const glm::ivec2 size(shown.area.width, shown.area.height);
+  if (shown.topSize != size) {
+    if (shown.top) FreePicture(shown.top);
+    shown.top = MakePicture(size);
+    shown.topSize = size;
+  }
+  BeginPicture(shown.top, shown.area);
+  Clear(shown.area, glm::vec4(0));
+  std::vector<size_t> kept;
+  std::vector<PixelRect> boxes;
+  std::vector<bool> onTop(held.size(), false);
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (!isKept[i]) continue;
+    // Every pixel whose middle the quad covers.
+    const glm::ivec2 first =
+        glm::max(glm::ivec2(glm::floor(held[i].low)), glm::ivec2(shown.area.x, shown.area.y));
+    const glm::ivec2 last =
+        glm::min(glm::ivec2(glm::ceil(held[i].high)),
+                 glm::ivec2(shown.area.x + shown.area.width, shown.area.y + shown.area.height));
+    if (!(first.x < last.x && first.y < last.y)) continue;
+    add(held[i]);
+    onTop[i] = true;
+    kept.push_back(i);
+    boxes.push_back({first.x, first.y, last.x - first.x, last.y - first.y});
+  }
+  Flush();
+  EndPicture();
+
+  // The rectangles that a quad reaches belong to one part.
+  const std::vector<PixelRect> rects = unionOf(boxes);
+  std::vector<size_t> root(rects.size());
+  for (size_t each = 0; each < rects.size(); ++each) root[each] = each;
+  const auto find = [&](size_t each) {
+    while (root[each] != each) each = root[each] = root[root[each]];
+    return each;
+  };
+  std::vector<size_t> reached(boxes.size());
+  for (size_t quad = 0; quad < boxes.size(); ++quad) {
+    std::optional<size_t> first;
+    for (size_t each = 0; each < rects.size(); ++each) {
+      if (!overlaps(boxes[quad], rects[each])) continue;
+      if (first)
+        root[find(each)] = find(*first);
+      else
+        first = each;
+    }
+    reached[quad] = first.value_or(0);
+  }
+  shown.topParts.clear();
+  std::unordered_map<size_t, size_t> partOfRoot;
+  const auto partFor = [&](size_t rect) -> TopPart& {
+    const auto [found, isNew] = partOfRoot.emplace(find(rect), shown.topParts.size());
+    if (isNew) shown.topParts.emplace_back();
+    return shown.topParts[found->second];
+  };
+  for (size_t each = 0; each < rects.size(); ++each) partFor(each).rects.push_back(rects[each]);
+  for (size_t quad = 0; quad < boxes.size(); ++quad) {
+    TopPart& part = partFor(reached[quad]);
+    const Held& each = held[kept[quad]];
+    part.sums.push_back(sums[kept[quad]]);
+    part.cover += (each.high.x - each.low.x) * (each.high.y - each.low.y);
+  }
+  return onTop;
+}
+
+std::vector<PixelRect> Batcher::unionOf(const std::vector<PixelRect>& boxes) {
+  // Band by band between the boxes' edges across, each band's runs joined, and a run that goes on from the
+  // band below grows the rectangle that it began.
+  std::vector<int> edges;
+  for (const PixelRect& box : boxes) edges.insert(edges.end(), {box.y, box.y + box.height});
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<PixelRect> rects;
+  std::vector<std::pair<int, int>> runs;
+  std::vector<std::pair<std::pair<int, int>, size_t>> open, nextOpen;
+  for (size_t band = 0; band + 1 < edges.size(); ++band) {
+    const int bottom = edges[band], top = edges[band + 1];
+    runs.clear();
+    for (const PixelRect& box : boxes)
+      if (box.y <= bottom && box.y + box.height >= top) runs.emplace_back(box.x, box.x + box.width);
+    std::ranges::sort(runs);
+    nextOpen.clear();
+    for (size_t i = 0; i < runs.size();) {
+      std::pair<int, int> run = runs[i];
+      for (++i; i < runs.size() && runs[i].first <= run.second; ++i)
+        run.second = std::max(run.second, runs[i].second);
+      const auto below = std::ranges::find(open, run, &std::pair<std::pair<int, int>, size_t>::first);
+      if (below != open.end()) {
+        rects[below->second].height = top - rects[below->second].y;
+        nextOpen.emplace_back(run, below->second);
+      } else {
+        rects.push_back({run.first, bottom, run.second - run.first, top - bottom});
+        nextOpen.emplace_back(run, rects.size() - 1);
+      }
+    }
+    open.swap(nextOpen);
+  }
+  return rects;
+}
+
 void Batcher::giveUpView() {
   View& shown = *std::exchange(view, nullptr);
   shown.sums.clear();
   shown.steadyFrames.clear();
   shown.keptSums.clear();
+  shown.topParts.clear();
   if (shown.colour) Clear(shown.area, *shown.colour);
   for (const Held& each : held) add(each);
   held.clear();
@@ -516,6 +701,7 @@ void Batcher::End() {
       continue;
     }
     if (shown.picture) FreePicture(shown.picture);
+    if (shown.top) FreePicture(shown.top);
     each = views.erase(each);
   }
 }
@@ -523,6 +709,7 @@ void Batcher::End() {
 void Batcher::Forget() {
   for (const auto& [name, shown] : views) {
     if (shown.picture) FreePicture(shown.picture);
+    if (shown.top) FreePicture(shown.top);
   }
   views.clear();
 }
