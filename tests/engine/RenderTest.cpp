@@ -560,6 +560,25 @@ TEST_F(Drawing, AViewKeepsWhatStaysTheSameOverWhatChangesInAPictureOfItsOwn) {
   EXPECT_EQ(kept[59], 5);
 }
 
+TEST_F(Drawing, AViewKeepsWhatItDrawsOverAnEarlierViewThatChanges) {
+  // A band across the top with a bird that flies, and over it, drawn by the view below, a badge that stays.
+  ShowBand();
+  const auto sky = Show("Stripes");
+  sky->Host()->Layer = 3;
+  sky->Host()->SetLocalScale({4.5f, 2, 1});
+  const auto bird = Show("Square", kRed);
+  bird->Host()->Layer = 3;
+  bird->Order = 1;
+  Show("Rust", kWhite, {0, -2, 0})->Host()->SetLocalScale({4.5f, 6, 1});
+  Show("Frame", kWhite.WithAlpha(0.5f), {0, 6, 0})->Host()->SetLocalScale({1.5f, 1.5f, 1});
+
+  const std::vector<int> kept =
+      KeptPlayingTwice(40, [&](int step) { bird->Host()->SetLocalPosition({step * 0.1f - 2, 0, 0}); }, 1);
+  // The sky, the ground, and the badge over the band.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[39], 3);
+}
+
 TEST_F(Drawing, AfterRestingEverythingIsMadeAgainAndLooksTheSame) {
   Show("Rust")->Host()->SetLocalScale({4.5f, 8, 1});
   Show("Stripes", kWhite, {0, 4, 0})->Host()->SetLocalScale(0.1f);

@@ -128,7 +128,8 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   if (!(low.x < high.x && low.y < high.y)) return;  // also when a corner is not a number
   const bool isInside = view && coloursOnlyInside(view->area, low, high);
   if (view && !isInside && isUpright(quad)) return holdCut(quad, texture, clip, low, high);
-  const Held quadHeld{quad, texture, clip, low, high, isInside};
+  const Held quadHeld{
+      quad, texture, clip, low, high, isInside, view && coloursOnlyInside(view->whole, low, high)};
   if (view || isGathering) return held.push_back(quadHeld);
   add(quadHeld);
 }
@@ -161,7 +162,8 @@ void Batcher::holdCut(const Quad& quad, Texture texture, PixelRect clip, glm::ve
     const glm::vec2 pieceLow = glm::max(glm::min(piece[0].position, piece[2].position), low),
                     pieceHigh = glm::min(glm::max(piece[0].position, piece[2].position), high);
     if (!(pieceLow.x < pieceHigh.x && pieceLow.y < pieceHigh.y)) continue;
-    held.push_back({piece, texture, clip, pieceLow, pieceHigh, coloursOnlyInside(area, pieceLow, pieceHigh)});
+    held.push_back({piece, texture, clip, pieceLow, pieceHigh, coloursOnlyInside(area, pieceLow, pieceHigh),
+                    coloursOnlyInside(view->whole, pieceLow, pieceHigh)});
   }
 }
 
@@ -186,7 +188,7 @@ void Batcher::Cover::Add(const Footprint& footprint) {
 }
 
 void Batcher::add(const Held& held) {
-  const auto& [quad, texture, clip, low, high, isInside] = held;
+  const auto& [quad, texture, clip, low, high, isInside, isInView] = held;
   if (quadsWaiting == kMostQuads) Flush();
 
   const Footprint footprint = footprintOf(low, high);
@@ -259,6 +261,7 @@ void Batcher::BeginView(const void* name, PixelRect area, std::optional<glm::vec
   }
   view = &views[name];
   view->area = *keepable;
+  view->whole = area;
   view->colour = colour;
   view->isSeen = true;
 }
@@ -366,7 +369,7 @@ void Batcher::EndView() {
     for (size_t i = held.size(); i-- > 0;) {
       if (inPicture[i]) continue;
       const Footprint footprint = footprintOf(held[i].low, held[i].high);
-      isKept[i] = held[i].isInside && isCandidate(i) && !drawnBefore.Overlaps(footprint);
+      isKept[i] = held[i].isInView && isCandidate(i) && !drawnBefore.Overlaps(footprint);
       if (!isKept[i]) drawnBefore.Add(footprint);
     }
     return isKept;
@@ -433,18 +436,19 @@ void Batcher::EndView() {
   std::vector<bool> kept(held.size());
   for (size_t i = 0; i < held.size(); ++i) kept[i] = inPicture[i] || onTop[i];
   addSeen(kept);
-  const glm::vec2 origin(shown.area.x, shown.area.y), size(shown.area.width, shown.area.height);
   for (const TopPart& part : shown.topParts) {
     for (const PixelRect& rect : part.rects) {
       const glm::vec2 low(rect.x, rect.y), high = low + glm::vec2(rect.width, rect.height);
       const auto corner = [&](glm::vec2 place) {
-        return Vertex{place, (place - origin) / size, glm::vec4(1), glm::vec4(0, 0, 0, 1)};
+        return Vertex{place, (place + glm::vec2(part.shift)) / glm::vec2(shown.topSize), glm::vec4(1),
+                      glm::vec4(0, 0, 0, 1)};
       };
       add({{corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})},
            shown.top,
-           shown.area,
+           shown.whole,
            low,
            high,
+           true,
            true});
     }
     quadsKept += int(part.sums.size());
@@ -577,33 +581,21 @@ void Batcher::keep(View& shown, const std::vector<bool>& isKept, const std::vect
 
 std::vector<bool> Batcher::keepOnTop(View& shown, const std::vector<bool>& isKept,
                                      const std::vector<uint64_t>& sums) {
-  const glm::ivec2 size(shown.area.width, shown.area.height);
-  if (shown.topSize != size) {
-    if (shown.top) FreePicture(shown.top);
-    shown.top = MakePicture(size);
-    shown.topSize = size;
-  }
-  BeginPicture(shown.top, shown.area);
-  Clear(shown.area, glm::vec4(0));
+  const PixelRect& whole = shown.whole;
   std::vector<size_t> kept;
   std::vector<PixelRect> boxes;
   std::vector<bool> onTop(held.size(), false);
   for (size_t i = 0; i < held.size(); ++i) {
     if (!isKept[i]) continue;
     // Every pixel whose middle the quad covers.
-    const glm::ivec2 first =
-        glm::max(glm::ivec2(glm::floor(held[i].low)), glm::ivec2(shown.area.x, shown.area.y));
-    const glm::ivec2 last =
-        glm::min(glm::ivec2(glm::ceil(held[i].high)),
-                 glm::ivec2(shown.area.x + shown.area.width, shown.area.y + shown.area.height));
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(held[i].low)), glm::ivec2(whole.x, whole.y));
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil(held[i].high)),
+                                     glm::ivec2(whole.x + whole.width, whole.y + whole.height));
     if (!(first.x < last.x && first.y < last.y)) continue;
-    add(held[i]);
     onTop[i] = true;
     kept.push_back(i);
     boxes.push_back({first.x, first.y, last.x - first.x, last.y - first.y});
   }
-  Flush();
-  EndPicture();
 
   // The rectangles that a quad reaches belong to one part.
   const std::vector<PixelRect> rects = unionOf(boxes);
@@ -627,18 +619,61 @@ std::vector<bool> Batcher::keepOnTop(View& shown, const std::vector<bool>& isKep
   }
   shown.topParts.clear();
   std::unordered_map<size_t, size_t> partOfRoot;
-  const auto partFor = [&](size_t rect) -> TopPart& {
+  const auto partFor = [&](size_t rect) -> size_t {
     const auto [found, isNew] = partOfRoot.emplace(find(rect), shown.topParts.size());
     if (isNew) shown.topParts.emplace_back();
-    return shown.topParts[found->second];
+    return found->second;
   };
-  for (size_t each = 0; each < rects.size(); ++each) partFor(each).rects.push_back(rects[each]);
-  for (size_t quad = 0; quad < boxes.size(); ++quad) {
-    TopPart& part = partFor(reached[quad]);
-    const Held& each = held[kept[quad]];
-    part.sums.push_back(sums[kept[quad]]);
-    part.cover += (each.high.x - each.low.x) * (each.high.y - each.low.y);
+  std::vector<glm::ivec2> low, high;
+  for (size_t each = 0; each < rects.size(); ++each) {
+    const size_t part = partFor(each);
+    const PixelRect& rect = rects[each];
+    if (part == low.size()) low.emplace_back(rect.x, rect.y), high.push_back(low.back());
+    low[part] = glm::min(low[part], glm::ivec2(rect.x, rect.y));
+    high[part] = glm::max(high[part], glm::ivec2(rect.x + rect.width, rect.y + rect.height));
+    shown.topParts[part].rects.push_back(rect);
   }
+  std::vector<std::vector<size_t>> quadsOf(shown.topParts.size());
+  for (size_t quad = 0; quad < boxes.size(); ++quad) {
+    const size_t part = partFor(reached[quad]);
+    const Held& each = held[kept[quad]];
+    shown.topParts[part].sums.push_back(sums[kept[quad]]);
+    shown.topParts[part].cover += (each.high.x - each.low.x) * (each.high.y - each.low.y);
+    quadsOf[part].push_back(kept[quad]);
+  }
+
+  // The parts lie side by side on the picture, in rows, the tallest first, so that it is no larger than they.
+  std::vector<size_t> byHeight(shown.topParts.size());
+  for (size_t part = 0; part < byHeight.size(); ++part) byHeight[part] = part;
+  std::ranges::stable_sort(byHeight, std::greater{}, [&](size_t part) { return high[part].y - low[part].y; });
+  glm::ivec2 at(0), size(whole.width, 0);
+  int rowHeight = 0;
+  for (size_t part : byHeight) {
+    const glm::ivec2 extent = high[part] - low[part];
+    if (at.x + extent.x > size.x) at = {0, at.y + rowHeight}, rowHeight = 0;
+    shown.topParts[part].shift = at - low[part];
+    rowHeight = std::max(rowHeight, extent.y);
+    size.y = std::max(size.y, at.y + extent.y);
+    at.x += extent.x;
+  }
+  // Made again only when it grows, or would be far larger than it needs.
+  constexpr int kRows = 64;
+  if (size.y == 0) return onTop;
+  if (shown.topSize.x != size.x || shown.topSize.y < size.y || shown.topSize.y > 2 * size.y + kRows) {
+    if (shown.top) FreePicture(shown.top);
+    shown.topSize = {size.x, (size.y + kRows - 1) / kRows * kRows};
+    shown.top = MakePicture(shown.topSize);
+  }
+  BeginPicture(shown.top, {0, 0, shown.topSize.x, shown.topSize.y});
+  Clear({0, 0, shown.topSize.x, shown.topSize.y}, glm::vec4(0));
+  for (size_t part = 0; part < shown.topParts.size(); ++part) {
+    // What the part covers of the surface lands where it lies on the picture.
+    const glm::ivec2 shift = shown.topParts[part].shift;
+    BeginPicture(shown.top, {-shift.x, -shift.y, shown.topSize.x, shown.topSize.y});
+    for (size_t i : quadsOf[part]) add(held[i]);
+    Flush();
+  }
+  EndPicture();
   return onTop;
 }
 

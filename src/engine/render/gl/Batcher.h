@@ -92,6 +92,7 @@ class Batcher {
     PixelRect clip;
     glm::vec2 low, high;  // of what it covers, inside the clip
     bool isInside;        // the view's area
+    bool isInView;        // all that it draws on
   };
 
   // Of a view's picture over what changes: the quads that it holds, in order, and the rectangles that hold
@@ -99,12 +100,14 @@ class Batcher {
   struct TopPart {
     std::vector<uint64_t> sums;
     std::vector<PixelRect> rects;
+    glm::ivec2 shift{0};  // from where it lies on the surface to where it lies on the picture
     float cover = 0;
     bool holds = true;
   };
 
   struct View {
-    PixelRect area;  // what it may keep: for a view that does not clear, the part nothing drew on before it
+    PixelRect area;   // what it may keep: for a view that does not clear, the part nothing drew on before it
+    PixelRect whole;  // what it draws on
     std::optional<glm::vec4> colour;
     std::vector<uint64_t> sums;     // of the quads of the last frame, one for each
     std::vector<int> steadyFrames;  // for how many frames before that each was the same
@@ -112,7 +115,8 @@ class Batcher {
     glm::ivec2 pictureSize{0};
     std::vector<uint64_t> keptSums;  // of the quads that the picture holds, in order
     float keptCover = 0;
-    // What is kept over what changes, clear elsewhere, in parts that lie apart.
+    // What is kept over what changes, anywhere in the view, in parts that lie apart on the surface and side
+    // by side on the picture.
     Texture top = 0;
     glm::ivec2 topSize{0};
     std::vector<TopPart> topParts;
