@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Painter.h"
@@ -25,8 +26,9 @@ class Drawing : public DrawingTest {
   }
 
   // Plays the steps with the views' pictures and again without them, and fails unless every step looks the
-  // same both ways. Gives how many quads were copied from pictures at each step, the played ones first.
-  static std::vector<int> KeptPlayingTwice(int steps, const std::function<void(int)>& step) {
+  // same both ways, each channel within `off` steps of 255. Gives how many quads were copied from pictures at
+  // each step, the played ones first.
+  static std::vector<int> KeptPlayingTwice(int steps, const std::function<void(int)>& step, int off = 0) {
     std::vector<int> kept;
     const auto play = [&] {
       std::vector<Picture> shots;
@@ -42,7 +44,8 @@ class Drawing : public DrawingTest {
     const std::vector<Picture> drawn = play();
     gl::Batcher::KeepsPictures = true;
     for (int each = 0; each < steps; ++each) {
-      if (copied[each].Rgba == drawn[each].Rgba) continue;
+      const auto within = [&](uint8_t a, uint8_t b) { return std::abs(a - b) <= off; };
+      if (std::ranges::equal(copied[each].Rgba, drawn[each].Rgba, within)) continue;
       ADD_FAILURE() << "at step " << each;
       break;
     }
@@ -502,6 +505,78 @@ TEST_F(Drawing, AViewKeepsWhatStaysTheSameBehindWhatMovesElsewhereButNotWhatAMov
   // The ground and the square on the right; not the mover, nor the square that it passes under.
   EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
   EXPECT_EQ(kept[39], 2);
+}
+
+TEST_F(Drawing, AViewKeepsWhatStaysTheSameAfterQuadsThatComeAndGoElsewhere) {
+  // Letters scrolling through a clip, or sparks, come and go in number before the rest of the view.
+  Show("Rust")->Host()->SetLocalScale({9, 16, 1});
+  int step = 0;
+  const auto sparks = Object::Create("Sparks")->Add<Easel>([&](Painter& painter) {
+    for (int spark = 0; spark <= step % 3; ++spark) {
+      const float x = -4.0f + spark + float(step % 2) / 4;
+      painter.DrawSprite(Sprite::Get("Square"), {}, {{x, -6}, {x + 0.5f, -5.5f}}, kRed);
+    }
+  });
+  sparks->Order = 1;
+  Show("Square", kBlue, {3, 3, 0})->Order = 2;
+
+  const std::vector<int> kept = KeptPlayingTwice(40, [&](int each) { step = each; });
+  // The ground and the square; not the sparks.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[39], 2);
+}
+
+TEST_F(Drawing, AViewKeepsWhatStaysTheSameOverWhatChangesInAPictureOfItsOwn) {
+  Show("Rust")->Host()->SetLocalScale({9, 16, 1});
+  // Two glows apart, each under a frame, half clear: a large one, and a small one with added light over it,
+  // too small to be worth a picture on its own.
+  std::vector<Ref<SpriteRenderer>> glows, frames;
+  for (auto [x, size] : {std::pair{-2.0f, 2.0f}, std::pair{3.0f, 0.4f}}) {
+    glows.push_back(Show("Square", kGreen, {x, 0, 0}));
+    glows.back()->Order = 1;
+    frames.push_back(Show("Frame", kWhite.WithAlpha(0.5f), {x, 0, 0}));
+    frames.back()->Order = 2;
+    frames.back()->Host()->SetLocalScale({size, size, 1});
+  }
+  const auto shine = Show("Square", kBlue, {3, 0, 0});
+  shine->Order = 3;
+  shine->Host()->SetLocalScale({0.3f, 0.3f, 1});
+  shine->Material.Additive = true;
+  Show("Square", kRed, {3, -4, 0})->Order = 4;
+
+  const std::vector<int> kept = KeptPlayingTwice(
+      60,
+      [&](int step) {
+        for (const auto& glow : glows) glow->Color = step % 2 ? kGreen : kWhite.WithAlpha(0.25f);
+        frames[0]->Host()->SetLocalPosition({step == 30 ? -1.5f : -2, 0, 0});
+      },
+      1);
+  // The ground and the square apart from the glows; then the frames and the shine over them.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[29], 5);
+  // A frame that moves is drawn again over its glow, until it has been still again; the other stays kept.
+  EXPECT_EQ(kept[30], 4);
+  EXPECT_EQ(kept[49], 4);
+  EXPECT_EQ(kept[59], 5);
+}
+
+TEST_F(Drawing, AViewKeepsWhatItDrawsOverAnEarlierViewThatChanges) {
+  // A band across the top with a bird that flies, and over it, drawn by the view below, a badge that stays.
+  ShowBand();
+  const auto sky = Show("Stripes");
+  sky->Host()->Layer = 3;
+  sky->Host()->SetLocalScale({4.5f, 2, 1});
+  const auto bird = Show("Square", kRed);
+  bird->Host()->Layer = 3;
+  bird->Order = 1;
+  Show("Rust", kWhite, {0, -2, 0})->Host()->SetLocalScale({4.5f, 6, 1});
+  Show("Frame", kWhite.WithAlpha(0.5f), {0, 6, 0})->Host()->SetLocalScale({1.5f, 1.5f, 1});
+
+  const std::vector<int> kept =
+      KeptPlayingTwice(40, [&](int step) { bird->Host()->SetLocalPosition({step * 0.1f - 2, 0, 0}); }, 1);
+  // The sky, the ground, and the badge over the band.
+  EXPECT_EQ(kept[gl::Batcher::kSteadyFrames - 2], 0);
+  EXPECT_EQ(kept[39], 3);
 }
 
 TEST_F(Drawing, AfterRestingEverythingIsMadeAgainAndLooksTheSame) {

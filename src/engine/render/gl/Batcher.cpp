@@ -131,7 +131,8 @@ void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
   if (!(low.x < high.x && low.y < high.y)) return;  // also when a corner is not a number
   const bool isInside = view && coloursOnlyInside(view->area, low, high);
   if (view && !isInside && isUpright(quad)) return holdCut(quad, texture, clip, low, high);
-  const Held quadHeld{quad, texture, clip, low, high, isInside};
+  const Held quadHeld{
+      quad, texture, clip, low, high, isInside, view && coloursOnlyInside(view->whole, low, high)};
   if (view || isGathering) return held.push_back(quadHeld);
   add(quadHeld);
 }
@@ -164,7 +165,8 @@ void Batcher::holdCut(const Quad& quad, Texture texture, PixelRect clip, glm::ve
     const glm::vec2 pieceLow = glm::max(glm::min(piece[0].position, piece[2].position), low),
                     pieceHigh = glm::min(glm::max(piece[0].position, piece[2].position), high);
     if (!(pieceLow.x < pieceHigh.x && pieceLow.y < pieceHigh.y)) continue;
-    held.push_back({piece, texture, clip, pieceLow, pieceHigh, coloursOnlyInside(area, pieceLow, pieceHigh)});
+    held.push_back({piece, texture, clip, pieceLow, pieceHigh, coloursOnlyInside(area, pieceLow, pieceHigh),
+                    coloursOnlyInside(view->whole, pieceLow, pieceHigh)});
   }
 }
 
@@ -189,7 +191,7 @@ void Batcher::Cover::Add(const Footprint& footprint) {
 }
 
 void Batcher::add(const Held& held) {
-  const auto& [quad, texture, clip, low, high, isInside] = held;
+  const auto& [quad, texture, clip, low, high, isInside, isInView] = held;
   if (quadsWaiting == kMostQuads) Flush();
 
   const Footprint footprint = footprintOf(low, high);
@@ -262,6 +264,7 @@ void Batcher::BeginView(const void* name, PixelRect area, std::optional<glm::vec
   }
   view = &views[name];
   view->area = *keepable;
+  view->whole = area;
   view->colour = colour;
   view->isSeen = true;
 }
@@ -314,9 +317,7 @@ void Batcher::EndView() {
     mix(sum, each.clip);
     sums.push_back(sum);
   }
-  std::vector<int> steadyFrames(held.size(), 0);
-  for (size_t i = 0; i < std::min(sums.size(), shown.sums.size()); ++i)
-    if (sums[i] == shown.sums[i]) steadyFrames[i] = shown.steadyFrames[i] + 1;
+  std::vector<int> steadyFrames = steadyFramesOf(sums, shown);
   shown.sums = std::move(sums);
   shown.steadyFrames = std::move(steadyFrames);
   const std::vector<uint64_t>& sumsNow = shown.sums;
@@ -363,6 +364,70 @@ void Batcher::EndView() {
     inPicture = still;
   }
 
+  // What stays the same over what changes, such as a card's frame over a glow that pulses, can be kept in a
+  // second picture, clear but for it, where nothing drawn after it on its place changes: drawn over the rest
+  // where it lies, it makes what drawing those quads over the rest would, to a step of 255.
+  const auto keepableOnTop = [&](const auto& isCandidate) {
+    std::vector<bool> isKept(held.size(), false);
+    Cover drawnBefore;
+    for (size_t i = held.size(); i-- > 0;) {
+      if (inPicture[i]) continue;
+      const Footprint footprint = footprintOf(held[i].low, held[i].high);
+      isKept[i] = held[i].isInView && isCandidate(i) && !drawnBefore.Overlaps(footprint);
+      if (!isKept[i]) drawnBefore.Add(footprint);
+    }
+    return isKept;
+  };
+  // The parts of it lie apart, and each holds while the quads that it was made of come again in their order,
+  // unchanged and keepable, whatever another does.
+  std::vector<bool> onTop(held.size(), false);
+  std::vector<int> partOf(held.size(), -1);
+  if (!shown.topParts.empty()) {
+    std::unordered_map<uint64_t, size_t> partOfSum;
+    std::vector<size_t> next(shown.topParts.size(), 0);
+    for (size_t part = 0; part < shown.topParts.size(); ++part)
+      for (uint64_t sum : shown.topParts[part].sums) partOfSum.emplace(sum, part);
+    for (size_t i = 0; i < held.size(); ++i) {
+      const auto found = inPicture[i] ? partOfSum.end() : partOfSum.find(sumsNow[i]);
+      if (found == partOfSum.end()) continue;
+      const size_t part = found->second;
+      const std::vector<uint64_t>& expected = shown.topParts[part].sums;
+      if (next[part] < expected.size() && expected[next[part]] == sumsNow[i]) {
+        ++next[part];
+        onTop[i] = true;
+        partOf[i] = int(part);
+      }
+    }
+    const auto drop = [&](size_t part) {
+      shown.topParts[part].holds = false;
+      for (size_t i = 0; i < held.size(); ++i)
+        if (partOf[i] == int(part)) onTop[i] = false;
+    };
+    for (size_t part = 0; part < shown.topParts.size(); ++part) {
+      shown.topParts[part].holds = true;
+      if (next[part] != shown.topParts[part].sums.size()) drop(part);
+    }
+    // What a part that does not hold draws again may come after the quads of another on their place.
+    for (bool dropped = true; dropped;) {
+      dropped = false;
+      const std::vector<bool> keepable = keepableOnTop([&](size_t i) { return bool(onTop[i]); });
+      for (size_t i = 0; i < held.size(); ++i) {
+        if (onTop[i] && !keepable[i]) {
+          drop(size_t(partOf[i]));
+          dropped = true;
+        }
+      }
+    }
+    std::erase_if(shown.topParts, [](const TopPart& part) { return !part.holds; });
+  }
+  float topCover = 0;
+  for (const TopPart& part : shown.topParts) topCover += part.cover;
+  const std::vector<bool> stillOnTop =
+      keepableOnTop([&](size_t i) { return shown.steadyFrames[i] >= kSteadyFrames; });
+  if (coverOf(stillOnTop) >= topCover + kLeastGain * area) {
+    onTop = keepOnTop(shown, stillOnTop, sumsNow);
+  }
+
   if (!shown.keptSums.empty()) {
     DrawPicture(shown.picture, shown.area);
     pixelsCovered += double(shown.area.width) * shown.area.height;
@@ -372,10 +437,53 @@ void Batcher::EndView() {
   } else if (shown.colour) {
     Clear(shown.area, *shown.colour);
   }
-  addSeen(inPicture);
+  std::vector<bool> kept(held.size());
+  for (size_t i = 0; i < held.size(); ++i) kept[i] = inPicture[i] || onTop[i];
+  addSeen(kept);
+  for (const TopPart& part : shown.topParts) {
+    for (const PixelRect& rect : part.rects) {
+      const glm::vec2 low(rect.x, rect.y), high = low + glm::vec2(rect.width, rect.height);
+      const auto corner = [&](glm::vec2 place) {
+        return Vertex{place, (place + glm::vec2(part.shift)) / glm::vec2(shown.topSize), glm::vec4(1),
+                      glm::vec4(0, 0, 0, 1)};
+      };
+      add({{corner(low), corner({high.x, low.y}), corner(high), corner({low.x, high.y})},
+           shown.top,
+           shown.whole,
+           low,
+           high,
+           true,
+           true});
+    }
+    quadsKept += int(part.sums.size());
+  }
   held.clear();
   hiding.clear();
   row.reset();
+}
+
+std::vector<int> Batcher::steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown) {
+  // Each quad is matched with the same one of the last frame, in order, so that quads which come, go or
+  // change before it, such as letters scrolling through a clip or sparks, leave it steady.
+  std::vector<int> steadyFrames(sums.size(), 0);
+  std::vector<std::pair<uint64_t, size_t>> last;
+  size_t next = 0;
+  for (size_t i = 0; i < sums.size(); ++i) {
+    if (next < shown.sums.size() && sums[i] == shown.sums[next]) {
+      steadyFrames[i] = shown.steadyFrames[next++] + 1;
+      continue;
+    }
+    if (last.empty()) {
+      for (size_t j = 0; j < shown.sums.size(); ++j) last.emplace_back(shown.sums[j], j);
+      std::ranges::sort(last);
+    }
+    const auto found = std::ranges::lower_bound(last, std::pair(sums[i], next));
+    if (found != last.end() && found->first == sums[i]) {
+      steadyFrames[i] = shown.steadyFrames[found->second] + 1;
+      next = found->second + 1;
+    }
+  }
+  return steadyFrames;
 }
 
 void Batcher::Hides(glm::vec2 low, glm::vec2 high) {
@@ -495,11 +603,145 @@ void Batcher::keep(View& shown, const std::vector<bool>& isKept, const std::vect
   EndPicture();
 }
 
+std::vector<bool> Batcher::keepOnTop(View& shown, const std::vector<bool>& isKept,
+                                     const std::vector<uint64_t>& sums) {
+  const PixelRect& whole = shown.whole;
+  std::vector<size_t> kept;
+  std::vector<PixelRect> boxes;
+  std::vector<bool> onTop(held.size(), false);
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (!isKept[i]) continue;
+    // Every pixel whose middle the quad covers.
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(held[i].low)), glm::ivec2(whole.x, whole.y));
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil(held[i].high)),
+                                     glm::ivec2(whole.x + whole.width, whole.y + whole.height));
+    if (!(first.x < last.x && first.y < last.y)) continue;
+    onTop[i] = true;
+    kept.push_back(i);
+    boxes.push_back({first.x, first.y, last.x - first.x, last.y - first.y});
+  }
+
+  // The rectangles that a quad reaches belong to one part.
+  const std::vector<PixelRect> rects = unionOf(boxes);
+  std::vector<size_t> root(rects.size());
+  for (size_t each = 0; each < rects.size(); ++each) root[each] = each;
+  const auto find = [&](size_t each) {
+    while (root[each] != each) each = root[each] = root[root[each]];
+    return each;
+  };
+  std::vector<size_t> reached(boxes.size());
+  for (size_t quad = 0; quad < boxes.size(); ++quad) {
+    std::optional<size_t> first;
+    for (size_t each = 0; each < rects.size(); ++each) {
+      if (!overlaps(boxes[quad], rects[each])) continue;
+      if (first)
+        root[find(each)] = find(*first);
+      else
+        first = each;
+    }
+    reached[quad] = first.value_or(0);
+  }
+  shown.topParts.clear();
+  std::unordered_map<size_t, size_t> partOfRoot;
+  const auto partFor = [&](size_t rect) -> size_t {
+    const auto [found, isNew] = partOfRoot.emplace(find(rect), shown.topParts.size());
+    if (isNew) shown.topParts.emplace_back();
+    return found->second;
+  };
+  std::vector<glm::ivec2> low, high;
+  for (size_t each = 0; each < rects.size(); ++each) {
+    const size_t part = partFor(each);
+    const PixelRect& rect = rects[each];
+    if (part == low.size()) low.emplace_back(rect.x, rect.y), high.push_back(low.back());
+    low[part] = glm::min(low[part], glm::ivec2(rect.x, rect.y));
+    high[part] = glm::max(high[part], glm::ivec2(rect.x + rect.width, rect.y + rect.height));
+    shown.topParts[part].rects.push_back(rect);
+  }
+  std::vector<std::vector<size_t>> quadsOf(shown.topParts.size());
+  for (size_t quad = 0; quad < boxes.size(); ++quad) {
+    const size_t part = partFor(reached[quad]);
+    const Held& each = held[kept[quad]];
+    shown.topParts[part].sums.push_back(sums[kept[quad]]);
+    shown.topParts[part].cover += (each.high.x - each.low.x) * (each.high.y - each.low.y);
+    quadsOf[part].push_back(kept[quad]);
+  }
+
+  // The parts lie side by side on the picture, in rows, the tallest first, so that it is no larger than they.
+  std::vector<size_t> byHeight(shown.topParts.size());
+  for (size_t part = 0; part < byHeight.size(); ++part) byHeight[part] = part;
+  std::ranges::stable_sort(byHeight, std::greater{}, [&](size_t part) { return high[part].y - low[part].y; });
+  glm::ivec2 at(0), size(whole.width, 0);
+  int rowHeight = 0;
+  for (size_t part : byHeight) {
+    const glm::ivec2 extent = high[part] - low[part];
+    if (at.x + extent.x > size.x) at = {0, at.y + rowHeight}, rowHeight = 0;
+    shown.topParts[part].shift = at - low[part];
+    rowHeight = std::max(rowHeight, extent.y);
+    size.y = std::max(size.y, at.y + extent.y);
+    at.x += extent.x;
+  }
+  // Made again only when it grows, or would be far larger than it needs.
+  constexpr int kRows = 64;
+  if (size.y == 0) return onTop;
+  if (shown.topSize.x != size.x || shown.topSize.y < size.y || shown.topSize.y > 2 * size.y + kRows) {
+    if (shown.top) FreePicture(shown.top);
+    shown.topSize = {size.x, (size.y + kRows - 1) / kRows * kRows};
+    shown.top = MakePicture(shown.topSize);
+  }
+  BeginPicture(shown.top, {0, 0, shown.topSize.x, shown.topSize.y});
+  Clear({0, 0, shown.topSize.x, shown.topSize.y}, glm::vec4(0));
+  for (size_t part = 0; part < shown.topParts.size(); ++part) {
+    // What the part covers of the surface lands where it lies on the picture.
+    const glm::ivec2 shift = shown.topParts[part].shift;
+    BeginPicture(shown.top, {-shift.x, -shift.y, shown.topSize.x, shown.topSize.y});
+    for (size_t i : quadsOf[part]) add(held[i]);
+    Flush();
+  }
+  EndPicture();
+  return onTop;
+}
+
+std::vector<PixelRect> Batcher::unionOf(const std::vector<PixelRect>& boxes) {
+  // Band by band between the boxes' edges across, each band's runs joined, and a run that goes on from the
+  // band below grows the rectangle that it began.
+  std::vector<int> edges;
+  for (const PixelRect& box : boxes) edges.insert(edges.end(), {box.y, box.y + box.height});
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<PixelRect> rects;
+  std::vector<std::pair<int, int>> runs;
+  std::vector<std::pair<std::pair<int, int>, size_t>> open, nextOpen;
+  for (size_t band = 0; band + 1 < edges.size(); ++band) {
+    const int bottom = edges[band], top = edges[band + 1];
+    runs.clear();
+    for (const PixelRect& box : boxes)
+      if (box.y <= bottom && box.y + box.height >= top) runs.emplace_back(box.x, box.x + box.width);
+    std::ranges::sort(runs);
+    nextOpen.clear();
+    for (size_t i = 0; i < runs.size();) {
+      std::pair<int, int> run = runs[i];
+      for (++i; i < runs.size() && runs[i].first <= run.second; ++i)
+        run.second = std::max(run.second, runs[i].second);
+      const auto below = std::ranges::find(open, run, &std::pair<std::pair<int, int>, size_t>::first);
+      if (below != open.end()) {
+        rects[below->second].height = top - rects[below->second].y;
+        nextOpen.emplace_back(run, below->second);
+      } else {
+        rects.push_back({run.first, bottom, run.second - run.first, top - bottom});
+        nextOpen.emplace_back(run, rects.size() - 1);
+      }
+    }
+    open.swap(nextOpen);
+  }
+  return rects;
+}
+
 void Batcher::giveUpView() {
   View& shown = *std::exchange(view, nullptr);
   shown.sums.clear();
   shown.steadyFrames.clear();
   shown.keptSums.clear();
+  shown.topParts.clear();
   if (shown.colour) Clear(shown.area, *shown.colour);
   for (const Held& each : held) add(each);
   held.clear();
@@ -518,6 +760,7 @@ void Batcher::End() {
       continue;
     }
     if (shown.picture) FreePicture(shown.picture);
+    if (shown.top) FreePicture(shown.top);
     each = views.erase(each);
   }
 }
@@ -525,6 +768,7 @@ void Batcher::End() {
 void Batcher::Forget() {
   for (const auto& [name, shown] : views) {
     if (shown.picture) FreePicture(shown.picture);
+    if (shown.top) FreePicture(shown.top);
   }
   views.clear();
 }

@@ -5,7 +5,8 @@
 // grounds, panels and props of a view stay the same from frame to frame. Once quads of a view have stayed the
 // same for a while, with nothing drawn before them on their place that changes, and cover its area more than
 // once over, they are drawn into the picture, and later frames copy it in their place and draw the rest over
-// it, until one of them changes.
+// it, until one of them changes. What stays the same over what changes, such as a card's frame over a glow
+// that pulses, is kept in a second picture, clear elsewhere, and drawn over the rest where it lies.
 #pragma once
 
 #include <array>
@@ -91,17 +92,34 @@ class Batcher {
     PixelRect clip;
     glm::vec2 low, high;  // of what it covers, inside the clip
     bool isInside;        // the view's area
+    bool isInView;        // all that it draws on
+  };
+
+  // Of a view's picture over what changes: the quads that it holds, in order, and the rectangles that hold
+  // them.
+  struct TopPart {
+    std::vector<uint64_t> sums;
+    std::vector<PixelRect> rects;
+    glm::ivec2 shift{0};  // from where it lies on the surface to where it lies on the picture
+    float cover = 0;
+    bool holds = true;
   };
 
   struct View {
-    PixelRect area;  // what it may keep: for a view that does not clear, the part nothing drew on before it
+    PixelRect area;   // what it may keep: for a view that does not clear, the part nothing drew on before it
+    PixelRect whole;  // what it draws on
     std::optional<glm::vec4> colour;
     std::vector<uint64_t> sums;     // of the quads of the last frame, one for each
-    std::vector<int> steadyFrames;  // for how many frames before that each was the same, by place in the list
+    std::vector<int> steadyFrames;  // for how many frames before that each was the same
     Texture picture = 0;
     glm::ivec2 pictureSize{0};
     std::vector<uint64_t> keptSums;  // of the quads that the picture holds, in order
     float keptCover = 0;
+    // What is kept over what changes, anywhere in the view, in parts that lie apart on the surface and side
+    // by side on the picture.
+    Texture top = 0;
+    glm::ivec2 topSize{0};
+    std::vector<TopPart> topParts;
     bool isSeen = false;
   };
 
@@ -111,8 +129,16 @@ class Batcher {
   Batch& batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip, const Footprint& footprint);
   // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
   std::optional<PixelRect> untouched(PixelRect area) const;
+  // For how many frames each quad has been the same, from the last frame's quads of the view.
+  static std::vector<int> steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown);
   // Draws these of the held quads, in order, into the view's picture.
   void keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums);
+  // Draws these of the held quads, in order, into the picture of what the view keeps over what changes, and
+  // gives those that it holds: all but any that colour no pixel.
+  std::vector<bool> keepOnTop(View& shown, const std::vector<bool>& isKept,
+                              const std::vector<uint64_t>& sums);
+  // Rectangles that cover what the boxes cover, each pixel once.
+  static std::vector<PixelRect> unionOf(const std::vector<PixelRect>& boxes);
   // Draws what the view held so far as it comes, and keeps no picture of it this frame.
   void giveUpView();
   // Adds the held quads that are not in the picture, each only where what comes after it does not hide it.

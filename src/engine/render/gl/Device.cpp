@@ -504,7 +504,7 @@ void BeginOffscreen(glm::ivec2 size) {
 
 void Clear(PixelRect area, glm::vec4 colour) {
   scissor(area);
-  glClearColor(colour.r, colour.g, colour.b, 1);
+  glClearColor(colour.r, colour.g, colour.b, colour.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 

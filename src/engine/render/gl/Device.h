@@ -116,6 +116,7 @@ void DrawPicture(Texture picture, PixelRect area);
 // Directs drawing to the window, or to a surface in memory.
 void BeginWindow(glm::ivec2 size);
 void BeginOffscreen(glm::ivec2 size);
+// To that colour and alpha: a picture to be drawn over others starts clear.
 void Clear(PixelRect area, glm::vec4 colour);
 void Draw(std::span<const Vertex> vertices, std::span<const DrawCall> calls);
 // RGBA, top row first.
