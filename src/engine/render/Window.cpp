@@ -243,7 +243,7 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
         break;
     }
   }
-  if (endingSignal || x11::IsWindowLost()) events.push_back({Quit});
+  if (endingSignal) events.push_back({Quit});
   // Desktops announce these in many ways; going by the state keeps the two notices paired.
   if (isMinimised != bool(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
     isMinimised = !isMinimised;
@@ -253,7 +253,6 @@ std::vector<WindowEvent> Window::TakeEvents(double waitSeconds) {
 }
 
 void Window::Draw() {
-  if (x11::IsWindowLost()) return;
   Application::KeepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);

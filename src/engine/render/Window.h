@@ -58,8 +58,8 @@ class Window {
   // the game ends; the process that shows it holds nothing that was open before it, and ends with the game.
   static void ShowFault(const std::string& line);
 
-  // Runs when the display goes away, just before the process ends: the last chance to save. A window lost
-  // in another way, such as destroyed from outside, becomes a Quit.
+  // Runs when the display goes away, or the window is lost in another way, such as destroyed from outside,
+  // just before the process ends: the last chance to save.
   static inline std::function<void()> OnDisplayLost;
 
   // The sprite as desktops want an icon: a square, in colours that are not premultiplied. It reads the

@@ -15,13 +15,17 @@ namespace {
 std::atomic<bool> isWindowLost = false;
 void (*lastWordsOfGame)() = nullptr;
 
+// The error comes back inside the call that met it, often the driver's own as it starts a frame on a window
+// that has gone, and the driver goes on to draw there: the game saves and ends before it does.
 int onError(Display* display, XErrorEvent* error) {
   if (isWindowLost.exchange(true)) return 0;
   char text[256] = "";
   XGetErrorText(display, error->error_code, text, sizeof text);
   Log::Warning(fmt::format("The window is lost: the display answered {} to request {}", text,
                            static_cast<int>(error->request_code)));
-  return 0;
+  if (lastWordsOfGame) lastWordsOfGame();
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 [[noreturn]] int onDisplayLost(Display*) {
@@ -38,7 +42,5 @@ void Watch(void (*lastWords)()) {
   XSetErrorHandler(onError);
   XSetIOErrorHandler(onDisplayLost);
 }
-
-bool IsWindowLost() { return isWindowLost; }
 
 }  // namespace engine::x11

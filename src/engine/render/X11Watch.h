@@ -5,9 +5,9 @@
 
 namespace engine::x11 {
 
-// From the first error on, the window counts as lost. When the display goes away `lastWords` runs, and then
-// the process ends with status 1, since Xlib cannot go on without it.
+// At the first error the window counts as lost: `lastWords` runs, and the process ends with status 0, as it
+// does when the player closes the window. When the display goes away `lastWords` runs, and then the process
+// ends with status 1, since Xlib cannot go on without it.
 void Watch(void (*lastWords)());
-bool IsWindowLost();
 
 }  // namespace engine::x11
