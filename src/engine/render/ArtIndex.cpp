@@ -5,10 +5,8 @@
 #include <zstd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -256,7 +254,7 @@ std::vector<AtlasPage*>& prefetching() {
 
 // Makes the mipmaps of a page from its rows as they come, each pair of rows of a level halved into a row of
 // the next, and hands the rows of the levels that are kept to the driver a band at a time: no level is ever
-// whole in memory, beside the driver's own copy. What it makes is what levelsOf makes.
+// whole in memory, beside the driver's own copy.
 class Pyramid {
  public:
   Pyramid(glm::ivec2 size, int toDrop, gl::Texture texture) : toDrop(toDrop), texture(texture) {
@@ -305,14 +303,6 @@ class Pyramid {
   gl::Texture texture;
   std::vector<Level> levels;
 };
-
-// Its mipmaps, less the finest that are dropped, down to 1 x 1.
-std::vector<Picture> levelsOf(const PageFile& page, int toDrop) {
-  std::vector<Picture> levels{page.Decode()};
-  for (int level = 0; level < toDrop; ++level) levels[0] = halve(levels[0]);
-  while (levels.back().Width > 1 || levels.back().Height > 1) levels.push_back(halve(levels.back()));
-  return levels;
-}
 
 }  // namespace
 
@@ -540,19 +530,12 @@ void AtlasPage::copyFiner(const Finer::Sheet& sheet, const Finer::Copy& copy) {
 }
 
 void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
-  if (prefetched.valid()) {
-    std::erase(prefetching(), this);
-    Levels levels = prefetched.get();
-    // It was unpacked whole.
-    const glm::ivec2 whole(levels[0].Width, levels[0].Height);
-    const int toDrop = std::min(levelsToDrop(uvPerPixel, whole), int(levels.size()) - 1);
-    levels.erase(levels.begin(), levels.begin() + toDrop);
-    upload(std::move(levels), whole, toDrop);
-    isAhead = true;
-    return;
-  }
+  // A page loaded ahead keeps its finest mipmap even where the first quad does not read it: the screen that
+  // it was loaded for may.
+  const bool ahead = std::exchange(isToComeAhead, false);
+  if (ahead) std::erase(prefetching(), this);
   const PageFile page(file);
-  const int toDrop = mayDrop ? kMostDropped : levelsToDrop(uvPerPixel, page.Size());
+  const int toDrop = mayDrop && !ahead ? kMostDropped : levelsToDrop(uvPerPixel, page.Size());
   const bool isFirst = texture == gl::WhiteTexture();
   const gl::Texture into = gl::AllotMipmaps(glm::max(page.Size() >> toDrop, 1), isFirst ? 0 : texture);
   try {
@@ -574,62 +557,25 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   texture = into;
   size = page.Size();
   dropped = toDrop;
-  isAhead = false;
+  isAhead = ahead;
   // What was read is freed, and the heap would keep it.
   malloc_trim(0);
 }
 
-void AtlasPage::upload(Levels levels, glm::ivec2 wholeSize, int toDrop) {
-  std::vector<gl::Level> images;
-  for (const Picture& level : levels) images.push_back({{level.Width, level.Height}, level.Rgba.data()});
-  texture = gl::MakeTexture(images, texture == gl::WhiteTexture() ? 0 : texture);
-  size = wholeSize;
-  dropped = toDrop;
-  levels.clear();
-  // What was decoded is freed, and the heap would keep it.
-  malloc_trim(0);
-}
-
 void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
-  std::vector<std::pair<std::promise<Levels>, std::optional<PageFile>>> work;
-  work.reserve(pages.size());
   for (AtlasPage* page : pages) {
-    if (page->texture || page->prefetched.valid()) continue;  // also a page named twice
-    try {
-      work.emplace_back(std::promise<Levels>(), PageFile(page->file));
-    } catch (const std::exception&) {
-      continue;  // the frame that draws it reports it
-    }
-    page->prefetched = work.back().first.get_future();
+    if (page->texture || page->isToComeAhead) continue;  // also a page named twice
+    page->isToComeAhead = true;
     prefetching().push_back(page);
   }
-  // One after another, so that each is handed to the driver, and its pixels freed, while the next is
-  // unpacked. Waited for at exit.
-  static std::future<void> worker;
-  if (worker.valid()) worker.wait();
-  worker = std::async(std::launch::async, [work = std::move(work)]() mutable {
-    for (auto& [promise, page] : work) {
-      try {
-        promise.set_value(levelsOf(*page, 0));
-      } catch (...) {
-        promise.set_exception(std::current_exception());
-      }
-      // The file's bytes would stay as long as the worker is kept, to the end of the game.
-      page.reset();
-    }
-  });
 }
 
 void AtlasPage::TakePrefetched() {
-  auto& pages = prefetching();
-  if (pages.empty() || pages[0]->prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
-  AtlasPage& page = *pages[0];
-  page.lastDrawn = Clock::RealTime();
+  if (prefetching().empty()) return;
   try {
-    page.Texture(glm::mat2(0), nullptr);
+    prefetching()[0]->Texture(glm::mat2(0), nullptr);
   } catch (const std::exception&) {
-    // Drawing it will tell.
+    // It was told, and is drawn white.
   }
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,19 +39,17 @@ class AtlasPage {
   // Its colours are premultiplied. Throws when the file is missing or damaged.
   Picture Decode() const;
 
-  // Unpacks these pages whole on another thread, one after another, for a screen that will show them soon:
-  // the end of each frame hands the driver the next one that is ready, and a frame that draws one first
-  // waits for it.
+  // Loads these pages whole, for a screen that will show them soon: the end of each frame loads the next of
+  // them, and a frame that draws one first loads it then. Each is read a row at a time, as every page is, so
+  // that none is ever whole in memory beside the driver's copy.
   static void Prefetch(const std::vector<AtlasPage*>& pages);
   static void TakePrefetched();
-  // Frees the pages that were unpacked whole ahead, once the screen that they were unpacked for has gone:
+  // Frees the pages that were loaded whole ahead, once the screen that they were unpacked for has gone:
   // whatever draws them next loads them as if they had never been, without the mipmaps that it does not read.
   // Tells whether there were any.
   static bool FreeUnpackedAhead();
 
  private:
-  using Levels = std::vector<Picture>;
-
   // The sprites that quads read at the page's full detail, while the page is kept without it.
   struct Finer {
     // A texture that copies are laid out on, lowest first: the top of what is placed so far runs from its
@@ -79,7 +76,6 @@ class AtlasPage {
   };
 
   void load(const glm::mat2& uvPerPixel, bool mayDrop);
-  void upload(Levels levels, glm::ivec2 wholeSize, int toDrop);
   // The sprite's place on a sheet of `finer`, copied there now if it is not there; nothing when it does not
   // fit.
   std::optional<Sampled> finerFor(const Sprite& sprite);
@@ -103,10 +99,10 @@ class AtlasPage {
   std::string file;
   gl::Texture texture = 0;
   glm::ivec2 size{0};
-  int dropped = 0;       // the finest levels of mipmaps, left out
-  bool isAhead = false;  // unpacked whole ahead, whether its finest mipmap is read or not
+  int dropped = 0;             // the finest levels of mipmaps, left out
+  bool isToComeAhead = false;  // to be loaded whole ahead
+  bool isAhead = false;        // loaded whole ahead, whether its finest mipmap is read or not
   double lastDrawn = 0;
-  std::future<Levels> prefetched;
   Finer finer;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <stb/stb_image_write.h>
 
 #include <stdexcept>
@@ -98,6 +99,17 @@ void freeIdlePages() {
   AtlasPage::FreeIdle(sceneWent ? 0.5 / Clock::TargetFrameRate : kIdle);
 }
 
+// What the heap holds free goes back to the system once a second. The software driver frees what the frames
+// before drew from some frames after the game has let go of it, and what it and the game make and free from
+// frame to frame leaves gaps in the heap, which the heap would keep: some 2 MB in the late battle.
+void giveBackFreed() {
+  constexpr double kEvery = 1;
+  static double last = 0;
+  if (Clock::RealTime() - last < kEvery) return;
+  last = Clock::RealTime();
+  malloc_trim(0);
+}
+
 }  // namespace
 
 Color Picture::At(int x, int y) const {
@@ -139,6 +151,7 @@ void Screen::Draw(glm::ivec2 surfaceSize) {
   for (size_t i = 0; i < cameras.size(); ++i) drawCamera(*cameras[i], screen, orders[i]);
   batcher().End();
   freeIdlePages();
+  giveBackFreed();
   // The window's first picture comes as soon as it can.
   static bool isFirst = true;
   if (!std::exchange(isFirst, false)) AtlasPage::TakePrefetched();

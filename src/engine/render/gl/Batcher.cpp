@@ -771,6 +771,12 @@ void Batcher::Forget() {
     if (shown.top) FreePicture(shown.top);
   }
   views.clear();
+  // Between frames nothing waits in them, and the next frame makes them again: some 3 MB in the late battle.
+  batches = {};
+  vertices = {};
+  calls = {};
+  held.shrink_to_fit();
+  hiding.shrink_to_fit();
 }
 
 }  // namespace engine::gl

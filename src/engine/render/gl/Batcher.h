@@ -34,7 +34,8 @@ class Batcher {
   void Flush();
   // Frees the pictures of the views that were not drawn since Begin.
   void End();
-  // Frees every view's picture, between frames; views keep pictures again once they have been still again.
+  // Frees every view's picture and the memory that a frame's quads take, between frames; views keep pictures
+  // again once they have been still again.
   void Forget();
 
   // The quads from here to EndView are a view of that area, which first clears it to the opaque colour, if
