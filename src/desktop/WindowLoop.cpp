@@ -168,7 +168,7 @@ void RunWindowLoop(engine::Window& window, const std::filesystem::path& framesLo
       auto ends = now + std::chrono::duration_cast<Timer::duration>(Seconds(std::max(*end, 0.0)));
       due = std::max(std::min(due, ends), Timer::now());
     }
-    std::this_thread::sleep_until(due);
+    engine::Screen::WaitUntil(due);
   }
 }
 

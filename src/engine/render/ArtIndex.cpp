@@ -2,17 +2,24 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/Clock.h"
 #include "engine/package/Package.h"
+#include "engine/render/BandQueue.h"
 
 namespace engine {
 namespace {
@@ -173,14 +180,13 @@ class PageFile {
     if (bytes.size() > sizeof sides) std::memcpy(sides, bytes.data(), sizeof sides);
     if (std::min(sides[0], sides[1]) == 0 || std::max(sides[0], sides[1]) > kLargestSide) throw damaged(name);
     size = {int(sides[0]), int(sides[1])};
-    packed = std::string_view(bytes).substr(sizeof sides);
   }
 
   glm::ivec2 Size() const { return size; }
 
   Picture Decode() const {
     std::vector<uint8_t> rgba(size_t(size.x) * size.y * kChannels);
-    if (ZSTD_decompress(rgba.data(), rgba.size(), packed.data(), packed.size()) != rgba.size())
+    if (ZSTD_decompress(rgba.data(), rgba.size(), packed().data(), packed().size()) != rgba.size())
       throw damaged(name);
     return {size.x, size.y, std::move(rgba)};
   }
@@ -188,9 +194,14 @@ class PageFile {
   // Hands over its rows one at a time, top first, never holding the whole page: all of them, or the first
   // `rows`.
   void Stream(const std::function<void(const uint8_t* row)>& take, int rows = -1) const {
-    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    // Its window, a few megabytes, is mapped apart, as it may be unpacked on another thread.
+    const ZSTD_customMem apart{[](void*, size_t bytes) { return MapApart(bytes); },
+                               [](void*, void* memory) { UnmapApart(memory); }, nullptr};
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx_advanced(apart),
+                                                                       ZSTD_freeDCtx);
+    if (!context) throw std::bad_alloc();
     std::vector<uint8_t> row(size_t(size.x) * kChannels);
-    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+    ZSTD_inBuffer in{packed().data(), packed().size(), 0};
     size_t hint = 1;
     const bool isWhole = rows < 0 || rows >= size.y;
     for (int y = 0; y < (isWhole ? size.y : rows); ++y) {
@@ -218,7 +229,7 @@ class PageFile {
     std::vector<char> piece(ZSTD_DStreamOutSize());
     const size_t expected = size_t(size.x) * size.y * kChannels;
     size_t decoded = 0, hint = 1;
-    for (ZSTD_inBuffer in{packed.data(), packed.size(), 0}; hint != 0;) {
+    for (ZSTD_inBuffer in{packed().data(), packed().size(), 0}; hint != 0;) {
       ZSTD_outBuffer out{piece.data(), piece.size(), 0};
       const size_t before = in.pos;
       hint = ZSTD_decompressStream(context.get(), &out, &in);
@@ -230,9 +241,11 @@ class PageFile {
   }
 
  private:
+  // Past the sides; found anew, so that the page may be moved.
+  std::string_view packed() const { return std::string_view(bytes).substr(2 * sizeof(uint32_t)); }
+
   std::string name, bytes;
   glm::ivec2 size;
-  std::string_view packed;
 };
 
 // Textures that quads still waiting to be drawn may read: they go once the frame is drawn.
@@ -253,11 +266,15 @@ std::vector<AtlasPage*>& prefetching() {
 }
 
 // Makes the mipmaps of a page from its rows as they come, each pair of rows of a level halved into a row of
-// the next, and hands the rows of the levels that are kept to the driver a band at a time: no level is ever
-// whole in memory, beside the driver's own copy.
+// the next, and hands the rows of the levels that are kept on a band at a time: no level is ever whole in
+// memory, beside the driver's own copy.
 class Pyramid {
  public:
-  Pyramid(glm::ivec2 size, int toDrop, gl::Texture texture) : toDrop(toDrop), texture(texture) {
+  // Takes the level (counted from the finest kept), the first row and the band's rows, which it may keep.
+  // The band's room, once it is taken, is for the next of the same level.
+  using Sink = std::function<void(int level, int y, int rows, Rows& rgba)>;
+
+  Pyramid(glm::ivec2 size, int toDrop, Sink sink) : toDrop(toDrop), sink(std::move(sink)) {
     for (glm::ivec2 level = size;; level = glm::max(level / 2, 1)) {
       levels.push_back({level});
       if (level == glm::ivec2(1)) break;
@@ -270,7 +287,7 @@ class Pyramid {
   struct Level {
     glm::ivec2 size;
     int rows = 0;               // taken so far
-    std::vector<uint8_t> band;  // rows not yet handed over
+    Rows band;                  // rows not yet handed over
     std::vector<uint8_t> pair;  // rows not yet halved
   };
 
@@ -280,11 +297,11 @@ class Pyramid {
     const size_t width = size_t(level.size.x) * kChannels;
     ++level.rows;
     if (int(index) >= toDrop) {
+      if (level.band.empty()) level.band.reserve(std::min(kBand + width, width * level.size.y));
       level.band.insert(level.band.end(), row, row + width);
       if (level.band.size() >= kBand || level.rows == level.size.y) {
         const int rows = int(level.band.size() / width);
-        gl::UpdateLevel(texture, int(index) - toDrop, {0, level.rows - rows, level.size.x, rows},
-                        level.band.data());
+        sink(int(index) - toDrop, level.rows - rows, rows, level.band);
         level.band.clear();
       }
     }
@@ -300,8 +317,85 @@ class Pyramid {
   }
 
   int toDrop;
-  gl::Texture texture;
+  Sink sink;
   std::vector<Level> levels;
+};
+
+// Unpacks the pages loaded ahead on a thread of its own, one after another in the order that they were
+// asked for, and hands each over a band of rows at a time, every mipmap made: a few bands wait at most, so
+// that no page is ever whole in memory beside the driver's copy. Closed at exit.
+class Unpacker {
+ public:
+  ~Unpacker() {
+    {
+      std::lock_guard lock(mutex);
+      closing = true;
+    }
+    wake.notify_all();
+    Bands.Close();
+    if (thread.joinable()) thread.join();
+  }
+
+  // The name that its bands come under.
+  uint64_t Start(PageFile page) {
+    std::lock_guard lock(mutex);
+    if (!thread.joinable()) thread = std::thread([this] { run(); });
+    jobs.emplace_back(++last, std::move(page));
+    wake.notify_all();
+    return last;
+  }
+
+  // The page's bands that wait are dropped, and no more of it is unpacked.
+  void GiveUp(uint64_t page) {
+    Bands.GiveUp(page);
+    std::lock_guard lock(mutex);
+    std::erase_if(jobs, [page](const auto& job) { return job.first == page; });
+  }
+
+  BandQueue Bands{4};
+
+ private:
+  struct Stopped {};
+
+  void run() {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      if (jobs.empty()) Bands.DropSpares();
+      wake.wait(lock, [&] { return closing || !jobs.empty(); });
+      if (closing) return;
+      auto [id, page] = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      try {
+        Pyramid pyramid(page.Size(), 0, [this, id](int level, int y, int rows, Rows& rgba) {
+          const size_t bytes = rgba.capacity();
+          if (!Bands.Put({.picture = id, .level = level, .y = y, .rows = rows, .rgba = std::move(rgba)}))
+            throw Stopped();
+          rgba = Bands.Spare(bytes);
+        });
+        page.Stream([&](const uint8_t* row) { pyramid.Take(row); });
+        Bands.Put({.picture = id, .isLast = true});
+      } catch (const Stopped&) {
+        // Given up.
+      } catch (const std::exception&) {
+        Bands.Put({.picture = id, .isFailed = true});
+      }
+    }
+  }
+
+ public:
+  static Unpacker& Get() {
+    static Unpacker unpacker;
+    return unpacker;
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::pair<uint64_t, PageFile>> jobs;
+  uint64_t last = 0;
+  bool closing = false;
+  std::thread thread;
 };
 
 }  // namespace
@@ -324,6 +418,11 @@ void AtlasPage::free() {
 
 bool AtlasPage::FreeUnpackedAhead() {
   if (!KeepsFinerApart) return false;
+  // Those still to come are not loaded now, even half handed over.
+  for (AtlasPage* page : std::exchange(prefetching(), {})) {
+    page->giveUpStream();
+    page->isToComeAhead = false;
+  }
   return std::erase_if(loadedPages(), [](AtlasPage* page) {
            if (!page->isAhead) return false;
            page->free();
@@ -530,6 +629,19 @@ void AtlasPage::copyFiner(const Finer::Sheet& sheet, const Finer::Copy& copy) {
 }
 
 void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
+  if (streamed) {
+    // Its bands come now: the frame waits for the rest of them, the next page's bands being unpacked
+    // meanwhile.
+    if (prefetching()[0] == this) {
+      while (streamed) {
+        std::optional<BandQueue::Band> band = Unpacker::Get().Bands.WaitAndTake();
+        if (!band) break;
+        takeBand(*band);
+      }
+      if (!isToComeAhead) return;
+    }
+    giveUpStream();
+  }
   // A page loaded ahead keeps its finest mipmap even where the first quad does not read it: the screen that
   // it was loaded for may.
   const bool ahead = std::exchange(isToComeAhead, false);
@@ -539,7 +651,10 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   const bool isFirst = texture == gl::WhiteTexture();
   const gl::Texture into = gl::AllotMipmaps(glm::max(page.Size() >> toDrop, 1), isFirst ? 0 : texture);
   try {
-    Pyramid pyramid(page.Size(), toDrop, into);
+    const glm::ivec2 kept = page.Size() >> toDrop;
+    Pyramid pyramid(page.Size(), toDrop, [&](int level, int y, int rows, Rows& rgba) {
+      gl::UpdateLevel(into, level, {0, y, std::max(kept.x >> level, 1), rows}, rgba.data());
+    });
     page.Stream([&](const uint8_t* row) { pyramid.Take(row); });
   } catch (const std::exception&) {
     // What was half made is not drawn: a page first loaded stays white, one loaded again turns white, and
@@ -562,21 +677,110 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   malloc_trim(0);
 }
 
+void AtlasPage::takeBand(BandQueue::Band& band) {
+  auto& pages = prefetching();
+  const auto at = std::ranges::find(pages, band.picture, &AtlasPage::streamed);
+  if (at == pages.end()) return;
+  AtlasPage& page = **at;
+  if (band.isFailed) {
+    // Loading it as if it had not been unpacked ahead tells what is wrong.
+    page.giveUpStream();
+    page.isStreamFailed = true;
+    return;
+  }
+  if (!page.streaming) page.streaming = gl::AllotMipmaps(page.size);
+  if (band.rows > 0) {
+    gl::UpdateLevel(page.streaming, band.level,
+                    {0, band.y, std::max(page.size.x >> band.level, 1), band.rows}, band.rgba.data());
+    Unpacker::Get().Bands.GiveBack(std::move(band.rgba));
+  }
+  if (!band.isLast) return;
+  pages.erase(at);
+  if (pages.empty()) Unpacker::Get().Bands.DropSpares();
+  page.isToComeAhead = false;
+  page.streamed = 0;
+  // A frame that draws it first may have made it white meanwhile.
+  if (!page.texture) loadedPages().push_back(&page);
+  page.texture = std::exchange(page.streaming, 0);
+  page.dropped = 0;
+  page.isAhead = true;
+  page.lastDrawn = Clock::RealTime();
+}
+
+void AtlasPage::giveUpStream() {
+  if (!streamed) return;
+  Unpacker::Get().GiveUp(std::exchange(streamed, 0));
+  if (streaming) gl::FreeTexture(std::exchange(streaming, 0));
+}
+
+void AtlasPage::startStreams() {
+  for (AtlasPage* page : prefetching()) {
+    if (page->streamed || page->isStreamFailed) continue;
+    try {
+      PageFile file(page->file);
+      page->size = file.Size();
+      page->streamed = Unpacker::Get().Start(std::move(file));
+    } catch (const std::exception&) {
+      page->isStreamFailed = true;  // the frame that loads it tells
+    }
+  }
+}
+
 void AtlasPage::Prefetch(const std::vector<AtlasPage*>& pages) {
   for (AtlasPage* page : pages) {
     if (page->texture || page->isToComeAhead) continue;  // also a page named twice
     page->isToComeAhead = true;
+    page->isStreamFailed = false;
     prefetching().push_back(page);
+  }
+  startStreams();
+}
+
+void AtlasPage::TakeAheadUntil(std::chrono::steady_clock::time_point until) {
+  // A page's first band makes its texture, which the driver fills with zeros: that waits for the end of a
+  // frame.
+  const auto isMade = [](const BandQueue::Band& band) {
+    const auto& pages = prefetching();
+    const auto at = std::ranges::find(pages, band.picture, &AtlasPage::streamed);
+    return at == pages.end() || (*at)->streaming || band.isFailed;
+  };
+  while (!prefetching().empty() && std::chrono::steady_clock::now() < until) {
+    std::optional<BandQueue::Band> band = Unpacker::Get().Bands.TakeUntil(until, isMade);
+    if (!band) break;
+    takeBand(*band);
   }
 }
 
+void AtlasPage::PauseAhead() {
+  for (AtlasPage* page : prefetching()) page->giveUpStream();
+}
+
 void AtlasPage::TakePrefetched() {
-  if (prefetching().empty()) return;
+  auto& pages = prefetching();
+  if (pages.empty()) return;
+  startStreams();
+  while (std::optional<BandQueue::Band> band = Unpacker::Get().Bands.Take()) takeBand(*band);
+  if (pages.empty() || !pages[0]->isStreamFailed) return;
   try {
-    prefetching()[0]->Texture(glm::mat2(0), nullptr);
+    pages[0]->Texture(glm::mat2(0), nullptr);
   } catch (const std::exception&) {
     // It was told, and is drawn white.
   }
+}
+
+void* MapApart(size_t bytes) {
+  // Its size goes before it.
+  constexpr size_t kHead = alignof(std::max_align_t);
+  void* mapped = mmap(nullptr, bytes + kHead, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  *static_cast<size_t*>(mapped) = bytes + kHead;
+  return static_cast<char*>(mapped) + kHead;
+}
+
+void UnmapApart(void* memory) {
+  if (!memory) return;
+  void* mapped = static_cast<char*>(memory) - alignof(std::max_align_t);
+  munmap(mapped, *static_cast<size_t*>(mapped));
 }
 
 Picture AtlasPage::Decode() const { return PageFile(file).Decode(); }

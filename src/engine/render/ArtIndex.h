@@ -1,12 +1,14 @@
 // The package's list of sprites and figures, read when the first of them is asked for.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/BandQueue.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Device.h"
@@ -39,14 +41,21 @@ class AtlasPage {
   // Its colours are premultiplied. Throws when the file is missing or damaged.
   Picture Decode() const;
 
-  // Loads these pages whole, for a screen that will show them soon: the end of each frame loads the next of
-  // them, and a frame that draws one first loads it then. Each is read a row at a time, as every page is, so
-  // that none is ever whole in memory beside the driver's copy.
+  // Loads these pages whole, for a screen that will show them soon: another thread unpacks them one after
+  // another and makes their mipmaps, handing them over a band of rows at a time, a few bands ahead at most,
+  // and the end of each frame copies the bands that are ready into the page's texture, so that none is ever
+  // whole in memory beside the driver's copy. A frame that draws one first waits for the rest of it when its
+  // bands are coming, and otherwise loads it itself.
   static void Prefetch(const std::vector<AtlasPage*>& pages);
   static void TakePrefetched();
-  // Frees the pages that were loaded whole ahead, once the screen that they were unpacked for has gone:
-  // whatever draws them next loads them as if they had never been, without the mipmaps that it does not read.
-  // Tells whether there were any.
+  // Until then, copies the bands of the pages whose textures are made as they come, as the main thread waits
+  // for its next frame.
+  static void TakeAheadUntil(std::chrono::steady_clock::time_point until);
+  // Gives up the pages half handed over, as the driver is let go: they are unpacked again after.
+  static void PauseAhead();
+  // Frees the pages that were loaded whole ahead, and gives up those still to come, once the screen that they
+  // were loaded for has gone: whatever draws them next loads them as if they had never been, without the
+  // mipmaps that it does not read. Tells whether any were freed.
   static bool FreeUnpackedAhead();
 
  private:
@@ -76,6 +85,9 @@ class AtlasPage {
   };
 
   void load(const glm::mat2& uvPerPixel, bool mayDrop);
+  static void takeBand(BandQueue::Band& band);
+  static void startStreams();
+  void giveUpStream();
   // The sprite's place on a sheet of `finer`, copied there now if it is not there; nothing when it does not
   // fit.
   std::optional<Sampled> finerFor(const Sprite& sprite);
@@ -99,9 +111,12 @@ class AtlasPage {
   std::string file;
   gl::Texture texture = 0;
   glm::ivec2 size{0};
-  int dropped = 0;             // the finest levels of mipmaps, left out
-  bool isToComeAhead = false;  // to be loaded whole ahead
-  bool isAhead = false;        // loaded whole ahead, whether its finest mipmap is read or not
+  int dropped = 0;              // the finest levels of mipmaps, left out
+  bool isToComeAhead = false;   // to be loaded whole ahead
+  bool isAhead = false;         // loaded whole ahead, whether its finest mipmap is read or not
+  uint64_t streamed = 0;        // the bands that it comes in from the thread that unpacks it ahead
+  gl::Texture streaming = 0;    // what they are copied into, until the last is in
+  bool isStreamFailed = false;  // it could not be unpacked ahead, and is loaded as if it had not been
   double lastDrawn = 0;
   Finer finer;
 };

@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -178,7 +179,13 @@ void Screen::Prefetch(std::span<const std::string_view> names) {
   AtlasPage::Prefetch(pages);
 }
 
+void Screen::WaitUntil(std::chrono::steady_clock::time_point until) {
+  AtlasPage::TakeAheadUntil(until);
+  std::this_thread::sleep_until(until);
+}
+
 void Screen::Rest() {
+  AtlasPage::PauseAhead();
   AtlasPage::FreeIdle(0);
   batcher().Forget();
   Painter::ForgetGlyphs();

@@ -1,6 +1,7 @@
 // Draws what the live cameras see.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -46,6 +47,8 @@ struct Screen {
   // Unpacks the pages of these sprites and figures on another thread, for what a window is about to show
   // first. Throws when one of them does not exist.
   static void Prefetch(std::span<const std::string_view> names);
+  // Waits until then, handing over meanwhile what has been unpacked of those pages.
+  static void WaitUntil(std::chrono::steady_clock::time_point until);
 
   // What fills the bars beside or above the screen on a surface of another shape.
   static inline Surround Bars;
