@@ -435,6 +435,38 @@ TEST_F(Drawing, SpritesShrunkToWhereTheFinestLevelIsReadOrNotAreDrawnAsThePageIn
   EXPECT_LE(furthest, 1);
 }
 
+TEST_F(Drawing, APageIsReadOnlyOnceAQuadReadsMipmapsThatNoCopyHolds) {
+  // First seen large, the page is not read itself: the sprite is copied. Shrunk to where the sampler reads
+  // the next two mipmaps, it is drawn from its copy as the page in full would draw it.
+  const auto large = Show("Stripes", kWhite, {0, 4, 0});
+  const auto shrink = [&](bool isApart) {
+    AtlasPage::KeepsFinerApart = isApart;
+    Screen::Rest();
+    std::vector<Picture> shots;
+    for (const float scale : {4.0f, 1.0f, 0.6f, 0.4f, 0.3f}) {
+      large->Host()->SetLocalScale(scale);
+      shots.push_back(Shot());
+    }
+    AtlasPage::KeepsFinerApart = true;
+    return shots;
+  };
+  const std::vector<Picture> whole = shrink(false), apart = shrink(true);
+  for (size_t each = 0; each < whole.size(); ++each) {
+    int furthest = 0;
+    for (size_t i = 0; i < whole[each].Rgba.size(); ++i)
+      furthest = std::max(furthest, std::abs(apart[each].Rgba[i] - whole[each].Rgba[i]));
+    EXPECT_LE(furthest, 1) << "at shot " << each;
+  }
+  // Read now, the page would be found damaged: a sprite with no copy, seen small, has it read.
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  Shot();
+  EXPECT_EQ(Log::TakeErrors(), 0);
+  Show("Square", kWhite, {0, -4, 0})->Host()->SetLocalScale(0.1f);
+  Shot();
+  EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
 TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
   Paint([](Painter& painter) {
     for (float y : {-6, -3, 0, 3}) {

@@ -129,12 +129,25 @@ constexpr int kChannels = 4;
 // A page that is seen only small leaves out its finest mipmaps. It is never made coarser while it is kept, so
 // that it is loaded at most twice.
 constexpr int kMostDropped = 1;
+// The mipmaps of a sheet of copies that hold what the page's own do, texel for texel.
+constexpr int kFaithfulLevels = 4;
 int levelsToDrop(const glm::mat2& uvPerPixel, glm::ivec2 size) {
   // The sampler measures the steps on each axis; the largest share is the least that it might see.
   const glm::mat2 texels = glm::mat2(size.x, 0, 0, size.y) * uvPerPixel;
   const float texelsPerPixel =
       std::max({std::abs(texels[0].x), std::abs(texels[0].y), std::abs(texels[1].x), std::abs(texels[1].y)});
   return std::min(gl::LevelsNeverRead(texelsPerPixel), kMostDropped);
+}
+
+// The coarsest mipmap that a quad might read, erring coarse.
+int coarsestRead(const glm::mat2& uvPerPixel, glm::ivec2 size) {
+  // The sampler's step is never longer than the sum of its parts; LevelsNeverRead keeps its margin the
+  // other way, so that twice that margin is given back.
+  const glm::mat2 texels = glm::mat2(size.x, 0, 0, size.y) * uvPerPixel;
+  const float longest =
+      std::max(std::abs(texels[0].x) + std::abs(texels[0].y), std::abs(texels[1].x) + std::abs(texels[1].y));
+  constexpr float kMargins = 1.08f;  // a little over 2 to the power of 0.1
+  return gl::LevelsNeverRead(longest * kMargins);
 }
 
 // Each texel is the mean of four, which is right for premultiplied colours. A side of 1 stays 1.
@@ -414,6 +427,7 @@ void AtlasPage::free() {
   freeFiner();
   gl::FreeTexture(std::exchange(texture, 0));
   isAhead = false;
+  isUnread = false;
 }
 
 bool AtlasPage::FreeUnpackedAhead() {
@@ -444,7 +458,25 @@ AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite*
     texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
   }
   try {
-    if (isFirst) load(uvPerPixel, sprite && KeepsFinerApart);
+    const bool mayKeepApart = sprite && KeepsFinerApart;
+    if (isFirst) {
+      // A page whose first quad reads its finest mipmap is not read itself until a quad reads it coarser:
+      // the quads that read it finest are drawn from copies, read from the file, and for some pages, such
+      // as the stage curtain's, those are all that is drawn.
+      if (mayKeepApart && !streamed && !isToComeAhead) {
+        size = PageFile(file).Size();
+        if (levelsToDrop(uvPerPixel, size) < kMostDropped) dropped = kMostDropped, isUnread = true;
+      }
+      if (!isUnread) load(uvPerPixel, mayKeepApart);
+    }
+    if (isUnread && levelsToDrop(uvPerPixel, size) >= dropped) {
+      // A quad that reads the coarser mipmaps that a copy holds as the page does is drawn from a copy too,
+      // where the sheets have room for it: no sheet is made for it.
+      if (coarsestRead(uvPerPixel, size) < kFaithfulLevels - 1 && sprite) {
+        if (const auto copy = finerFor(*sprite, false)) return *copy;
+      }
+      load(uvPerPixel, true);
+    }
     if (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped) {
       if (sprite && KeepsFinerApart) {
         const bool isFinestOnly = gl::ReadsFinestOnly(uvPerPixel, size);
@@ -466,7 +498,7 @@ AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite*
   return {texture};
 }
 
-std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
+std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite, bool mayMakeSheet) {
   if (const auto known = finer.sprites.find(&sprite); known != finer.sprites.end()) return known->second;
 
   // A copy goes on the first sheet with room for it, and stays there: none is read twice, and no sheet is
@@ -482,6 +514,7 @@ std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
     }
   }
   if (!on) {
+    if (!mayMakeSheet) return std::nullopt;
     int room = size.x * size.y / 2;
     for (const Finer::Sheet& sheet : finer.sheets) room -= sheet.size.x * sheet.size.y;
     const int last = finer.sheets.empty() ? 0 : finer.sheets.back().size.x * finer.sheets.back().size.y;
@@ -560,10 +593,12 @@ AtlasPage::Sampled AtlasPage::aloneFor(const Sprite& sprite) {
 void AtlasPage::whiten() {
   // A page that turns out damaged is drawn white, and not read again.
   freeFiner();
+  dropped = 0;
+  // The white that stands for a page not read yet is every page's.
+  if (std::exchange(isUnread, false)) return;
   constexpr uint8_t kWhite[] = {255, 255, 255, 255};
   const gl::Level white{{1, 1}, kWhite};
   gl::MakeTexture({&white, 1}, texture);
-  dropped = 0;
 }
 
 bool AtlasPage::place(Finer::Sheet& into, Finer::Copy& copy) {
@@ -610,7 +645,6 @@ std::vector<glm::ivec2> AtlasPage::finerSizes() const {
 }
 
 void AtlasPage::copyFiner(const Finer::Sheet& sheet, const Finer::Copy& copy) {
-  constexpr int kFaithfulLevels = 4;
   Picture picture = read(copy);
   glm::ivec2 low = copy.low, level = size;
   for (int each = 0; each < kFaithfulLevels; ++each) {
@@ -661,6 +695,9 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
     // neither is read again.
     if (isFirst) {
       gl::FreeTexture(into);
+      freeFiner();
+      dropped = 0;
+      isUnread = false;
     } else {
       constexpr uint8_t kWhite[] = {255, 255, 255, 255};
       const gl::Level white{{1, 1}, kWhite};
@@ -673,6 +710,7 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   size = page.Size();
   dropped = toDrop;
   isAhead = ahead;
+  isUnread = false;
   // What was read is freed, and the heap would keep it.
   malloc_trim(0);
 }
@@ -704,6 +742,7 @@ void AtlasPage::takeBand(BandQueue::Band& band) {
   page.texture = std::exchange(page.streaming, 0);
   page.dropped = 0;
   page.isAhead = true;
+  page.isUnread = false;
   page.lastDrawn = Clock::RealTime();
 }
 
