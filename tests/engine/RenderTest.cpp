@@ -1,3 +1,5 @@
+#include <zstd.h>
+
 #include <algorithm>
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Figure.h"
@@ -465,6 +467,23 @@ TEST_F(Drawing, APageIsReadOnlyOnceAQuadReadsMipmapsThatNoCopyHolds) {
   Show("Square", kWhite, {0, -4, 0})->Host()->SetLocalScale(0.1f);
   Shot();
   EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
+TEST_F(Drawing, ASpriteLowOnItsPageIsCopiedWithoutReadingTheRowsAboveIt) {
+  // Stripes lies below the rows of the page's first frame, which is damaged before it is copied again.
+  const auto page = Package::Locate("art/test/0.page");
+  std::string bytes = *Files::Read(page);
+  constexpr size_t kSides = 8;
+  const size_t first = ZSTD_findFrameCompressedSize(bytes.data() + kSides, bytes.size() - kSides);
+  ASSERT_FALSE(ZSTD_isError(first));
+  ASSERT_GT(first, 80u);
+  Show("Stripes")->Host()->SetLocalScale(4);
+  const Picture sound = Shot();
+  Screen::Rest();
+  std::fill(&bytes[kSides + first / 4], &bytes[kSides + 3 * first / 4], '\0');
+  Files::Write(page, bytes);
+  EXPECT_EQ(Shot().Rgba, sound.Rgba);
+  EXPECT_EQ(Log::TakeErrors(), 0);
 }
 
 TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {

@@ -204,9 +204,9 @@ class PageFile {
     return {size.x, size.y, std::move(rgba)};
   }
 
-  // Hands over its rows one at a time, top first, never holding the whole page: all of them, or the first
-  // `rows`.
-  void Stream(const std::function<void(const uint8_t* row)>& take, int rows = -1) const {
+  // Hands over its rows one at a time, top first, never holding the whole page: all of them, or those from
+  // `first` up to `rows`. The frames that hold only rows above `first` are passed over unread.
+  void Stream(const std::function<void(const uint8_t* row)>& take, int rows = -1, int first = 0) const {
     // Its window, a few megabytes, is mapped apart, as it may be unpacked on another thread.
     const ZSTD_customMem apart{[](void*, size_t bytes) { return MapApart(bytes); },
                                [](void*, void* memory) { UnmapApart(memory); }, nullptr};
@@ -215,16 +215,28 @@ class PageFile {
     if (!context) throw std::bad_alloc();
     std::vector<uint8_t> row(size_t(size.x) * kChannels);
     ZSTD_inBuffer in{packed().data(), packed().size(), 0};
+    int y = 0;
+    // A frame that does not tell its size, or holds part of a row, is unpacked.
+    for (;;) {
+      const char* at = packed().data() + in.pos;
+      const size_t left = in.size - in.pos, frame = ZSTD_findFrameCompressedSize(at, left);
+      const unsigned long long bytes = ZSTD_getFrameContentSize(at, left);
+      if (ZSTD_isError(frame) || bytes == ZSTD_CONTENTSIZE_UNKNOWN || bytes == ZSTD_CONTENTSIZE_ERROR ||
+          bytes % row.size() != 0 || y + int(bytes / row.size()) > first)
+        break;
+      in.pos += frame;
+      y += int(bytes / row.size());
+    }
     size_t hint = 1;
-    const bool isWhole = rows < 0 || rows >= size.y;
-    for (int y = 0; y < (isWhole ? size.y : rows); ++y) {
+    const bool isWhole = (rows < 0 || rows >= size.y) && first <= 0;
+    for (; y < (isWhole ? size.y : rows); ++y) {
       ZSTD_outBuffer out{row.data(), row.size(), 0};
       while (out.pos < out.size) {
         const size_t before = in.pos + out.pos;
         hint = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(hint) || in.pos + out.pos == before) throw damaged(name);
       }
-      take(row.data());
+      if (y >= first) take(row.data());
     }
     if (!isWhole) return;
     // The frame may end with a checksum.
@@ -242,13 +254,13 @@ class PageFile {
     std::vector<char> piece(ZSTD_DStreamOutSize());
     const size_t expected = size_t(size.x) * size.y * kChannels;
     size_t decoded = 0, hint = 1;
-    for (ZSTD_inBuffer in{packed().data(), packed().size(), 0}; hint != 0;) {
+    // Frame after frame, to the end of the last.
+    for (ZSTD_inBuffer in{packed().data(), packed().size(), 0}; hint != 0 || in.pos != in.size;) {
       ZSTD_outBuffer out{piece.data(), piece.size(), 0};
       const size_t before = in.pos;
       hint = ZSTD_decompressStream(context.get(), &out, &in);
       decoded += out.pos;
       if (ZSTD_isError(hint) || decoded > expected || (in.pos == before && out.pos == 0)) throw damaged(name);
-      if (hint == 0 && in.pos != in.size) throw damaged(name);
     }
     if (decoded != expected) throw damaged(name);
   }
@@ -561,17 +573,14 @@ Picture AtlasPage::read(const Finer::Copy& copy) const {
   Picture picture{copy.extent.x, copy.extent.y,
                   std::vector<uint8_t>(size_t(copy.extent.x) * copy.extent.y * kChannels)};
   const int left = std::max(copy.low.x, 0), right = std::min(copy.low.x + copy.extent.x, size.x);
-  int y = 0;
+  int y = std::max(copy.low.y, 0);
   PageFile(file).Stream(
       [&](const uint8_t* row) {
-        if (y >= copy.low.y) {
-          std::memcpy(
-              &picture.Rgba[(size_t(y - copy.low.y) * copy.extent.x + (left - copy.low.x)) * kChannels],
-              row + size_t(left) * kChannels, size_t(right - left) * kChannels);
-        }
+        std::memcpy(&picture.Rgba[(size_t(y - copy.low.y) * copy.extent.x + (left - copy.low.x)) * kChannels],
+                    row + size_t(left) * kChannels, size_t(right - left) * kChannels);
         ++y;
       },
-      std::min(copy.low.y + copy.extent.y, size.y));
+      std::min(copy.low.y + copy.extent.y, size.y), y);
   clampEdges(picture, copy.low, size);
   return picture;
 }
