@@ -1,3 +1,5 @@
+#include <zstd.h>
+
 #include <algorithm>
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Figure.h"
@@ -433,6 +435,55 @@ TEST_F(Drawing, SpritesShrunkToWhereTheFinestLevelIsReadOrNotAreDrawnAsThePageIn
   for (size_t i = 0; i < apart.Rgba.size(); ++i)
     furthest = std::max(furthest, std::abs(apart.Rgba[i] - whole.Rgba[i]));
   EXPECT_LE(furthest, 1);
+}
+
+TEST_F(Drawing, APageIsReadOnlyOnceAQuadReadsMipmapsThatNoCopyHolds) {
+  // First seen large, the page is not read itself: the sprite is copied. Shrunk to where the sampler reads
+  // the next two mipmaps, it is drawn from its copy as the page in full would draw it.
+  const auto large = Show("Stripes", kWhite, {0, 4, 0});
+  const auto shrink = [&](bool isApart) {
+    AtlasPage::KeepsFinerApart = isApart;
+    Screen::Rest();
+    std::vector<Picture> shots;
+    for (const float scale : {4.0f, 1.0f, 0.6f, 0.4f, 0.3f}) {
+      large->Host()->SetLocalScale(scale);
+      shots.push_back(Shot());
+    }
+    AtlasPage::KeepsFinerApart = true;
+    return shots;
+  };
+  const std::vector<Picture> whole = shrink(false), apart = shrink(true);
+  for (size_t each = 0; each < whole.size(); ++each) {
+    int furthest = 0;
+    for (size_t i = 0; i < whole[each].Rgba.size(); ++i)
+      furthest = std::max(furthest, std::abs(apart[each].Rgba[i] - whole[each].Rgba[i]));
+    EXPECT_LE(furthest, 1) << "at shot " << each;
+  }
+  // Read now, the page would be found damaged: a sprite with no copy, seen small, has it read.
+  const auto page = Package::Locate("art/test/0.page");
+  std::filesystem::resize_file(page, std::filesystem::file_size(page) / 2);
+  Shot();
+  EXPECT_EQ(Log::TakeErrors(), 0);
+  Show("Square", kWhite, {0, -4, 0})->Host()->SetLocalScale(0.1f);
+  Shot();
+  EXPECT_EQ(Log::TakeErrors(), 1);
+}
+
+TEST_F(Drawing, ASpriteLowOnItsPageIsCopiedWithoutReadingTheRowsAboveIt) {
+  // Stripes lies below the rows of the page's first frame, which is damaged before it is copied again.
+  const auto page = Package::Locate("art/test/0.page");
+  std::string bytes = *Files::Read(page);
+  constexpr size_t kSides = 8;
+  const size_t first = ZSTD_findFrameCompressedSize(bytes.data() + kSides, bytes.size() - kSides);
+  ASSERT_FALSE(ZSTD_isError(first));
+  ASSERT_GT(first, 80u);
+  Show("Stripes")->Host()->SetLocalScale(4);
+  const Picture sound = Shot();
+  Screen::Rest();
+  std::fill(&bytes[kSides + first / 4], &bytes[kSides + 3 * first / 4], '\0');
+  Files::Write(page, bytes);
+  EXPECT_EQ(Shot().Rgba, sound.Rgba);
+  EXPECT_EQ(Log::TakeErrors(), 0);
 }
 
 TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {

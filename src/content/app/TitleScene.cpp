@@ -136,8 +136,11 @@ void BuildTitleScene(Ref<Object> stage) {
   title->IntroAni = root->Add<Animator>(Intro());
 }
 
+// Not the stage curtain, which comes only as the title is left: its curtains and egg are copied to a sheet of
+// their own in the frame that first draws them, where its page read whole beside the title's would be the
+// highest the game's memory ever comes.
 void PrefetchTitleScene() {
-  std::vector<std::string_view> shown{"TitleScene", "LoadingCurtain", kit::kDisc};
+  std::vector<std::string_view> shown{"TitleScene", kit::kDisc};
   for (const Actor& actor : kCast) shown.push_back(actor.figure);
   Screen::Prefetch(shown);
 }

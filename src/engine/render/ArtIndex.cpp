@@ -129,12 +129,25 @@ constexpr int kChannels = 4;
 // A page that is seen only small leaves out its finest mipmaps. It is never made coarser while it is kept, so
 // that it is loaded at most twice.
 constexpr int kMostDropped = 1;
+// The mipmaps of a sheet of copies that hold what the page's own do, texel for texel.
+constexpr int kFaithfulLevels = 4;
 int levelsToDrop(const glm::mat2& uvPerPixel, glm::ivec2 size) {
   // The sampler measures the steps on each axis; the largest share is the least that it might see.
   const glm::mat2 texels = glm::mat2(size.x, 0, 0, size.y) * uvPerPixel;
   const float texelsPerPixel =
       std::max({std::abs(texels[0].x), std::abs(texels[0].y), std::abs(texels[1].x), std::abs(texels[1].y)});
   return std::min(gl::LevelsNeverRead(texelsPerPixel), kMostDropped);
+}
+
+// The coarsest mipmap that a quad might read, erring coarse.
+int coarsestRead(const glm::mat2& uvPerPixel, glm::ivec2 size) {
+  // The sampler's step is never longer than the sum of its parts; LevelsNeverRead keeps its margin the
+  // other way, so that twice that margin is given back.
+  const glm::mat2 texels = glm::mat2(size.x, 0, 0, size.y) * uvPerPixel;
+  const float longest =
+      std::max(std::abs(texels[0].x) + std::abs(texels[0].y), std::abs(texels[1].x) + std::abs(texels[1].y));
+  constexpr float kMargins = 1.08f;  // a little over 2 to the power of 0.1
+  return gl::LevelsNeverRead(longest * kMargins);
 }
 
 // Each texel is the mean of four, which is right for premultiplied colours. A side of 1 stays 1.
@@ -191,9 +204,9 @@ class PageFile {
     return {size.x, size.y, std::move(rgba)};
   }
 
-  // Hands over its rows one at a time, top first, never holding the whole page: all of them, or the first
-  // `rows`.
-  void Stream(const std::function<void(const uint8_t* row)>& take, int rows = -1) const {
+  // Hands over its rows one at a time, top first, never holding the whole page: all of them, or those from
+  // `first` up to `rows`. The frames that hold only rows above `first` are passed over unread.
+  void Stream(const std::function<void(const uint8_t* row)>& take, int rows = -1, int first = 0) const {
     // Its window, a few megabytes, is mapped apart, as it may be unpacked on another thread.
     const ZSTD_customMem apart{[](void*, size_t bytes) { return MapApart(bytes); },
                                [](void*, void* memory) { UnmapApart(memory); }, nullptr};
@@ -202,16 +215,28 @@ class PageFile {
     if (!context) throw std::bad_alloc();
     std::vector<uint8_t> row(size_t(size.x) * kChannels);
     ZSTD_inBuffer in{packed().data(), packed().size(), 0};
+    int y = 0;
+    // A frame that does not tell its size, or holds part of a row, is unpacked.
+    for (;;) {
+      const char* at = packed().data() + in.pos;
+      const size_t left = in.size - in.pos, frame = ZSTD_findFrameCompressedSize(at, left);
+      const unsigned long long bytes = ZSTD_getFrameContentSize(at, left);
+      if (ZSTD_isError(frame) || bytes == ZSTD_CONTENTSIZE_UNKNOWN || bytes == ZSTD_CONTENTSIZE_ERROR ||
+          bytes % row.size() != 0 || y + int(bytes / row.size()) > first)
+        break;
+      in.pos += frame;
+      y += int(bytes / row.size());
+    }
     size_t hint = 1;
-    const bool isWhole = rows < 0 || rows >= size.y;
-    for (int y = 0; y < (isWhole ? size.y : rows); ++y) {
+    const bool isWhole = (rows < 0 || rows >= size.y) && first <= 0;
+    for (; y < (isWhole ? size.y : rows); ++y) {
       ZSTD_outBuffer out{row.data(), row.size(), 0};
       while (out.pos < out.size) {
         const size_t before = in.pos + out.pos;
         hint = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(hint) || in.pos + out.pos == before) throw damaged(name);
       }
-      take(row.data());
+      if (y >= first) take(row.data());
     }
     if (!isWhole) return;
     // The frame may end with a checksum.
@@ -229,13 +254,13 @@ class PageFile {
     std::vector<char> piece(ZSTD_DStreamOutSize());
     const size_t expected = size_t(size.x) * size.y * kChannels;
     size_t decoded = 0, hint = 1;
-    for (ZSTD_inBuffer in{packed().data(), packed().size(), 0}; hint != 0;) {
+    // Frame after frame, to the end of the last.
+    for (ZSTD_inBuffer in{packed().data(), packed().size(), 0}; hint != 0 || in.pos != in.size;) {
       ZSTD_outBuffer out{piece.data(), piece.size(), 0};
       const size_t before = in.pos;
       hint = ZSTD_decompressStream(context.get(), &out, &in);
       decoded += out.pos;
       if (ZSTD_isError(hint) || decoded > expected || (in.pos == before && out.pos == 0)) throw damaged(name);
-      if (hint == 0 && in.pos != in.size) throw damaged(name);
     }
     if (decoded != expected) throw damaged(name);
   }
@@ -414,6 +439,7 @@ void AtlasPage::free() {
   freeFiner();
   gl::FreeTexture(std::exchange(texture, 0));
   isAhead = false;
+  isUnread = false;
 }
 
 bool AtlasPage::FreeUnpackedAhead() {
@@ -444,7 +470,25 @@ AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite*
     texture = gl::WhiteTexture();  // a bad page is reported once, not in every frame
   }
   try {
-    if (isFirst) load(uvPerPixel, sprite && KeepsFinerApart);
+    const bool mayKeepApart = sprite && KeepsFinerApart;
+    if (isFirst) {
+      // A page whose first quad reads its finest mipmap is not read itself until a quad reads it coarser:
+      // the quads that read it finest are drawn from copies, read from the file, and for some pages, such
+      // as the stage curtain's, those are all that is drawn.
+      if (mayKeepApart && !streamed && !isToComeAhead) {
+        size = PageFile(file).Size();
+        if (levelsToDrop(uvPerPixel, size) < kMostDropped) dropped = kMostDropped, isUnread = true;
+      }
+      if (!isUnread) load(uvPerPixel, mayKeepApart);
+    }
+    if (isUnread && levelsToDrop(uvPerPixel, size) >= dropped) {
+      // A quad that reads the coarser mipmaps that a copy holds as the page does is drawn from a copy too,
+      // where the sheets have room for it: no sheet is made for it.
+      if (coarsestRead(uvPerPixel, size) < kFaithfulLevels - 1 && sprite) {
+        if (const auto copy = finerFor(*sprite, false)) return *copy;
+      }
+      load(uvPerPixel, true);
+    }
     if (dropped > 0 && levelsToDrop(uvPerPixel, size) < dropped) {
       if (sprite && KeepsFinerApart) {
         const bool isFinestOnly = gl::ReadsFinestOnly(uvPerPixel, size);
@@ -466,7 +510,7 @@ AtlasPage::Sampled AtlasPage::Texture(const glm::mat2& uvPerPixel, const Sprite*
   return {texture};
 }
 
-std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
+std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite, bool mayMakeSheet) {
   if (const auto known = finer.sprites.find(&sprite); known != finer.sprites.end()) return known->second;
 
   // A copy goes on the first sheet with room for it, and stays there: none is read twice, and no sheet is
@@ -482,6 +526,7 @@ std::optional<AtlasPage::Sampled> AtlasPage::finerFor(const Sprite& sprite) {
     }
   }
   if (!on) {
+    if (!mayMakeSheet) return std::nullopt;
     int room = size.x * size.y / 2;
     for (const Finer::Sheet& sheet : finer.sheets) room -= sheet.size.x * sheet.size.y;
     const int last = finer.sheets.empty() ? 0 : finer.sheets.back().size.x * finer.sheets.back().size.y;
@@ -528,17 +573,14 @@ Picture AtlasPage::read(const Finer::Copy& copy) const {
   Picture picture{copy.extent.x, copy.extent.y,
                   std::vector<uint8_t>(size_t(copy.extent.x) * copy.extent.y * kChannels)};
   const int left = std::max(copy.low.x, 0), right = std::min(copy.low.x + copy.extent.x, size.x);
-  int y = 0;
+  int y = std::max(copy.low.y, 0);
   PageFile(file).Stream(
       [&](const uint8_t* row) {
-        if (y >= copy.low.y) {
-          std::memcpy(
-              &picture.Rgba[(size_t(y - copy.low.y) * copy.extent.x + (left - copy.low.x)) * kChannels],
-              row + size_t(left) * kChannels, size_t(right - left) * kChannels);
-        }
+        std::memcpy(&picture.Rgba[(size_t(y - copy.low.y) * copy.extent.x + (left - copy.low.x)) * kChannels],
+                    row + size_t(left) * kChannels, size_t(right - left) * kChannels);
         ++y;
       },
-      std::min(copy.low.y + copy.extent.y, size.y));
+      std::min(copy.low.y + copy.extent.y, size.y), y);
   clampEdges(picture, copy.low, size);
   return picture;
 }
@@ -560,10 +602,12 @@ AtlasPage::Sampled AtlasPage::aloneFor(const Sprite& sprite) {
 void AtlasPage::whiten() {
   // A page that turns out damaged is drawn white, and not read again.
   freeFiner();
+  dropped = 0;
+  // The white that stands for a page not read yet is every page's.
+  if (std::exchange(isUnread, false)) return;
   constexpr uint8_t kWhite[] = {255, 255, 255, 255};
   const gl::Level white{{1, 1}, kWhite};
   gl::MakeTexture({&white, 1}, texture);
-  dropped = 0;
 }
 
 bool AtlasPage::place(Finer::Sheet& into, Finer::Copy& copy) {
@@ -610,7 +654,6 @@ std::vector<glm::ivec2> AtlasPage::finerSizes() const {
 }
 
 void AtlasPage::copyFiner(const Finer::Sheet& sheet, const Finer::Copy& copy) {
-  constexpr int kFaithfulLevels = 4;
   Picture picture = read(copy);
   glm::ivec2 low = copy.low, level = size;
   for (int each = 0; each < kFaithfulLevels; ++each) {
@@ -661,6 +704,9 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
     // neither is read again.
     if (isFirst) {
       gl::FreeTexture(into);
+      freeFiner();
+      dropped = 0;
+      isUnread = false;
     } else {
       constexpr uint8_t kWhite[] = {255, 255, 255, 255};
       const gl::Level white{{1, 1}, kWhite};
@@ -673,6 +719,7 @@ void AtlasPage::load(const glm::mat2& uvPerPixel, bool mayDrop) {
   size = page.Size();
   dropped = toDrop;
   isAhead = ahead;
+  isUnread = false;
   // What was read is freed, and the heap would keep it.
   malloc_trim(0);
 }
@@ -704,6 +751,7 @@ void AtlasPage::takeBand(BandQueue::Band& band) {
   page.texture = std::exchange(page.streaming, 0);
   page.dropped = 0;
   page.isAhead = true;
+  page.isUnread = false;
   page.lastDrawn = Clock::RealTime();
 }
 

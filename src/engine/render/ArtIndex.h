@@ -89,8 +89,8 @@ class AtlasPage {
   static void startStreams();
   void giveUpStream();
   // The sprite's place on a sheet of `finer`, copied there now if it is not there; nothing when it does not
-  // fit.
-  std::optional<Sampled> finerFor(const Sprite& sprite);
+  // fit, on a new sheet where that may be made.
+  std::optional<Sampled> finerFor(const Sprite& sprite, bool mayMakeSheet = true);
   // Where the sprite is copied alone, for quads that read the finest level only.
   Sampled aloneFor(const Sprite& sprite);
   // The texels of the page that a copy of the sprite takes.
@@ -117,6 +117,8 @@ class AtlasPage {
   uint64_t streamed = 0;        // the bands that it comes in from the thread that unpacks it ahead
   gl::Texture streaming = 0;    // what they are copied into, until the last is in
   bool isStreamFailed = false;  // it could not be unpacked ahead, and is loaded as if it had not been
+  bool isUnread = false;        // only its copies are made: its texture stands white, kept without
+                                // `dropped` levels once a quad reads it
   double lastDrawn = 0;
   Finer finer;
 };

@@ -4,6 +4,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace pack {
@@ -65,13 +66,25 @@ void Bitmap::Paste(const Bitmap& source, int x, int y, int border) {
 }
 
 std::string Bitmap::Page() const {
-  constexpr int kEffort = 6;
+  // In frames of a band of rows each, each telling its size and checked by its sum, so that the game reads
+  // the rows of a sprite low on the page without unpacking every row above it.
+  constexpr int kEffort = 6, kRowsAFrame = 64;
   const std::vector<uint8_t> rgba = rgbaOf(Pixels);
-  std::string packed(ZSTD_compressBound(rgba.size()), '\0');
-  const size_t length = ZSTD_compress(packed.data(), packed.size(), rgba.data(), rgba.size(), kEffort);
-  if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kEffort);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
   const int32_t size[] = {Width, Height};
-  return std::string(reinterpret_cast<const char*>(size), sizeof size).append(packed, 0, length);
+  std::string page(reinterpret_cast<const char*>(size), sizeof size);
+  const size_t row = size_t(Width) * 4;
+  for (int y = 0; y < Height; y += kRowsAFrame) {
+    const size_t bytes = size_t(std::min(kRowsAFrame, Height - y)) * row;
+    std::string packed(ZSTD_compressBound(bytes), '\0');
+    const size_t length =
+        ZSTD_compress2(context.get(), packed.data(), packed.size(), &rgba[size_t(y) * row], bytes);
+    if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+    page.append(packed, 0, length);
+  }
+  return page;
 }
 
 Bitmap Bitmap::Unpremultiplied() const {
