@@ -585,24 +585,51 @@ std::vector<int> Batcher::steadyFramesOf(const std::vector<uint64_t>& sums, cons
   // Each quad is matched with the same one of the last frame, in order, so that quads which come, go or
   // change before it, such as letters scrolling through a clip or sparks, leave it steady.
   std::vector<int> steadyFrames(sums.size(), 0);
-  std::vector<std::pair<uint64_t, size_t>> last;
+  const std::vector<uint64_t>& last = shown.sums;
   size_t next = 0;
+  bool isIndexed = false;
   for (size_t i = 0; i < sums.size(); ++i) {
-    if (next < shown.sums.size() && sums[i] == shown.sums[next]) {
+    if (next < last.size() && sums[i] == last[next]) {
       steadyFrames[i] = shown.steadyFrames[next++] + 1;
       continue;
     }
-    if (last.empty()) {
-      for (size_t j = 0; j < shown.sums.size(); ++j) last.emplace_back(shown.sums[j], j);
-      std::ranges::sort(last);
+    if (!isIndexed) {
+      indexSums(last);
+      isIndexed = true;
     }
-    const auto found = std::ranges::lower_bound(last, std::pair(sums[i], next));
-    if (found != last.end() && found->first == sums[i]) {
-      steadyFrames[i] = shown.steadyFrames[found->second] + 1;
-      next = found->second + 1;
-    }
+    // The first of the last frame's quads from `next` on with the same sum. As `next` only grows, each sum's
+    // place stays where the last search for it left off.
+    Slot* slot = slotOf(sums[i]);
+    if (!slot) continue;
+    while (slot->at >= 0 && size_t(slot->at) < next) slot->at = sameAfter[slot->at];
+    if (slot->at < 0) continue;
+    steadyFrames[i] = shown.steadyFrames[slot->at] + 1;
+    next = size_t(slot->at) + 1;
   }
   return steadyFrames;
+}
+
+void Batcher::indexSums(const std::vector<uint64_t>& sums) {
+  size_t size = 16;
+  while (size < 2 * sums.size()) size *= 2;
+  slots.assign(size, Slot{});
+  sameAfter.assign(sums.size(), -1);
+  for (size_t each = sums.size(); each-- > 0;) {
+    size_t place = sums[each] & (size - 1);
+    while (slots[place].isTaken && slots[place].sum != sums[each]) place = (place + 1) & (size - 1);
+    Slot& slot = slots[place];
+    sameAfter[each] = slot.isTaken ? slot.at : -1;
+    slot = {sums[each], int(each), true};
+  }
+}
+
+Batcher::Slot* Batcher::slotOf(uint64_t sum) {
+  const size_t mask = slots.size() - 1;
+  for (size_t place = sum & mask;; place = (place + 1) & mask) {
+    Slot& slot = slots[place];
+    if (slot.sum == sum && slot.isTaken) return &slot;
+    if (!slot.isTaken) return nullptr;
+  }
 }
 
 void Batcher::Hides(glm::vec2 low, glm::vec2 high) {

@@ -148,7 +148,15 @@ class Batcher {
   // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
   std::optional<PixelRect> untouched(PixelRect area) const;
   // For how many frames each quad has been the same, from the last frame's quads of the view.
-  static std::vector<int> steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown);
+  std::vector<int> steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown);
+  // Of the last frame's sums of a view, by their value: where each first comes, and where each comes next.
+  struct Slot {
+    uint64_t sum = 0;
+    int at = -1;  // the first place not yet passed, or none left
+    bool isTaken = false;
+  };
+  void indexSums(const std::vector<uint64_t>& sums);
+  Slot* slotOf(uint64_t sum);
   // Draws these of the held quads, in order, into the view's picture.
   void keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums);
   // Draws these of the held quads, in order, into the picture of what the view keeps over what changes, and
@@ -191,6 +199,9 @@ class Batcher {
   std::vector<int> seen;
   std::vector<Held> cutParts, pieces, left;
   std::vector<Hiding> over;
+  // What steadyFramesOf works with, kept with its memory.
+  std::vector<Slot> slots;
+  std::vector<int> sameAfter;
 };
 
 }  // namespace engine::gl
