@@ -300,7 +300,10 @@ void Batcher::Flush() {
 
 void Batcher::orderBatches() {
   order.clear();
-  if (!OrdersBatches) {
+  // Ordering takes a time that grows with the square of the batches: a run of many more than the late
+  // battle's largest, some 65, is drawn as begun.
+  constexpr size_t kMostOrdered = 256;
+  if (!OrdersBatches || used > kMostOrdered) {
     for (size_t each = 0; each < used; ++each) order.push_back(int(each));
     return;
   }
