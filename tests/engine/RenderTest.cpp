@@ -501,6 +501,31 @@ TEST_F(Drawing, BatchingSavesCallsButNeverChangesWhatIsOnTop) {
   EXPECT_EQ(Screen::Counts().drawCalls, 4);
 }
 
+TEST_F(Drawing, BatchesThatDoNotOverlapAreDrawnSideBySideAndLookAsIfDrawnInTheirOrder) {
+  // On the left a square under plain colour; on the right a stranger, a square over it and plain colour over
+  // that. Taken in order they need five calls; each square and plain colour can go with the other of its
+  // kind.
+  Paint([](Painter& painter) {
+    painter.DrawSprite(Sprite::Get("Square"), {}, {{-3.5f, 0.5f}, {-2.5f, 1.5f}}, kRed);
+    painter.DrawSprite(nullptr, {}, {{-3.25f, 0.75f}, {-2.75f, 1.25f}}, kBlack);
+    painter.DrawSprite(Sprite::Get("Stranger"), {}, {{2, 0}, {4, 2}}, kGreen);
+    painter.DrawSprite(Sprite::Get("Square"), {}, {{2.5f, 0.5f}, {3.5f, 1.5f}}, kBlue);
+    painter.DrawSprite(nullptr, {}, {{2.75f, 0.75f}, {3.25f, 1.25f}}, kWhite);
+  });
+  const Picture ordered = Shot();
+  const DrawCounts counts = Screen::Counts();
+  EXPECT_EQ(counts.drawCalls, 3);
+  EXPECT_EQ(counts.textureSwitches, 1);
+  EXPECT_EQ(counts.programSwitches, 1);
+  gl::Batcher::OrdersBatches = false;
+  const Picture inTheirOrder = Shot();
+  gl::Batcher::OrdersBatches = true;
+  EXPECT_EQ(Screen::Counts().drawCalls, 5);
+  EXPECT_EQ(Count(kWhite, ordered), 10 * 10);
+  EXPECT_EQ(Count(kBlue, ordered), 20 * 20 - 10 * 10);
+  EXPECT_TRUE(ordered.Rgba == inTheirOrder.Rgba);
+}
+
 TEST_F(Drawing, AViewCopiesWhatStayedTheSameAndDrawsAgainWhatChanged) {
   // A band across the top that clears, and below it a view that does not: what it keeps lies under the band.
   ShowBand();

@@ -144,7 +144,11 @@ void stats(Driver&, const Arguments&, Json& answer) {
   answer["drawn"] = {{"calls", drawn.drawCalls},
                      {"quads", drawn.quads},
                      {"kept", drawn.quadsKept},
-                     {"pixels", std::lround(drawn.pixels)}};
+                     {"pixels", std::lround(drawn.pixels)},
+                     {"switches",
+                      {{"program", drawn.programSwitches},
+                       {"texture", drawn.textureSwitches},
+                       {"clip", drawn.clipSwitches}}}};
 }
 
 constexpr Command kCommands[] = {

@@ -131,7 +131,9 @@ void Screen::SaveScreenshot(const std::filesystem::path& file, int width, int he
 }
 
 DrawCounts Screen::Counts() {
-  return {batcher().DrawCalls(), batcher().Quads(), batcher().QuadsKept(), batcher().PixelsCovered()};
+  const gl::Batcher::Switches switches = batcher().SwitchesMade();
+  return {batcher().DrawCalls(), batcher().Quads(), batcher().QuadsKept(), batcher().PixelsCovered(),
+          switches.programs,     switches.textures, switches.clips};
 }
 
 Box Screen::Letterbox(Vec2 surfaceSize) {

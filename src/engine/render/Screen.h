@@ -27,6 +27,8 @@ struct DrawCounts {
   int quadsKept = 0;
   // About the pixels shaded: those of the quads' boxes and of the pictures copied.
   double pixels = 0;
+  // Of one call of quads to the next: changes of program, of texture and of clip.
+  int programSwitches = 0, textureSwitches = 0, clipSwitches = 0;
 };
 
 // A sprite that covers the whole surface, its middle behind the screen, tinted. It changes little, so the

@@ -73,6 +73,16 @@ Shading shadingOf(const Quad& quad, Texture texture) {
                : finestOr(Shading::Tinted, Shading::Mipmapped);
 }
 
+// Whether a call of the second texture and shading leaves the texture bound for the first as it is, and its
+// filter, which leaves out the mipmaps for the programs that read the finest level.
+bool bindsAlike(Texture texture, Shading shading, Texture other, Shading otherShading) {
+  const auto readsFinest = [](Shading each) {
+    return each == Shading::Tinted || each == Shading::Silhouette;
+  };
+  return texture == other &&
+         (MipmappedSize(texture) == glm::ivec2(0) || readsFinest(shading) == readsFinest(otherShading));
+}
+
 bool overlaps(PixelRect a, PixelRect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -118,6 +128,7 @@ void Batcher::Begin(glm::ivec2 surfaceSize) {
   used = 0;
   quadsWaiting = quadsDrawn = drawCalls = quadsKept = 0;
   pixelsCovered = 0;
+  switches = {};
 }
 
 void Batcher::Add(const Quad& quad, Texture texture, PixelRect clip) {
@@ -186,8 +197,24 @@ bool Batcher::Cover::Overlaps(const Footprint& footprint) const {
   return false;
 }
 
+bool Batcher::Cover::Overlaps(const Cover& other) const {
+  const int last = std::min(lastRow, other.lastRow);
+  for (int row = std::max(firstRow, other.firstRow); row <= last; ++row) {
+    if (rows[row] & other.rows[row]) return true;
+  }
+  return false;
+}
+
+void Batcher::Cover::Add(const Cover& other) {
+  for (int row = other.firstRow; row <= other.lastRow; ++row) rows[row] |= other.rows[row];
+  firstRow = std::min(firstRow, other.firstRow);
+  lastRow = std::max(lastRow, other.lastRow);
+}
+
 void Batcher::Cover::Add(const Footprint& footprint) {
   for (int row = footprint.firstRow; row <= footprint.lastRow; ++row) rows[row] |= footprint.columns;
+  firstRow = std::min(firstRow, footprint.firstRow);
+  lastRow = std::max(lastRow, footprint.lastRow);
 }
 
 void Batcher::add(const Held& held) {
@@ -237,18 +264,113 @@ void Batcher::Flush() {
     row.reset();
   }
   if (used == 0) return;
+  orderBatches();
   vertices.clear();
   calls.clear();
-  for (const Batch& batch : std::span(batches).first(used)) {
-    calls.push_back(
-        {batch.texture, batch.clip, int(vertices.size() / 4), int(batch.vertices.size() / 4), batch.shading});
+  std::optional<size_t> textured;  // the last call that reads its texture
+  for (int each : order) {
+    const Batch& batch = batches[each];
+    const int quads = int(batch.vertices.size() / 4);
+    const bool readsNoTexel = batch.shading == Shading::Plain;
+    if (!calls.empty()) {
+      DrawCall& last = calls.back();
+      const bool sameProgram = last.shading == batch.shading, sameClip = last.clip == batch.clip;
+      const bool sameTexture =
+          readsNoTexel || (textured && bindsAlike(calls[*textured].texture, calls[*textured].shading,
+                                                  batch.texture, batch.shading));
+      if (sameProgram && sameClip && (readsNoTexel || last.texture == batch.texture)) {
+        last.quads += quads;
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        continue;
+      }
+      switches.programs += !sameProgram;
+      switches.textures += !sameTexture;
+      switches.clips += !sameClip;
+    }
+    calls.push_back({batch.texture, batch.clip, int(vertices.size() / 4), quads, batch.shading});
+    if (!readsNoTexel) textured = calls.size() - 1;
     vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
   }
   Draw(vertices, calls);
-  drawCalls += int(used);
+  drawCalls += int(calls.size());
   quadsDrawn += quadsWaiting;
   used = 0;
   quadsWaiting = 0;
+}
+
+void Batcher::orderBatches() {
+  order.clear();
+  // Ordering takes a time that grows with the square of the batches: a run of many more than the late
+  // battle's largest, some 65, is drawn as begun.
+  constexpr size_t kMostOrdered = 256;
+  if (!OrdersBatches || used > kMostOrdered) {
+    for (size_t each = 0; each < used; ++each) order.push_back(int(each));
+    return;
+  }
+  // A quad that overlaps the last batch begins a batch of its own even where an earlier batch of its kind
+  // lies before that one. The earlier batch may as well be drawn later, with it, when no batch between them
+  // overlaps the earlier: its quads go first in the later batch, after batches that they do not overlap and
+  // still before every other that they do. Emptied, a batch is left out.
+  for (size_t each = used - 1; each-- > 0;) {
+    Batch& batch = batches[each];
+    for (size_t later = each + 1; later < used; ++later) {
+      Batch& next = batches[later];
+      if (next.vertices.empty()) continue;
+      if (next.shading == batch.shading && next.clip == batch.clip &&
+          (next.texture == batch.texture || batch.shading == Shading::Plain)) {
+        next.vertices.insert(next.vertices.begin(), batch.vertices.begin(), batch.vertices.end());
+        next.covered.Add(batch.covered);
+        batch.vertices.clear();
+        break;
+      }
+      if (next.covered.Overlaps(batch.covered)) break;
+    }
+  }
+  // A quad joins the earliest batch that will do after the last one that it overlaps, so of two quads that
+  // overlap, the one drawn first is in the earlier batch or in the same one.
+  if (waiting.size() < used) waiting.resize(used);
+  waitsFor.assign(used, 0);
+  for (size_t later = 0; later < used; ++later) {
+    waiting[later].clear();
+    if (batches[later].vertices.empty()) continue;
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      if (batches[earlier].vertices.empty() || !batches[earlier].covered.Overlaps(batches[later].covered))
+        continue;
+      waiting[earlier].push_back(int(later));
+      ++waitsFor[later];
+    }
+  }
+  ready.clear();
+  for (size_t each = 0; each < used; ++each)
+    if (waitsFor[each] == 0 && !batches[each].vertices.empty()) ready.push_back(int(each));
+  // Of those that may come next, the one that changes least, the earliest among equals: a program switch
+  // costs the driver most, then a texture, then a clip, and a batch that changes none of them joins the call
+  // before.
+  const Batch* last = nullptr;
+  const Batch* textured = nullptr;  // the last that reads its texture
+  while (!ready.empty()) {
+    size_t chosen = 0;
+    int best = -1;
+    for (size_t i = 0; i < ready.size(); ++i) {
+      const Batch& batch = batches[ready[i]];
+      int score = 0;
+      if (last) {
+        score += 4 * (batch.shading == last->shading) + (batch.clip == last->clip);
+        score += 2 * (batch.shading == Shading::Plain ||
+                      (textured &&
+                       bindsAlike(textured->texture, textured->shading, batch.texture, batch.shading)));
+      }
+      if (score > best || (score == best && ready[i] < ready[chosen])) chosen = i, best = score;
+    }
+    const int next = ready[chosen];
+    ready[chosen] = ready.back();
+    ready.pop_back();
+    order.push_back(next);
+    last = &batches[next];
+    if (last->shading != Shading::Plain) textured = last;
+    for (int waiter : waiting[next])
+      if (--waitsFor[waiter] == 0) ready.push_back(waiter);
+  }
 }
 
 void Batcher::BeginView(const void* name, PixelRect area, std::optional<glm::vec4> colour) {
@@ -466,24 +588,51 @@ std::vector<int> Batcher::steadyFramesOf(const std::vector<uint64_t>& sums, cons
   // Each quad is matched with the same one of the last frame, in order, so that quads which come, go or
   // change before it, such as letters scrolling through a clip or sparks, leave it steady.
   std::vector<int> steadyFrames(sums.size(), 0);
-  std::vector<std::pair<uint64_t, size_t>> last;
+  const std::vector<uint64_t>& last = shown.sums;
   size_t next = 0;
+  bool isIndexed = false;
   for (size_t i = 0; i < sums.size(); ++i) {
-    if (next < shown.sums.size() && sums[i] == shown.sums[next]) {
+    if (next < last.size() && sums[i] == last[next]) {
       steadyFrames[i] = shown.steadyFrames[next++] + 1;
       continue;
     }
-    if (last.empty()) {
-      for (size_t j = 0; j < shown.sums.size(); ++j) last.emplace_back(shown.sums[j], j);
-      std::ranges::sort(last);
+    if (!isIndexed) {
+      indexSums(last);
+      isIndexed = true;
     }
-    const auto found = std::ranges::lower_bound(last, std::pair(sums[i], next));
-    if (found != last.end() && found->first == sums[i]) {
-      steadyFrames[i] = shown.steadyFrames[found->second] + 1;
-      next = found->second + 1;
-    }
+    // The first of the last frame's quads from `next` on with the same sum. As `next` only grows, each sum's
+    // place stays where the last search for it left off.
+    Slot* slot = slotOf(sums[i]);
+    if (!slot) continue;
+    while (slot->at >= 0 && size_t(slot->at) < next) slot->at = sameAfter[slot->at];
+    if (slot->at < 0) continue;
+    steadyFrames[i] = shown.steadyFrames[slot->at] + 1;
+    next = size_t(slot->at) + 1;
   }
   return steadyFrames;
+}
+
+void Batcher::indexSums(const std::vector<uint64_t>& sums) {
+  size_t size = 16;
+  while (size < 2 * sums.size()) size *= 2;
+  slots.assign(size, Slot{});
+  sameAfter.assign(sums.size(), -1);
+  for (size_t each = sums.size(); each-- > 0;) {
+    size_t place = sums[each] & (size - 1);
+    while (slots[place].isTaken && slots[place].sum != sums[each]) place = (place + 1) & (size - 1);
+    Slot& slot = slots[place];
+    sameAfter[each] = slot.isTaken ? slot.at : -1;
+    slot = {sums[each], int(each), true};
+  }
+}
+
+Batcher::Slot* Batcher::slotOf(uint64_t sum) {
+  const size_t mask = slots.size() - 1;
+  for (size_t place = sum & mask;; place = (place + 1) & mask) {
+    Slot& slot = slots[place];
+    if (slot.sum == sum && slot.isTaken) return &slot;
+    if (!slot.isTaken) return nullptr;
+  }
 }
 
 void Batcher::Hides(glm::vec2 low, glm::vec2 high) {

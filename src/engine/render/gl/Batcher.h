@@ -1,5 +1,8 @@
 // Gathers quads, back to front, into few draw calls. A quad joins an earlier batch of its texture and clip
 // whenever nothing drawn since overlaps it, so rows of panel, icon and caption cost three calls in all.
+// Batches that do not overlap may be drawn in any order, and they are drawn so that those of one program and
+// texture follow one another, and become one call where their clips are the same too: the driver copies its
+// state anew at each switch.
 //
 // Each view keeps a picture of itself. Under software GL every pixel shaded is paid for, and the backdrops,
 // grounds, panels and props of a view stay the same from frame to frame. Once quads of a view have stayed the
@@ -45,6 +48,12 @@ class Batcher {
 
   // Since Begin.
   int DrawCalls() const { return drawCalls; }
+  // Of the calls of batches since Begin, how many changed the program, the texture (or its filter) and the
+  // clip from the call before in the same run of calls.
+  struct Switches {
+    int programs = 0, textures = 0, clips = 0;
+  };
+  Switches SwitchesMade() const { return switches; }
   int Quads() const { return quadsDrawn; }
   // How many quads were copied from pictures rather than drawn.
   int QuadsKept() const { return quadsKept; }
@@ -56,6 +65,8 @@ class Batcher {
   // Off, every quad is shaded with the whole material, as an engine that knows nothing of what it draws
   // would.
   static inline bool ShadesByNeed = true;
+  // Off, batches are drawn in the order they were begun.
+  static inline bool OrdersBatches = true;
   // How many frames the quads of a view must stay the same before they are kept, and how many times over they
   // must cover its area.
   static constexpr int kSteadyFrames = 20;
@@ -75,8 +86,11 @@ class Batcher {
   // Cells of the grid that quads have covered.
   struct Cover {
     std::array<uint64_t, kRows> rows{};
+    int firstRow = kRows, lastRow = -1;  // of what it holds
     bool Overlaps(const Footprint& footprint) const;
+    bool Overlaps(const Cover& other) const;
     void Add(const Footprint& footprint);
+    void Add(const Cover& other);
   };
 
   struct Batch {
@@ -128,10 +142,21 @@ class Batcher {
   void holdCut(const Quad& quad, Texture texture, PixelRect clip, glm::vec2 low, glm::vec2 high);
   Footprint footprintOf(glm::vec2 low, glm::vec2 high) const;
   Batch& batchFor(Texture texture, Shading shading, bool isPlain, PixelRect clip, const Footprint& footprint);
+  // The order in which the batches are drawn, as calls: each is drawn after every earlier one that it
+  // overlaps, and the others as few switches of program, texture and clip apart as a greedy choice finds.
+  void orderBatches();
   // The part of a view's area that no earlier view of this frame drew on, if it is a rectangle.
   std::optional<PixelRect> untouched(PixelRect area) const;
   // For how many frames each quad has been the same, from the last frame's quads of the view.
-  static std::vector<int> steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown);
+  std::vector<int> steadyFramesOf(const std::vector<uint64_t>& sums, const View& shown);
+  // Of the last frame's sums of a view, by their value: where each first comes, and where each comes next.
+  struct Slot {
+    uint64_t sum = 0;
+    int at = -1;  // the first place not yet passed, or none left
+    bool isTaken = false;
+  };
+  void indexSums(const std::vector<uint64_t>& sums);
+  Slot* slotOf(uint64_t sum);
   // Draws these of the held quads, in order, into the view's picture.
   void keep(View& shown, const std::vector<bool>& isKept, const std::vector<uint64_t>& sums);
   // Draws these of the held quads, in order, into the picture of what the view keeps over what changes, and
@@ -149,6 +174,11 @@ class Batcher {
   size_t used = 0;
   std::vector<Vertex> vertices;
   std::vector<DrawCall> calls;
+  // What orderBatches works with, kept with its memory: for each batch, those that must wait for it and how
+  // many it waits for; the order found.
+  std::vector<std::vector<int>> waiting;
+  std::vector<int> waitsFor, ready, order;
+  Switches switches;
   glm::vec2 cellsPerPixel{0};
   int quadsWaiting = 0, quadsDrawn = 0, drawCalls = 0, quadsKept = 0;
   double pixelsCovered = 0;
@@ -169,6 +199,9 @@ class Batcher {
   std::vector<int> seen;
   std::vector<Held> cutParts, pieces, left;
   std::vector<Hiding> over;
+  // What steadyFramesOf works with, kept with its memory.
+  std::vector<Slot> slots;
+  std::vector<int> sameAfter;
 };
 
 }  // namespace engine::gl

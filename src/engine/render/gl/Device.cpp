@@ -264,9 +264,11 @@ void drawCalls(std::span<const Vertex> vertices, std::span<const DrawCall> calls
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
   for (const DrawCall& call : calls) {
     scissor(call.clip);
-    glBindTexture(GL_TEXTURE_2D, call.texture);
-    if (!isCopy) {
-      if (call.shading != state.shading) useShading(call.shading);
+    if (!isCopy && call.shading != state.shading) useShading(call.shading);
+    // The plain program reads no texture, and leaves the one bound as it is for the calls after it.
+    const bool readsTexels = isCopy || call.shading != Shading::Plain;
+    if (readsTexels) glBindTexture(GL_TEXTURE_2D, call.texture);
+    if (!isCopy && call.shading != Shading::Plain) {
       State::Known& texture = known(call.texture);
       // A texture's filter is its own in GL ES 2: the tinted program reads the finest level, and the
       // filter without mipmaps samples it alike for less.
