@@ -220,6 +220,30 @@ TEST_F(Drawing, ASpriteIsShadedOnlyWhereItCanBeSeenAndLooksAsIfDrawnWhole) {
   EXPECT_LT(shaded, 0.7 * wholeShaded);
 }
 
+TEST_F(Drawing, WhatAnOpaqueSpriteHidesInTheMiddleOfAnotherIsCutOutWhereThatPays) {
+  // Over a wall, one square in its middle and one over its corner, each large enough to pay for the quads
+  // that cutting it out adds, and a speck that is not.
+  Paint([](Painter& painter) {
+    painter.DrawSprite(Sprite::Get("Rust"), {}, {{-4.1f, -6.03f}, {3.95f, 6.1f}}, kWhite);
+    painter.DrawSprite(Sprite::Get("Square"), {}, {{-1.02f, -1.5f}, {1.3f, 1.1f}}, kGreen);
+    painter.DrawSprite(Sprite::Get("Square"), {}, {{2.2f, 4.1f}, {5, 7}}, kBlue);
+    painter.DrawSprite(Sprite::Get("Square"), {}, {{-3, -4}, {-2.6f, -3.6f}}, kWhite);
+  });
+  const auto draw = [](bool byShape) {
+    Painter::DrawsByShape = byShape;
+    const Picture shot = Shot();
+    Painter::DrawsByShape = true;
+    return std::tuple(shot, Screen::Counts().pixels, Screen::Counts().quads);
+  };
+  const auto [cut, shaded, quads] = draw(true);
+  const auto [whole, wholeShaded, wholeQuads] = draw(false);
+  EXPECT_EQ(cut.Rgba, whole.Rgba);
+  // The wall in four about the middle square and in two about the corner's, each cut on the edges between
+  // pixels inside what the squares hide.
+  EXPECT_EQ(quads, wholeQuads + 3 + 1);
+  EXPECT_NEAR(shaded, wholeShaded - 46 * 52 - 35 * 40, 0.01);
+}
+
 TEST_F(Drawing, TilesMeetWithoutASeamAtAnySize) {
   for (float scale : {0.33f, 1.0f, 3.7f}) {
     const auto row = Object::Create("Row", nullptr, {0.013f, 0, 0});

@@ -655,6 +655,28 @@ void Batcher::Hides(glm::vec2 low, glm::vec2 high) {
   hiding.push_back({held.size(), low, high});
 }
 
+void Batcher::cutOut(const Held& piece, int axis, glm::vec2 low, glm::vec2 high, std::vector<Held>& left,
+                     std::vector<Held>* within) {
+  // In the quad's own direction, and no further than it reaches.
+  const float start = piece.quad[0].position[axis], end = piece.quad[2].position[axis];
+  const bool rising = start < end;
+  const float from = std::max(low[axis], std::min(start, end)),
+              to = std::min(high[axis], std::max(start, end));
+  const float into = rising ? from : to, outOf = rising ? to : from;
+  const auto add = [&](float first, float last, std::vector<Held>& parts) {
+    if (rising ? !(first < last) : !(first > last)) return;
+    Held part = piece;
+    part.quad = partOf(piece.quad, axis, first, last);
+    // What lies outside the clip is never drawn.
+    part.low = glm::max(glm::min(part.quad[0].position, part.quad[2].position), piece.low);
+    part.high = glm::min(glm::max(part.quad[0].position, part.quad[2].position), piece.high);
+    if (part.low.x < part.high.x && part.low.y < part.high.y) parts.push_back(part);
+  };
+  add(start, into, left);
+  if (within) add(into, outOf, *within);
+  add(outOf, end, left);
+}
+
 void Batcher::addSeen(const std::vector<bool>& inPicture) {
   // From the last quad back, each cut by what was drawn opaque after it. A quad left whole is added from
   // where it is held; only the parts of a cut one are made anew.
@@ -699,25 +721,28 @@ void Batcher::addSeen(const std::vector<bool>& inPicture) {
                    along = hidden.low.y <= low.y && hidden.high.y >= high.y;
         const bool meets =
             hidden.low.x < high.x && hidden.high.x > low.x && hidden.low.y < high.y && hidden.high.y > low.y;
-        if (!meets || !(across || along)) {
+        if (!meets) {
           left.push_back(piece);
           continue;
         }
         if (across && along) continue;
-        const int axis = across ? 1 : 0;
-        // What is left before the hidden part and after it, on that axis, in the quad's own direction.
-        const float start = piece.quad[0].position[axis], end = piece.quad[2].position[axis];
-        const bool rising = start < end;
-        const float into = rising ? hidden.low[axis] : hidden.high[axis];
-        const float outOf = rising ? hidden.high[axis] : hidden.low[axis];
-        for (auto [from, to] : {std::pair{start, into}, std::pair{outOf, end}}) {
-          if (rising ? !(from < to) : !(from > to)) continue;
-          Held part = piece;
-          part.quad = partOf(piece.quad, axis, from, to);
-          part.low = glm::max(glm::min(part.quad[0].position, part.quad[2].position), glm::vec2(piece.low));
-          part.high = glm::min(glm::max(part.quad[0].position, part.quad[2].position), glm::vec2(piece.high));
-          if (part.low.x < part.high.x && part.low.y < part.high.y) left.push_back(part);
+        if (across || along) {
+          cutOut(piece, across ? 1 : 0, hidden.low, hidden.high, left);
+          continue;
         }
+        // Hidden in its middle or at a corner, it is cut into the frame about what is hidden where the
+        // pixels left out are worth more than the quads added.
+        const glm::vec2 inLow = glm::max(hidden.low, low), inHigh = glm::min(hidden.high, high);
+        const int parts =
+            int(inLow.x > low.x) + int(inHigh.x < high.x) + int(inLow.y > low.y) + int(inHigh.y < high.y);
+        if ((inHigh.x - inLow.x) * (inHigh.y - inLow.y) <= float(parts - 1) * kQuadCost) {
+          left.push_back(piece);
+          continue;
+        }
+        // The rows below and above it whole, and the band between them on either side of it.
+        band.clear();
+        cutOut(piece, 1, hidden.low, hidden.high, left, &band);
+        for (const Held& between : band) cutOut(between, 0, hidden.low, hidden.high, left);
       }
       pieces.swap(left);
       if (pieces.empty()) break;

@@ -31,8 +31,9 @@ class Batcher {
   // A quad outside the clip is dropped.
   void Add(const Quad& quad, Texture texture, PixelRect clip);
   // What is added next covers this rectangle of pixels with opaque ones. In a view, what was added before,
-  // and is not in its picture, is drawn only where it is not hidden, wherever that can be cut as a rectangle:
-  // an upright quad, hidden across its whole width or height.
+  // and is not in its picture, is drawn only where it is not hidden, wherever an upright quad can be cut on
+  // the rectangle's edges: across its whole width or height, or about a part of it where the pixels left out
+  // pay for the quads added.
   void Hides(glm::vec2 low, glm::vec2 high);
   void Flush();
   // Frees the pictures of the views that were not drawn since Begin.
@@ -75,6 +76,9 @@ class Batcher {
   static constexpr float kLeastGain = 1.0f / 16;
 
  private:
+  // What a quad costs the driver to set up beyond its pixels, in pixels shaded, as the atlas packer weighs it
+  // when it joins the columns of an outline.
+  static constexpr float kQuadCost = 512;
   // Overlap is judged on a grid of the surface, one bit a cell.
   static constexpr int kColumns = 64, kRows = 128;
 
@@ -169,6 +173,10 @@ class Batcher {
   void giveUpView();
   // Adds the held quads that are not in the picture, each only where what comes after it does not hide it.
   void addSeen(const std::vector<bool>& inPicture);
+  // Adds to `left` the parts of an upright quad before and after what lies from `low` to `high` on that axis,
+  // and to `within`, if given, the part between.
+  static void cutOut(const Held& piece, int axis, glm::vec2 low, glm::vec2 high, std::vector<Held>& left,
+                     std::vector<Held>* within = nullptr);
 
   std::vector<Batch> batches;  // those past `used` only keep their memory
   size_t used = 0;
@@ -197,7 +205,7 @@ class Batcher {
   // What addSeen works with, kept from frame to frame with its memory: the quads to add, back to front, each
   // a held one by its place or, complemented, a part cut from one; the parts; and what hides them.
   std::vector<int> seen;
-  std::vector<Held> cutParts, pieces, left;
+  std::vector<Held> cutParts, pieces, left, band;
   std::vector<Hiding> over;
   // What steadyFramesOf works with, kept with its memory.
   std::vector<Slot> slots;
