@@ -183,6 +183,9 @@ void Screen::Prefetch(std::span<const std::string_view> names) {
 
 void Screen::WaitUntil(std::chrono::steady_clock::time_point until) {
   AtlasPage::TakeAheadUntil(until);
+  // So that no later frame waits for the driver to ready a program, as it does the first time a call of its
+  // kind is drawn.
+  gl::Prepare(until);
   std::this_thread::sleep_until(until);
 }
 
