@@ -1,6 +1,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <chrono>
 #include "engine/render/ArtIndex.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Painter.h"
@@ -366,6 +367,28 @@ TEST_F(Drawing, APrefetchedPageIsDrawnAsItWouldHaveBeenAndADamagedOneIsStillRepo
   for (int frame = 0; frame < 3; ++frame) Shot();
   EXPECT_EQ(Log::TakeErrors(), 1);
   EXPECT_EQ(told, std::vector<std::string>{"the asset package's art/test/0.page is damaged"});
+}
+
+TEST_F(Drawing, ReadyingEveryKindOfCallDrawsNothingAndIsDoneAgainInANewContext) {
+  Show("Stripes", kRed);
+  Show("Square", kBlue.WithAlpha(0.5f), {0.5f, 0.5f, 0})->Host()->SetLocalScale(0.3f);
+  const Picture before = Shot();
+  // With no time left, a kind a call, between frames.
+  const auto past = std::chrono::steady_clock::now();
+  size_t calls = 1;
+  while (gl::Prepare(past)) {
+    ++calls;
+    ASSERT_EQ(Shot().Rgba, before.Rgba) << "after " << calls << " kinds";
+  }
+  EXPECT_EQ(calls, gl::KindsOfCall().size());
+  EXPECT_FALSE(gl::Prepare(past));
+  Screen::Rest();
+  EXPECT_FALSE(gl::Prepare(past));
+  EXPECT_EQ(Shot().Rgba, before.Rgba);
+  // Given the time, all at once.
+  EXPECT_FALSE(gl::Prepare(std::chrono::steady_clock::now() + std::chrono::hours(1)));
+  EXPECT_EQ(Shot().Rgba, before.Rgba);
+  EXPECT_FALSE(gl::Prepare(past));
 }
 
 TEST_F(Drawing, APageUnpackedWholeForAScreenIsKeptWithoutItsFinestMipmapOnceThatScreenHasGone) {

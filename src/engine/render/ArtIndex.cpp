@@ -799,6 +799,8 @@ void AtlasPage::TakeAheadUntil(std::chrono::steady_clock::time_point until) {
   }
 }
 
+bool AtlasPage::IsTakingAhead() { return !prefetching().empty(); }
+
 void AtlasPage::PauseAhead() {
   for (AtlasPage* page : prefetching()) page->giveUpStream();
 }

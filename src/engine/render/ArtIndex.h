@@ -51,6 +51,8 @@ class AtlasPage {
   // Until then, copies the bands of the pages whose textures are made as they come, as the main thread waits
   // for its next frame.
   static void TakeAheadUntil(std::chrono::steady_clock::time_point until);
+  // Whether pages loaded whole ahead are still to be handed over.
+  static bool IsTakingAhead();
   // Gives up the pages half handed over, as the driver is let go: they are unpacked again after.
   static void PauseAhead();
   // Frees the pages that were loaded whole ahead, and gives up those still to come, once the screen that they

@@ -183,6 +183,10 @@ void Screen::Prefetch(std::span<const std::string_view> names) {
 
 void Screen::WaitUntil(std::chrono::steady_clock::time_point until) {
   AtlasPage::TakeAheadUntil(until);
+  // So that no later frame waits for the driver to ready a program, as it does the first time a call of its
+  // kind is drawn. The pages of the screen to come are handed over first: the title's start button waits for
+  // them, and where the driver has nothing in its cache on the disk yet, each kind takes it tens of ms.
+  if (!AtlasPage::IsTakingAhead()) gl::Prepare(until);
   std::this_thread::sleep_until(until);
 }
 

@@ -124,6 +124,13 @@ struct State {
   Texture offscreenTexture = 0;
   glm::ivec2 offscreenSize{0};
   glm::ivec2 size{0};
+  // What Prepare draws with: how many kinds of call are ready in this context, a framebuffer of a texel that
+  // stands for the pictures, and a small texture of each sort, by its texels and whether its sides are powers
+  // of two, made as it is first needed.
+  size_t kindsReady = 0;
+  GLuint preparing = 0;
+  Texture preparingTarget = 0;
+  Texture samples[int(Texels::Picture) + 1][2][2] = {};
 };
 constinit State state;
 
@@ -314,6 +321,15 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size, uint32_t flags) {
 
 void LetGo() {
   if (!state.context) return;
+  // What Prepare drew with goes with the context.
+  for (const auto& byTexels : state.samples) {
+    for (const auto& byWidth : byTexels) {
+      for (Texture sample : byWidth) {
+        if (sample) changed(sample);
+      }
+    }
+  }
+  if (state.preparingTarget) changed(state.preparingTarget);
   for (const Program& program : state.shaded) glDeleteProgram(program.name);
   glDeleteProgram(state.copy.name);
   glDeleteBuffers(2, state.buffers);
@@ -522,6 +538,132 @@ std::vector<uint8_t> ReadPixels() {
     std::swap_ranges(&pixels[top * row], &pixels[top * row] + row, &pixels[bottom * row]);
   }
   return pixels;
+}
+
+namespace {
+
+// A texture of that sort, made for Prepare in this context as it is first needed. A side of 3 is no power of
+// two.
+Texture sampleOf(const Kind& kind) {
+  Texture& sample = state.samples[int(kind.texels)][kind.isWidePowerOfTwo][kind.isHighPowerOfTwo];
+  if (sample) return sample;
+  const glm::ivec2 size(kind.isWidePowerOfTwo ? 1 : 3, kind.isHighPowerOfTwo ? 1 : 3);
+  const uint8_t clear[4] = {};
+  const Level level{{1, 1}, clear};
+  switch (kind.texels) {
+    case Texels::None:
+      return state.white;
+    case Texels::Colour:
+      sample = MakeTexture(size, nullptr);
+      break;
+    case Texels::Coverage:
+      sample = MakeCoverageTexture(size, nullptr);
+      break;
+    case Texels::Mipmapped:
+      sample = AllotMipmaps({2, 2});
+      break;
+    case Texels::OneLevel:
+      sample = MakeTexture({&level, 1});
+      break;
+    case Texels::Picture:
+      sample = MakePicture(size);
+      break;
+  }
+  return sample;
+}
+
+void prepare(const Kind& kind) {
+  glBindFramebuffer(GL_FRAMEBUFFER, kind.isIntoPicture ? state.preparing : 0);
+  const Vertex corners[] = {{{0, 0}, {0, 0}, glm::vec4(1), glm::vec4(1)},
+                            {{1, 0}, {1, 0}, glm::vec4(1), glm::vec4(1)},
+                            {{1, 1}, {1, 1}, glm::vec4(1), glm::vec4(1)},
+                            {{0, 1}, {0, 1}, glm::vec4(1), glm::vec4(1)}};
+  // The clip leaves nothing of it: the driver still readies the program for the call.
+  const DrawCall call{sampleOf(kind), {}, 0, 1, kind.shading};
+  if (!kind.isCopy) return drawCalls(corners, {&call, 1}, false);
+  glDisable(GL_BLEND);
+  const Shading shading = state.shading;
+  useCopy();
+  drawCalls(corners, {&call, 1}, true);
+  useShading(shading);
+  glEnable(GL_BLEND);
+}
+
+}  // namespace
+
+std::vector<Kind> KindsOfCall() {
+  std::vector<Kind> kinds;
+  for (bool isIntoPicture : {false, true}) {
+    const auto add = [&](Kind kind) {
+      kind.isIntoPicture = isIntoPicture;
+      kinds.push_back(kind);
+    };
+    // Pictures and RGBA textures without mipmaps, such as a sprite's lone copy, have sides of any length; the
+    // other textures, sides of powers of two.
+    const auto withEverySide = [&](Kind kind) {
+      for (bool isWide : {true, false}) {
+        for (bool isHigh : {true, false}) {
+          kind.isWidePowerOfTwo = isWide, kind.isHighPowerOfTwo = isHigh;
+          add(kind);
+        }
+      }
+    };
+    for (int each = 0; each < kShadings; ++each) {
+      const Shading shading{uint8_t(each)};
+      if (shading == Shading::Plain) {
+        add({.shading = shading});
+        continue;
+      }
+      for (Texels texels : {Texels::Mipmapped, Texels::OneLevel}) add({.shading = shading, .texels = texels});
+      // The batcher shades a texture without mipmaps with the programs that read the finest level.
+      if (shading == Shading::Mipmapped || shading == Shading::SilhouetteMipmapped) continue;
+      add({.shading = shading, .texels = Texels::Coverage});
+      withEverySide({.shading = shading, .texels = Texels::Colour});
+      withEverySide({.shading = shading, .texels = Texels::Picture});
+    }
+  }
+  // A picture is copied only onto the surface that a frame is drawn to, the window where calls are readied.
+  // (The driver compiles a copy onto a surface in memory anew in every run, as if its cache never held it.)
+  for (bool isWide : {true, false}) {
+    for (bool isHigh : {true, false}) {
+      kinds.push_back({.isCopy = true,
+                       .texels = Texels::Picture,
+                       .isWidePowerOfTwo = isWide,
+                       .isHighPowerOfTwo = isHigh});
+    }
+  }
+  return kinds;
+}
+
+bool Prepare(std::chrono::steady_clock::time_point until) {
+  static const std::vector<Kind> kinds = KindsOfCall();
+  if (!state.context || state.kindsReady == kinds.size()) return false;
+  if (!state.preparing) {
+    glGenFramebuffers(1, &state.preparing);
+    glBindFramebuffer(GL_FRAMEBUFFER, state.preparing);
+    state.preparingTarget = MakeTexture({1, 1}, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.preparingTarget, 0);
+  }
+  do {
+    prepare(kinds[state.kindsReady++]);
+  } while (state.kindsReady < kinds.size() && std::chrono::steady_clock::now() < until);
+  glBindFramebuffer(GL_FRAMEBUFFER, state.target);
+  if (state.kindsReady < kinds.size()) return true;
+  for (auto& byTexels : state.samples) {
+    for (auto& byWidth : byTexels) {
+      for (Texture& sample : byWidth) {
+        if (!sample) continue;
+        changed(sample);
+        glDeleteTextures(1, &sample);
+        sample = 0;
+      }
+    }
+  }
+  glDeleteFramebuffers(1, &state.preparing);
+  changed(state.preparingTarget);
+  glDeleteTextures(1, &state.preparingTarget);
+  state.preparing = 0, state.preparingTarget = 0;
+  return false;
 }
 
 }  // namespace engine::gl

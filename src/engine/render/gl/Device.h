@@ -3,6 +3,7 @@
 // pictures that views keep of themselves.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -71,7 +72,8 @@ bool HasContext();
 // Without mipmaps. `rgba` may be null.
 Texture MakeTexture(glm::ivec2 size, const uint8_t* rgba);
 // Without mipmaps, holding only coverage, two bytes a texel where RGBA takes four: it is sampled as white
-// premultiplied by the coverage, as an RGBA texture of four equal channels would be. `coverage` may be null.
+// premultiplied by the coverage, as an RGBA texture of four equal channels would be. Sides are powers of two.
+// `coverage` may be null.
 Texture MakeCoverageTexture(glm::ivec2 size, const uint8_t* coverage);
 // One level of a mipmapped texture.
 struct Level {
@@ -112,6 +114,33 @@ void BeginPicture(Texture picture, PixelRect area);
 void EndPicture();
 // Copies the picture over its area, replacing what lay there.
 void DrawPicture(Texture picture, PixelRect area);
+
+// What a call draws with, as the driver tells calls apart: the first call of each kind waits while the driver
+// compiles its program for it, for some tens of ms under the software driver, or loads what it compiled on an
+// earlier run from its cache on the disk, for under a ms or so. The driver tells a texture by what it holds,
+// its filters and whether each of its sides is a power of two, and a target by what it holds.
+enum class Texels : uint8_t {
+  None,       // the plain program reads no texture
+  Colour,     // RGBA without mipmaps
+  Coverage,   // coverage alone
+  Mipmapped,  // RGBA with mipmaps, filtered as the program needs
+  OneLevel,   // the same with a single level, as a page drawn white
+  Picture,    // a view's picture, read texel for pixel
+};
+struct Kind {
+  bool isCopy = false;  // the copy of a picture, with blending off; the shading is not looked at
+  Shading shading = Shading::Whole;
+  Texels texels = Texels::None;
+  bool isWidePowerOfTwo = true, isHighPowerOfTwo = true;
+  bool isIntoPicture = false;  // into a picture, or a surface in memory, rather than the window
+  bool operator==(const Kind&) const = default;
+};
+// Every kind that this device's calls can make.
+std::vector<Kind> KindsOfCall();
+// Has the driver ready for each kind that this context has not drawn yet, a call at a time, by drawing one
+// quad of it that colours no pixel, until that time: at least one, so that a frame too slow to leave time
+// has them all soon too. False once every kind is ready, or while there is no context.
+bool Prepare(std::chrono::steady_clock::time_point until);
 
 // Directs drawing to the window, or to a surface in memory.
 void BeginWindow(glm::ivec2 size);
