@@ -58,13 +58,18 @@ void readOutline(const json& entry, Sprite& sprite) {
   if (entry.contains("solid")) {
     const auto edges = entry.at("solid").get<std::vector<int>>();
     if (edges.size() % 4 != 0) throw std::invalid_argument("a solid is cut short");
+    // Held as long as the game runs, for some 2,600 sprites: grown a rectangle at a time, a list would keep
+    // room for up to as many again.
+    sprite.Solid.reserve(edges.size() / 4);
     for (size_t i = 0; i < edges.size(); i += 4) sprite.Solid.push_back(shareOf(edges, i));
   }
   if (!entry.contains("outline")) return;
+  sprite.Outline.reserve(entry.at("outline").size());
   for (const json& level : entry.at("outline")) {
     const auto edges = level.get<std::vector<int>>();
     if (edges.size() % 4 != 0) throw std::invalid_argument("an outline is cut short");
     std::vector<Box>& rectangles = sprite.Outline.emplace_back();
+    rectangles.reserve(edges.size() / 4);
     for (size_t i = 0; i < edges.size(); i += 4) rectangles.push_back(shareOf(edges, i));
   }
 }
@@ -73,6 +78,7 @@ void readRows(const json& entry, Sprite& sprite) {
   if (!entry.contains("rows") || sprite.Texels == Vec2(0)) return;
   const auto numbers = entry.at("rows").get<std::vector<int>>();
   if (numbers.size() % 5 != 0) throw std::invalid_argument("the rows are cut short");
+  sprite.Rows.reserve(numbers.size() / 5);
   for (size_t i = 0; i < numbers.size(); i += 5) {
     const glm::vec4 colour(numbers[i + 1], numbers[i + 2], numbers[i + 3], numbers[i + 4]);
     const bool follows = sprite.Rows.empty() ? numbers[i] == 0 : numbers[i] > sprite.Rows.back().y;
@@ -115,6 +121,7 @@ ArtIndex readIndexOf(const std::string& text) try {
   for (const auto& [name, entry] : source.at("figures").items()) {
     ArtIndex::Cutout& figure = index.figures[name];
     figure.bounds = boxOf(entry.at("bounds"));
+    figure.parts.reserve(entry.at("parts").size());
     for (const json& part : entry.at("parts")) figure.parts.push_back(readPart(part, index));
   }
   return index;
