@@ -220,7 +220,7 @@ void UserProperty::SaveData(bool saveCurrentTime, bool uploadToCloud) {
   Store::Set(SAVE_KEY, text);
   Store::Vouch();
   Store::Set(floors_above::Archive->LocalArchiveVersionKey(), std::to_string(timeStamp));
-  Store::Flush();
+  Store::FlushInTurn();
 
   floors_above::Archive->Archive(timeStamp, text, uploadToCloud);
 }
