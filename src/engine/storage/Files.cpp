@@ -149,15 +149,18 @@ class Writer {
 
   void Add(const fs::path& path, std::string bytes, std::function<void(bool)> answer, Files::Writing write) {
     std::lock_guard lock(mutex);
-    queue.push_back({path, std::move(bytes), std::move(write), std::move(answer)});
+    queue.push_back({path, normalAbsolute(path), std::move(bytes), std::move(write), std::move(answer)});
     if (!thread.joinable()) thread = std::thread(&Writer::run, this);
     wake.notify_all();
   }
 
+  // However the path is spelt.
   void WaitFor(const fs::path& path) {
+    const fs::path wanted = normalAbsolute(path);
     std::unique_lock lock(mutex);
     ended.wait(lock, [&] {
-      return writing != path && std::ranges::none_of(queue, [&](const Job& job) { return job.path == path; });
+      return writing != wanted &&
+             std::ranges::none_of(queue, [&](const Job& job) { return job.normalPath == wanted; });
     });
   }
 
@@ -173,7 +176,7 @@ class Writer {
 
  private:
   struct Job {
-    fs::path path;
+    fs::path path, normalPath;
     std::string bytes;
     Files::Writing write;
     std::function<void(bool)> answer;
@@ -186,13 +189,22 @@ class Writer {
       if (queue.empty()) return;
       Job job = std::move(queue.front());
       queue.pop_front();
-      writing = job.path;
+      writing = job.normalPath;
       lock.unlock();
-      const int error = job.write ? job.write(job.path, job.bytes).value() : writeWhole(job.path, job.bytes);
+      const int error = writeCatching(job);
       lock.lock();
       writing.clear();
       outcomes.push_back({std::move(job.path), error, std::move(job.answer)});
       ended.notify_all();
+    }
+  }
+
+  // A write that throws fails, rather than ending the game.
+  static int writeCatching(const Job& job) {
+    try {
+      return job.write ? job.write(job.path, job.bytes).value() : writeWhole(job.path, job.bytes);
+    } catch (const std::exception&) {
+      return EIO;
     }
   }
 
