@@ -79,7 +79,7 @@ class Copies {
   void KeepAll() const {
     if (copies.empty()) return;
     for (const Copy& copy : copies) KeepDamaged(copy.text);
-    Store::Flush();
+    Store::FlushInTurn();
   }
 
  private:
@@ -88,7 +88,7 @@ class Copies {
     if (!load.Mended().empty()) KeepDamaged(copy.text);
     if (Store::Get(UserProperty::SAVE_KEY) != copy.text) Store::Set(UserProperty::SAVE_KEY, copy.text);
     Store::Vouch();
-    Store::Flush();
+    Store::FlushInTurn();
 
     load.Commit();
     if (copy.where != save::eCopy::Main) {
@@ -220,7 +220,7 @@ void UserProperty::SaveData(bool saveCurrentTime, bool uploadToCloud) {
   Store::Set(SAVE_KEY, text);
   Store::Vouch();
   Store::Set(floors_above::Archive->LocalArchiveVersionKey(), std::to_string(timeStamp));
-  Store::Flush();
+  Store::FlushInTurn();
 
   floors_above::Archive->Archive(timeStamp, text, uploadToCloud);
 }

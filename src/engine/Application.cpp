@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ bool wantsToQuit = false;
 void Application::Step(double realSeconds) {
   Lifecycle& lifecycle = Lifecycle::Get();
   Clock::Advance(realSeconds);
+  Files::ReportWrites();
   lifecycle.ChangeScenes();
   Input::BeginFrame();
   PointerRouter::Dispatch();
@@ -43,6 +45,8 @@ void Application::SetInBackground(bool inBackground) {
   for (const auto& component : Object::FindAll<Component>()) {
     Guarded("the background notice", [&] { component->OnApplicationPause(inBackground); });
   }
+  // A game in the background may be ended without a word: what it saved going there is on the disk first.
+  if (inBackground) Files::WaitForWrites();
 }
 
 bool Application::IsInBackground() { return isInBackground; }

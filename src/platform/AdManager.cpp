@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/sdk/NimbraSdk.h"
 
@@ -129,7 +130,11 @@ void AdManager::SetCloudArchieve(const std::string& key, int64_t version, const 
   sdk().CloudArchive_SetData(key, version, content);
 }
 
-void AdManager::UploadCloudArchieve() { sdk().CloudArchive_UploadSync(); }
+// What goes up is on the disk first.
+void AdManager::UploadCloudArchieve() {
+  engine::Files::WaitForWrites();
+  sdk().CloudArchive_UploadSync();
+}
 
 void AdManager::LoadCloudArchieve(const std::string& key, Nimbra::Answer<CloudArchiveGetDateResult> success,
                                   Nimbra::Failure fail) {

@@ -80,6 +80,8 @@ TEST_F(FailingDisk, IsFull) {
 }
 
 TEST_F(FailingDisk, TurnsReadOnly) {
+  // A thread keeps the privileges it was started with, and the game's writer starts with the game.
+  GiveUpPrivileges();
   PlayThrough([&] { SetWritable(false); }, [&] { SetWritable(true); },
               "Could not save! The game's folder cannot be written to.");
 }

@@ -2,7 +2,11 @@
 #include <pwd.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
 
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
@@ -45,6 +49,86 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
   EXPECT_EQ(reports, std::vector{file});
   Store::Load();
   EXPECT_EQ(Store::Get("key"), "old");
+}
+
+// What is on the disk, read without waiting for the writes in turn.
+std::string onDisk(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(StorageTest, WritesInTurnLandInTheOrderAskedAndEachOfThemLands) {
+  const auto a = folder.Path() / "a", b = folder.Path() / "b", held = folder.Path() / "held";
+  std::vector<std::string> written;
+  const Files::Writing noting = [&](const std::filesystem::path& path, std::string_view bytes) {
+    written.push_back(path.filename().string() + "=" + std::string(bytes));
+    return Files::WriteQuietly(path, bytes);
+  };
+  // The first write holds the writer until the others are all handed over.
+  std::promise<void> handedOver;
+  Files::WriteInTurn(held, "", {}, [&, wait = handedOver.get_future().share()](auto& path, auto bytes) {
+    wait.wait();
+    return noting(path, bytes);
+  });
+  int answers = 0;
+  const auto answer = [&](bool isWritten) { answers += isWritten; };
+  for (const auto& [path, text] : {std::pair{a, "1"}, {b, "x"}, {a, "2"}, {a, "3"}}) {
+    Files::WriteInTurn(path, text, answer, noting);
+  }
+  // The generation before the newest is the store's write before it, however many wait.
+  for (const char* value : {"one", "two", "three"}) {
+    Store::Set("key", value);
+    Store::FlushInTurn();
+  }
+  handedOver.set_value();
+  EXPECT_EQ(Files::Read(a), "3");
+  Files::WaitForWrites();
+  EXPECT_EQ(written, (std::vector<std::string>{"held=", "a=1", "b=x", "a=2", "a=3"}));
+  EXPECT_EQ(answers, 4);
+  Store::Load();
+  EXPECT_EQ(Store::Get("key"), "three");
+  EXPECT_EQ(Store::Found(Store::Generation::Previous, "key"), "two");
+}
+
+TEST_F(StorageTest, AWriteInTurnThatFailsIsToldOnTheMainThreadAndItsChangesStayPending) {
+  save("old");
+  std::vector<std::thread::id> reports;
+  Files::OnWriteFailed().Add(
+      [&](const std::filesystem::path&) { reports.push_back(std::this_thread::get_id()); });
+  const auto blocker = file.string() + ".new/held";
+  std::filesystem::create_directories(blocker);
+  Store::Set("key", "new");
+  Store::FlushInTurn();
+  EXPECT_TRUE(reports.empty());
+  Files::WaitForWrites();
+  EXPECT_EQ(reports, std::vector{std::this_thread::get_id()});
+  EXPECT_EQ(Files::LastWriteError(), std::errc::is_a_directory);
+  EXPECT_THAT(onDisk(file), testing::HasSubstr("old"));
+
+  std::filesystem::remove_all(file.string() + ".new");
+  EXPECT_TRUE(Store::Flush());
+  EXPECT_THAT(onDisk(file), testing::HasSubstr("new"));
+}
+
+TEST_F(StorageTest, GoingToTheBackgroundAndLettingGoOfTheFolderWaitForTheWrites) {
+  const Files::Writing slowly = [](const std::filesystem::path& path, std::string_view bytes) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return Files::WriteQuietly(path, bytes);
+  };
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"background", [] { Application::SetInBackground(true); }},
+      {"release", [] { Files::Release(); }},
+  };
+  for (const auto& [name, end] : ends) {
+    Files::Open(folder.Path());
+    Files::WriteInTurn(folder.Path() / name, name, {}, slowly);
+    end();
+    EXPECT_EQ(onDisk(folder.Path() / name), name);
+    Application::SetInBackground(false);
+  }
+  Files::Open(folder.Path());
 }
 
 TEST_F(StorageTest, AWriteNeverGoesThroughALinkPlantedAtItsDraft) {

@@ -19,7 +19,11 @@ class EngineTest : public testing::Test {
     engine::Clock::UseVirtualCalendar(DateTime::Of(2026, 1, 1, 12));
   }
 
-  ~EngineTest() override { EXPECT_EQ(engine::Log::TakeErrors(), 0) << "errors were logged"; }
+  // Nothing is left writing into the folder as it goes.
+  ~EngineTest() override {
+    engine::Files::WaitForWrites();
+    EXPECT_EQ(engine::Log::TakeErrors(), 0) << "errors were logged";
+  }
 
   static void RunFrames(int count) {
     for (int i = 0; i < count; ++i) engine::Application::Step(kFrame);

@@ -8,8 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -99,6 +104,126 @@ void syncFolder(const fs::path& folder) {
   ::close(file);
 }
 
+void removeFile(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove(path, ignored);
+}
+
+// errno when it fails.
+int writeWhole(const fs::path& path, std::string_view bytes) {
+  fs::path draft = path.string() + ".new";
+  if (makeFolders(path.parent_path()) && writeNew(draft, bytes) &&
+      ::rename(draft.c_str(), path.c_str()) == 0) {
+    if (Files::SyncsToDisk) syncFolder(path.parent_path());
+    return 0;
+  }
+  const int error = errno ? errno : EIO;
+  removeFile(draft);
+  return error;
+}
+
+void reportFailure(const fs::path& path, int error) {
+  lastWriteError = error;
+  Log::Warning(fmt::format("Cannot write {}: {}", path.string(), std::strerror(error)));
+  Files::OnWriteFailed().Raise(path);
+}
+
+// The storage's own thread, which writes the files handed to it one after another, in the order they came.
+class Writer {
+ public:
+  struct Outcome {
+    fs::path path;
+    int error = 0;
+    std::function<void(bool)> answer;
+  };
+
+  // What is being written is written before the game ends.
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex);
+      isEnding = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+  }
+
+  void Add(const fs::path& path, std::string bytes, std::function<void(bool)> answer, Files::Writing write) {
+    std::lock_guard lock(mutex);
+    queue.push_back({path, normalAbsolute(path), std::move(bytes), std::move(write), std::move(answer)});
+    if (!thread.joinable()) thread = std::thread(&Writer::run, this);
+    wake.notify_all();
+  }
+
+  // However the path is spelt.
+  void WaitFor(const fs::path& path) {
+    const fs::path wanted = normalAbsolute(path);
+    std::unique_lock lock(mutex);
+    ended.wait(lock, [&] {
+      return writing != wanted &&
+             std::ranges::none_of(queue, [&](const Job& job) { return job.normalPath == wanted; });
+    });
+  }
+
+  void WaitForAll() {
+    std::unique_lock lock(mutex);
+    ended.wait(lock, [&] { return queue.empty() && writing.empty(); });
+  }
+
+  std::vector<Outcome> TakeOutcomes() {
+    std::lock_guard lock(mutex);
+    return std::exchange(outcomes, {});
+  }
+
+ private:
+  struct Job {
+    fs::path path, normalPath;
+    std::string bytes;
+    Files::Writing write;
+    std::function<void(bool)> answer;
+  };
+
+  void run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [&] { return isEnding || !queue.empty(); });
+      if (queue.empty()) return;
+      Job job = std::move(queue.front());
+      queue.pop_front();
+      writing = job.normalPath;
+      lock.unlock();
+      const int error = writeCatching(job);
+      lock.lock();
+      writing.clear();
+      outcomes.push_back({std::move(job.path), error, std::move(job.answer)});
+      ended.notify_all();
+    }
+  }
+
+  // A write that throws fails, rather than ending the game.
+  static int writeCatching(const Job& job) {
+    try {
+      return job.write ? job.write(job.path, job.bytes).value() : writeWhole(job.path, job.bytes);
+    } catch (const std::exception&) {
+      return EIO;
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake, ended;
+  std::deque<Job> queue;
+  fs::path writing;
+  std::vector<Outcome> outcomes;
+  bool isEnding = false;
+  std::thread thread;
+};
+
+Writer& writer() {
+  // What the writer's thread reads outlives it.
+  openFolder();
+  static Writer only;
+  return only;
+}
+
 }  // namespace
 
 // As the base-directory rules have it, a folder given as a relative path is ignored: it would depend on where
@@ -142,6 +267,7 @@ void Files::Open(const fs::path& folder) {
 }
 
 void Files::Release() {
+  WaitForWrites();
   if (lockFile >= 0) ::close(std::exchange(lockFile, -1));
   openFolder().clear();
 }
@@ -154,12 +280,14 @@ const fs::path& Files::Folder() {
 bool Files::MakeFolder(const fs::path& folder) { return makeFolders(folder); }
 
 bool Files::Exists(const fs::path& path) {
+  writer().WaitFor(path);
   std::error_code ignored;
   return fs::exists(path, ignored);
 }
 
 // Only a plain file: a pipe or a device put in a file's place would never end.
 std::optional<std::string> Files::Read(const fs::path& path) {
+  writer().WaitFor(path);
   int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return std::nullopt;
   struct stat status{};
@@ -182,23 +310,36 @@ std::optional<std::string> Files::Read(const fs::path& path) {
 }
 
 bool Files::Write(const fs::path& path, std::string_view bytes) {
-  fs::path draft = path.string() + ".new";
-  if (makeFolders(path.parent_path()) && writeNew(draft, bytes) &&
-      ::rename(draft.c_str(), path.c_str()) == 0) {
-    if (SyncsToDisk) syncFolder(path.parent_path());
-    return true;
-  }
-  lastWriteError = errno;
-  std::string reason = std::strerror(errno);
-  Delete(draft);
-  Log::Warning(fmt::format("Cannot write {}: {}", path.string(), reason));
-  OnWriteFailed().Raise(path);
-  return false;
+  writer().WaitForAll();
+  const int error = writeWhole(path, bytes);
+  if (error != 0) reportFailure(path, error);
+  return error == 0;
 }
 
 void Files::Delete(const fs::path& path) {
-  std::error_code ignored;
-  fs::remove(path, ignored);
+  writer().WaitFor(path);
+  removeFile(path);
+}
+
+void Files::WriteInTurn(const fs::path& path, std::string bytes, std::function<void(bool)> answer,
+                        Writing write) {
+  writer().Add(path, std::move(bytes), std::move(answer), std::move(write));
+}
+
+std::error_code Files::WriteQuietly(const fs::path& path, std::string_view bytes) {
+  return {writeWhole(path, bytes), std::generic_category()};
+}
+
+void Files::ReportWrites() {
+  for (auto& outcome : writer().TakeOutcomes()) {
+    if (outcome.error != 0) reportFailure(outcome.path, outcome.error);
+    if (outcome.answer) outcome.answer(outcome.error == 0);
+  }
+}
+
+void Files::WaitForWrites() {
+  writer().WaitForAll();
+  ReportWrites();
 }
 
 void Files::KeepDamaged(const fs::path& path) {
@@ -229,6 +370,7 @@ Event<fs::path>& Files::OnWriteFailed() {
 }
 
 NewFile::NewFile(fs::path path) : path(std::move(path)), draft(this->path.string() + ".new") {
+  writer().WaitFor(this->path);
   if (makeFolders(this->path.parent_path())) file = createDraft(draft);
 }
 

@@ -1,7 +1,9 @@
 // Whole files, and the persistent folder in which the game keeps its own.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +26,30 @@ struct Files {
   // Makes a folder and whatever is missing above it, for the player alone. Inside the persistent folder no
   // link is followed. False, with errno, when it cannot be done.
   static bool MakeFolder(const std::filesystem::path& folder);
+  // Reading, asking after and deleting a file first wait for what is being written to it in turn.
   static bool Exists(const std::filesystem::path& path);
   // Nothing when the file is missing or unreadable.
   static std::optional<std::string> Read(const std::filesystem::path& path);
-  // Writes, syncs, renames. A failure leaves the old file whole, is logged as a warning, raises OnWriteFailed
-  // and returns false. Missing folders are made, as MakeFolder makes them.
+  // Writes, syncs, renames, once every file handed over to be written in turn is written. A failure leaves
+  // the old file whole, is logged as a warning, raises OnWriteFailed and returns false. Missing folders are
+  // made, as MakeFolder makes them.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
   static void Delete(const std::filesystem::path& path);
+
+  // How a file handed over is written, on the storage's own thread: the error, if it failed.
+  using Writing = std::function<std::error_code(const std::filesystem::path&, std::string_view)>;
+  // Hands a whole file to the storage's own thread, which writes it as Write does, or by `write` where given,
+  // after every file handed over before it: the caller does not wait for the disk. Each is written, none
+  // skipped for a newer one, since the store's generations follow its writes. The outcome is told on the main
+  // thread by the next ReportWrites or WaitForWrites: a failure as Write tells it, then `answer` is called.
+  static void WriteInTurn(const std::filesystem::path& path, std::string bytes,
+                          std::function<void(bool)> answer = {}, Writing write = {});
+  // Writes as Write does, telling nobody of a failure; fit for the storage's own thread.
+  static std::error_code WriteQuietly(const std::filesystem::path& path, std::string_view bytes);
+  // Tells of the writes in turn that have ended. Once a frame, on the main thread.
+  static void ReportWrites();
+  // Waits until every file handed over is written, then tells of them. On the main thread.
+  static void WaitForWrites();
   // Keeps a copy of a damaged file beside it, under a name that no earlier copy has.
   static void KeepDamaged(const std::filesystem::path& path);
 
@@ -41,7 +60,7 @@ struct Files {
   // Whether an error says that there is no room, rather than no right to write.
   static bool IsDiskFull(std::error_code error);
   // Throw-away folders can do without waiting for the disk.
-  static inline bool SyncsToDisk = true;
+  static inline std::atomic<bool> SyncsToDisk = true;
 };
 
 // A file written a piece at a time, as Files::Write writes a whole one: it takes the place of the old one

@@ -1,6 +1,8 @@
 #include "engine/storage/Store.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
@@ -17,8 +19,9 @@ struct State {
   Json entries = Json::object();
   bool changed = false;
   bool readNewest = false;
-  // Whether the newest file may become the generation before the next.
-  bool newestIsSound = false;
+  // Whether the newest file on disk may become the generation before the next. Known on the storage's own
+  // thread, which writes the files in turn.
+  std::shared_ptr<std::atomic<bool>> newestIsSound = std::make_shared<std::atomic<bool>>(false);
   bool vouched = false;
   bool lost = false;
   bool newestMissing = false;
@@ -75,20 +78,44 @@ bool loadFrom(const std::filesystem::path& path, const std::optional<std::string
 }
 
 // A second name for the newest file, so that there is no moment without one.
-void keepGeneration() {
-  std::error_code error;
-  auto draft = Files::Folder() / "store.previous.new";
-  Files::Delete(draft);
-  std::filesystem::create_hard_link(Files::Folder() / kNewest, draft, error);
-  if (error) std::filesystem::copy_file(Files::Folder() / kNewest, draft, error);
-  if (!error) std::filesystem::rename(draft, Files::Folder() / kPrevious, error);
-  Files::Delete(draft);
+void keepGeneration(const std::filesystem::path& folder) {
+  std::error_code error, ignored;
+  auto draft = folder / "store.previous.new";
+  std::filesystem::remove(draft, ignored);
+  std::filesystem::create_hard_link(folder / kNewest, draft, error);
+  if (error) std::filesystem::copy_file(folder / kNewest, draft, error);
+  if (!error) std::filesystem::rename(draft, folder / kPrevious, error);
+  std::filesystem::remove(draft, ignored);
+}
+
+// Hands the changes, if any, to be written in turn: the newest file becomes the generation before them where
+// it may, as the writer finds it. `answer` is told whether they were written.
+void handOver(std::function<void(bool)> answer) {
+  if (!state().changed) return;
+  std::string text = state().entries.dump(1, ' ', false, Json::error_handler_t::replace);
+  state().changed = false;
+  const bool becomesSound = state().vouched || !Store::WaitsForVouch;
+  auto write = [isSound = state().newestIsSound, becomesSound](const std::filesystem::path& path,
+                                                               std::string_view bytes) {
+    if (*isSound) keepGeneration(path.parent_path());
+    const std::error_code error = Files::WriteQuietly(path, bytes);
+    if (!error) *isSound = becomesSound;
+    return error;
+  };
+  Files::WriteInTurn(
+      Files::Folder() / kNewest, std::move(text),
+      [answer = std::move(answer)](bool isWritten) {
+        if (!isWritten) state().changed = true;
+        if (answer) answer(isWritten);
+      },
+      std::move(write));
 }
 
 }  // namespace
 
 void Store::Load() {
   auto newest = Files::Folder() / kNewest, previous = Files::Folder() / kPrevious;
+  Files::WaitForWrites();
   state() = {};
   // Each file is read once.
   const auto newestText = Files::Read(newest), previousText = Files::Read(previous);
@@ -97,7 +124,7 @@ void Store::Load() {
   state().readNewest = loadFrom(newest, newestText);
   // A whole file gives all its members.
   state().found[0] = state().readNewest ? state().entries : Salvage(newestText.value_or(""));
-  state().newestIsSound = state().readNewest && !WaitsForVouch;
+  *state().newestIsSound = state().readNewest && !WaitsForVouch;
   if (state().readNewest) return;
   const bool hadStore = Files::Exists(newest) || Files::Exists(previous);
   state().lost = !(Files::Exists(previous) && loadFrom(previous, previousText)) && hadStore;
@@ -131,13 +158,12 @@ void Store::Set(const std::string& key, std::string value) {
 void Store::Delete(const std::string& key) { state().changed |= state().entries.erase(key) > 0; }
 
 bool Store::Flush() {
-  if (!state().changed) return true;
-  if (state().newestIsSound) keepGeneration();
-  std::string text = state().entries.dump(1, ' ', false, Json::error_handler_t::replace);
-  if (!Files::Write(Files::Folder() / kNewest, text)) return false;
-  state().changed = false;
-  state().newestIsSound = state().vouched || !WaitsForVouch;
-  return true;
+  bool isWritten = true;
+  handOver([&isWritten](bool written) { isWritten = written; });
+  Files::WaitForWrites();
+  return isWritten;
 }
+
+void Store::FlushInTurn() { handOver({}); }
 
 }  // namespace engine

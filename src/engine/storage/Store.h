@@ -33,8 +33,12 @@ struct Store {
   static void Set(const std::string& key, std::string value);
   static void Delete(const std::string& key);
 
-  // Writes the changes, if any. False when that failed; they stay pending.
+  // Writes the changes, if any, and waits for them and for every write handed over before. False when that
+  // failed; they stay pending.
   static bool Flush();
+  // Hands the changes, if any, to the storage's own thread to be written in turn, and returns at once. A
+  // failure is told on the main thread once known, and leaves them pending.
+  static void FlushInTurn();
 };
 
 }  // namespace engine

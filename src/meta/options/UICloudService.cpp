@@ -6,6 +6,7 @@
 #include "data/Localize.h"
 #include "data/UserProperty.h"
 #include "data/Words.h"
+#include "engine/storage/Files.h"
 #include "engine/text/Format.h"
 #include "lobby/Scene_World.h"
 #include "lobby/SubScene_Lobby.h"
@@ -133,6 +134,8 @@ Routine UICloudService::upload() {
         *result = resultOfConflict(reason, detail);
       });
   UserProperty::SaveData(/*saveCurrentTime=*/true, /*uploadToCloud=*/false);
+  // What goes up is on the disk first.
+  engine::Files::WaitForWrites();
   cloud().SetDataToCloudServices(UserProperty::GetSaveDataMetaForCloud());
   cloud().SynchroniseManually();
   co_await atMost(kLongestWait, [result] { return result->has_value(); });

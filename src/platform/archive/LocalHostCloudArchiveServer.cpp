@@ -110,5 +110,5 @@ void LocalHostCloudArchiveServer::OnUpdate() {
 
 void LocalHostCloudArchiveServer::SaveCloudToStore() {
   Store::Set(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_STORE_KEY, Cloud.ToJson());
-  Store::Flush();
+  Store::FlushInTurn();
 }

@@ -155,7 +155,7 @@ void NSDKCloudArchive::Initialize(int64_t userId, Text token, Action success, Fa
 void NSDKCloudArchive::SetArchiveData(Text key, int64_t version, Text content) {
   archive.Data.Set(key, {key, version, content});
   engine::Store::Set(cacheKey(), archive.ToJson());
-  engine::Store::Flush();
+  engine::Store::FlushInTurn();
 }
 
 void NSDKCloudArchive::UploadSyncArchive(Action success, Failure fail) {
