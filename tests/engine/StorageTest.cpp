@@ -112,6 +112,19 @@ TEST_F(StorageTest, AWriteInTurnThatFailsIsToldOnTheMainThreadAndItsChangesStayP
   EXPECT_THAT(onDisk(file), testing::HasSubstr("new"));
 }
 
+// Flush answers for what is on the disk, and a write in turn that fails while it waits is not written.
+TEST_F(StorageTest, AFlushAfterAWriteInTurnThatFailsTellsOfTheFailure) {
+  save("old");
+  std::filesystem::create_directories(file.string() + ".new/held");
+  Store::Set("key", "new");
+  Store::FlushInTurn();
+  EXPECT_FALSE(Store::Flush());
+  EXPECT_THAT(onDisk(file), testing::HasSubstr("old"));
+  std::filesystem::remove_all(file.string() + ".new");
+  EXPECT_TRUE(Store::Flush());
+  EXPECT_THAT(onDisk(file), testing::HasSubstr("new"));
+}
+
 TEST_F(StorageTest, GoingToTheBackgroundAndLettingGoOfTheFolderWaitForTheWrites) {
   const Files::Writing slowly = [](const std::filesystem::path& path, std::string_view bytes) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -158,6 +158,8 @@ void Store::Set(const std::string& key, std::string value) {
 void Store::Delete(const std::string& key) { state().changed |= state().entries.erase(key) > 0; }
 
 bool Store::Flush() {
+  // A write handed over before that fails leaves its changes pending again, to be written now.
+  Files::WaitForWrites();
   bool isWritten = true;
   handOver([&isWritten](bool written) { isWritten = written; });
   Files::WaitForWrites();
