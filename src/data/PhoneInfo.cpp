@@ -120,7 +120,8 @@ void PhoneInfo::SetCurrentConfigData() {
   for (bool flag : {options.PreventSleep, options.PushNotice, options.DidRating, options.AllowHaptic}) {
     text += flag ? "True\n" : "False\n";
   }
-  Files::Write(GetSavePath(kConfigFile), text);
+  // Written on the storage's own thread: the options' window closes without waiting for the disk.
+  Files::WriteInTurn(GetSavePath(kConfigFile), std::move(text));
 }
 
 eLang PhoneInfo::SystemLanguage() {
